@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+// The main window's appearance commands: opacity, font, display type, stacking,
+// title bar, About and Exit.
+#include "Unit1.h"
+
+#include "ui_Unit1.h"
+
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QWindow>
+
+void TForm1::FitWindowToText()
+{
+    ui->StaticText1->adjustSize();
+    setFixedSize(ui->StaticText1->size());
+}
+
+void TForm1::SetTransparency(int percent)
+{
+    QAction *const items[] = {ui->NT10, ui->NT20, ui->NT30, ui->NT40, ui->NT50,
+                              ui->NT60, ui->NT70, ui->NT80, ui->NT90};
+    QAction *item = ui->NT100;
+    int taken = 100;
+    if (percent >= 10 && percent <= 90 && percent % 10 == 0) {
+        item = items[percent / 10 - 1];
+        taken = percent;
+    }
+    item->setChecked(true);
+    TransparencyPercent = taken;
+    setWindowOpacity((TransparencyPercent * 255 / 100) / 255.0);
+}
+
+void TForm1::NTransparencyClick(QAction *sender)
+{
+    SetTransparency(sender->property("Tag").toInt());
+}
+
+void TForm1::NSetFontClick()
+{
+    bool accepted = false;
+    const QFont chosen = QFontDialog::getFont(&accepted, FontDialog1Font, this, QString(),
+                                              QFontDialog::DontUseNativeDialog);
+    if (!accepted)
+        return;
+    // The display takes face, style and size; effects are not offered.
+    FontDialog1Font = chosen;
+    FontDialog1Font.setUnderline(false);
+    FontDialog1Font.setStrikeOut(false);
+    ui->StaticText1->setFont(FontDialog1Font);
+    UpdateDisplay();
+    SetRunningSigns(IsRunning());
+    FitWindowToText();
+}
+
+void TForm1::NDisplayTypeClick()
+{
+    UpdateDisplay();
+    FitWindowToText();
+}
+
+void TForm1::SetDisplayType(int displayType)
+{
+    switch (displayType) {
+    case 2:
+        ui->NDT2->setChecked(true);
+        break;
+    case 3:
+        ui->NDT3->setChecked(true);
+        break;
+    case 4:
+        ui->NDT4->setChecked(true);
+        break;
+    default:
+        ui->NDT1->setChecked(true);
+        break;
+    }
+    NDisplayTypeClick();
+}
+
+int TForm1::GetDisplayType() const
+{
+    if (ui->NDT1->isChecked())
+        return 1;
+    if (ui->NDT2->isChecked())
+        return 2;
+    if (ui->NDT3->isChecked())
+        return 3;
+    return 4;
+}
+
+void TForm1::SetFlagsInPlace(Qt::WindowFlags flags)
+{
+    if (flags == windowFlags())
+        return;
+    // Changing the flags of the live window keeps it mapped, so the window manager
+    // does not lose "stay on top" or the opacity as it may on unmap and remap.
+    const QPoint at = pos();
+    overrideWindowFlags(flags);
+    if (QWindow *window = windowHandle()) {
+        window->setFlags(flags);
+        window->setOpacity(windowOpacity());
+    }
+    move(at);
+}
+
+void TForm1::NAlwaysOnTOPClick()
+{
+    SetFlagsInPlace(windowFlags().setFlag(Qt::WindowStaysOnTopHint, ui->NAlwaysOnTOP->isChecked()));
+}
+
+void TForm1::NShowTitleClick()
+{
+    Qt::WindowFlags flags = windowFlags();
+    const bool title = ui->NShowTitle->isChecked();
+    flags.setFlag(Qt::FramelessWindowHint, !title);
+    flags.setFlag(Qt::WindowTitleHint, title);
+    flags.setFlag(Qt::WindowCloseButtonHint, title);
+    SetFlagsInPlace(flags);
+    FitWindowToText();
+}
+
+void TForm1::NAboutClick()
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tickaro"),
+                    QStringLiteral("Tickaro v2.0\n\n"
+                                   "A floating stopwatch and countdown timer.\n"
+                                   "Written by the Tickaro developers.\n"
+                                   "Free software under the MIT licence."),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TForm1::NExitClick()
+{
+    close();
+}

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#include "Application.h"
+
+#include "MMTimer.h"
+
+#include <QMessageBox>
+#include <QThread>
+
+namespace {
+
+// The timer reports from whatever thread fails; the box is always shown by the UI thread.
+void showTimerError(const char *caption, const char *message)
+{
+    const auto show = [caption, message] {
+        QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(caption), QString::fromUtf8(message),
+                        QMessageBox::Ok);
+        box.exec();
+    };
+    if (QThread::currentThread() == qApp->thread())
+        show();
+    else
+        QMetaObject::invokeMethod(qApp, show, Qt::BlockingQueuedConnection);
+}
+
+} // namespace
+
+TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Tickaro"));
+    setApplicationDisplayName(QStringLiteral("Tickaro"));
+    setApplicationVersion(QStringLiteral("2.0"));
+    setDesktopFileName(QStringLiteral("io.github.tickaro.Tickaro"));
+    TMMTimer::SetErrorReporter(&showTimerError);
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowException(std::current_exception());
+        return false;
+    }
+}
+
+QString TApplication::ExceptionText(const QString &message)
+{
+    if (!message.isEmpty() && message.back().isLetterOrNumber())
+        return message + u'.';
+    return message;
+}
+
+void TApplication::ShowException(const QString &message)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tickaro"), ExceptionText(message), QMessageBox::Ok);
+    box.exec();
+}
+
+void TApplication::ShowException(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(std::move(error));
+    } catch (const std::exception &e) {
+        ShowException(QString::fromUtf8(e.what()));
+    } catch (...) {
+        ShowException(QString());
+    }
+}

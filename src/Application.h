@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// The application object: its title, and the display of errors that leave a handler.
+#pragma once
+
+#include <QApplication>
+
+#include <exception>
+#include <utility>
+
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    TApplication(int &argc, char **argv);
+
+    // Last resort for an exception that leaves an event handler: shown, and the
+    // event loop goes on.
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // The critical box titled "Tickaro"; a full stop is added to a text that ends
+    // in a letter or a digit.
+    static void ShowException(const QString &message);
+    static void ShowException(std::exception_ptr error);
+
+    // Runs a handler so that no exception crosses Qt's event loop.
+    template <typename F> static void Guard(F &&handler)
+    {
+        try {
+            std::forward<F>(handler)();
+        } catch (...) {
+            ShowException(std::current_exception());
+        }
+    }
+
+    // The text of an error as the user sees it (full stop rule applied).
+    static QString ExceptionText(const QString &message);
+};

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: MIT
+// The settings file and its snapshot: the 17 keys, loaded into both forms and applied,
+// or saved from them.
+#include "Unit1.h"
+
+#include "Application.h"
+#include "IniFile.h"
+#include "Unit2.h"
+#include "ui_Unit1.h"
+#include "ui_Unit2.h"
+
+#include <QFileInfo>
+
+namespace {
+const char *const kGeneral = "General";
+const char *const kSetting = "Setting";
+const char *const kRevTimeDefault = "00010000";
+const char *const kAlarmTimeDefault = "00050000";
+
+// A stored time that does not convert is reported and replaced by its default, so that
+// one bad value never stops the program from starting.
+std::string parseStoredTime(const TForm1 &form, const std::string &text, const char *fallback,
+                            TCounterTime &time)
+{
+    try {
+        form.ParseTime(QString::fromStdString(text), time);
+        return text;
+    } catch (const EConvertError &) {
+        TApplication::ShowException(std::current_exception());
+        form.ParseTime(QString::fromLatin1(fallback), time);
+        return fallback;
+    }
+}
+} // namespace
+
+void TForm1::LoadSettings(const QString &fileName)
+{
+    const TIniFile ini(fileName.toStdString());
+    Ui::TForm2 &dialog = *Form2->ui;
+
+    SetTransparency(ini.ReadInteger(kGeneral, "Transparency", 100));
+
+    FontDialog1Font.setFamily(QString::fromStdString(ini.ReadString(kGeneral, "FontName", "Arial")));
+    const int points = ini.ReadInteger(kGeneral, "FontSize", 16);
+    FontDialog1Font.setPointSize(points > 0 ? points : 16); // Qt refuses sizes below one point
+    FontDialog1Font.setBold(ini.ReadBool(kGeneral, "FontBold", true));
+    FontDialog1Font.setItalic(ini.ReadBool(kGeneral, "FontItalic", false));
+    FontDialog1Font.setUnderline(false);
+    FontDialog1Font.setStrikeOut(false);
+    ui->StaticText1->setFont(FontDialog1Font);
+    SetRunningSigns(IsRunning());
+
+    SetDisplayType(ini.ReadInteger(kGeneral, "DisplayType", 1));
+
+    ui->NAlwaysOnTOP->setChecked(ini.ReadBool(kGeneral, "AlwaysOnTOP", true));
+    NAlwaysOnTOPClick();
+    ui->NShowTitle->setChecked(ini.ReadBool(kGeneral, "ShowTitle", true));
+    NShowTitleClick();
+
+    if (ini.ReadBool(kSetting, "RevCount", false))
+        dialog.RadioBtnReverse->setChecked(true);
+    else
+        dialog.RadioBtnForward->setChecked(true);
+    Form2->RadioBtnCounterTypeClick();
+
+    const std::string revTime = parseStoredTime(*this, ini.ReadString(kSetting, "RevTime", kRevTimeDefault),
+                                                kRevTimeDefault, RevFromTime);
+    dialog.MaskEditReverseFrom->setTimeText(QString::fromStdString(revTime));
+    if (dialog.RadioBtnReverse->isChecked()) {
+        CurTime = RevFromTime;
+        UpdateDisplay();
+    }
+
+    dialog.CheckBoxAutoReset->setChecked(ini.ReadBool(kSetting, "AutoReset", true));
+    dialog.CheckBoxEnableAlarm->setChecked(ini.ReadBool(kSetting, "EnableAlarm", false));
+    Form2->CheckBoxEnableAlarmClick();
+
+    const std::string alarmTime = parseStoredTime(
+        *this, ini.ReadString(kSetting, "AlarmTime", kAlarmTimeDefault), kAlarmTimeDefault, AlarmAtTime);
+    dialog.MaskEditAlarmTime->setTimeText(QString::fromStdString(alarmTime));
+
+    const QString waveFile = QString::fromStdString(ini.ReadString(kSetting, "WaveFile", ""));
+    dialog.EditWaveFile->setText(waveFile);
+    if (!waveFile.isEmpty() && QFileInfo(waveFile).isFile())
+        LoadWaveFile(waveFile);
+
+    dialog.CheckBoxAlarmAtZero->setChecked(ini.ReadBool(kSetting, "AlarmRev", false));
+    dialog.CheckBoxStopWhenAlarm->setChecked(ini.ReadBool(kSetting, "StopTimer", false));
+    dialog.CheckBoxSaveWhenExit->setChecked(ini.ReadBool(kSetting, "AutoSave", true));
+}
+
+void TForm1::SaveSettings(const QString &fileName)
+{
+    TIniFile ini(fileName.toStdString());
+    const Ui::TForm2 &dialog = *Form2->ui;
+
+    ini.WriteInteger(kGeneral, "Transparency", TransparencyPercent);
+    ini.WriteString(kGeneral, "FontName", FontDialog1Font.family().toStdString());
+    int points = FontDialog1Font.pointSize();
+    if (points <= 0) // a font given in pixels, as the form designs it
+        points = qRound(FontDialog1Font.pixelSize() * 72.0 / logicalDpiY());
+    ini.WriteInteger(kGeneral, "FontSize", points);
+    ini.WriteBool(kGeneral, "FontBold", FontDialog1Font.bold());
+    ini.WriteBool(kGeneral, "FontItalic", FontDialog1Font.italic());
+    ini.WriteInteger(kGeneral, "DisplayType", GetDisplayType());
+    ini.WriteBool(kGeneral, "AlwaysOnTOP", ui->NAlwaysOnTOP->isChecked());
+    ini.WriteBool(kGeneral, "ShowTitle", ui->NShowTitle->isChecked());
+
+    ini.WriteBool(kSetting, "RevCount", dialog.RadioBtnReverse->isChecked());
+    ini.WriteString(kSetting, "RevTime", dialog.MaskEditReverseFrom->timeText().toStdString());
+    ini.WriteBool(kSetting, "AutoReset", dialog.CheckBoxAutoReset->isChecked());
+    ini.WriteBool(kSetting, "EnableAlarm", dialog.CheckBoxEnableAlarm->isChecked());
+    ini.WriteString(kSetting, "AlarmTime", dialog.MaskEditAlarmTime->timeText().toStdString());
+    ini.WriteString(kSetting, "WaveFile", dialog.EditWaveFile->text().toStdString());
+    ini.WriteBool(kSetting, "AlarmRev", dialog.CheckBoxAlarmAtZero->isChecked());
+    ini.WriteBool(kSetting, "StopTimer", dialog.CheckBoxStopWhenAlarm->isChecked());
+    ini.WriteBool(kSetting, "AutoSave", dialog.CheckBoxSaveWhenExit->isChecked());
+
+    ini.UpdateFile();
+}

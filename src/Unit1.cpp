@@ -1,0 +1,318 @@
+// SPDX-License-Identifier: MIT
+// The main window: start-up state, starting, stopping and resetting the count, and the
+// rules each tick applies. Appearance commands live in Appearance.cpp, the settings
+// file in Settings.cpp, the alarm sound in Unit3.cpp.
+#include "Unit1.h"
+
+#include "Application.h"
+#include "Unit2.h"
+#include "ui_Unit1.h"
+#include "ui_Unit2.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QStandardPaths>
+#include <QWindow>
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+const QColor kRunningColor(0, 0, 0);
+const QColor kStoppedColor(128, 128, 128);
+
+// The directory that holds the settings and the snapshot, created when missing.
+QString configDirectory()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (dir.isEmpty())
+        dir = QDir::homePath() + QStringLiteral("/.config");
+    QDir().mkpath(dir);
+    return dir;
+}
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowStaysOnTopHint);
+    move(251, 121);
+    setAttribute(Qt::WA_QuitOnClose, false); // the program ends through FormClose, not by Qt's rule
+
+    // The form's font: 15 pixels of the Traditional Chinese face or its substitute.
+    QFont formFont = font();
+    formFont.setPixelSize(15);
+    setFont(formFont);
+
+    FontDialog1Font = QFont(QStringLiteral("Arial"));
+    FontDialog1Font.setBold(true);
+    FontDialog1Font.setPixelSize(27);
+    ui->StaticText1->setFont(FontDialog1Font);
+    ui->StaticText1->installEventFilter(this);
+    SetRunningSigns(false);
+
+    // Shortcuts act while this window is active, also those of the submenus' items.
+    const QList<QAction *> menuActions = ui->PopupMenu1->actions();
+    for (QAction *action : menuActions) {
+        addAction(action);
+        if (QMenu *submenu = action->menu())
+            addActions(submenu->actions());
+    }
+    for (QAction *action : actions())
+        action->setShortcutContext(Qt::WindowShortcut);
+
+    connect(ui->NStart, &QAction::triggered, this, [this] { TApplication::Guard([this] { ControlTimer(); }); });
+    connect(ui->NReset, &QAction::triggered, this, [this] { TApplication::Guard([this] { ResetTimer(); }); });
+    connect(ui->NTimerSetting, &QAction::triggered, this,
+            [this] { TApplication::Guard([this] { NTimerSettingClick(); }); });
+    connect(ui->TransparencyGroup, &QActionGroup::triggered, this,
+            [this](QAction *item) { TApplication::Guard([this, item] { NTransparencyClick(item); }); });
+    connect(ui->NSetFont, &QAction::triggered, this, [this] { TApplication::Guard([this] { NSetFontClick(); }); });
+    connect(ui->DisplayTypeGroup, &QActionGroup::triggered, this,
+            [this] { TApplication::Guard([this] { NDisplayTypeClick(); }); });
+    connect(ui->NAlwaysOnTOP, &QAction::triggered, this,
+            [this] { TApplication::Guard([this] { NAlwaysOnTOPClick(); }); });
+    connect(ui->NShowTitle, &QAction::triggered, this,
+            [this] { TApplication::Guard([this] { NShowTitleClick(); }); });
+    connect(ui->NAbout, &QAction::triggered, this, [this] { TApplication::Guard([this] { NAboutClick(); }); });
+    connect(ui->NExit, &QAction::triggered, this, [this] { TApplication::Guard([this] { NExitClick(); }); });
+
+    MMTimer = std::make_unique<TMMTimer>();
+    MMTimer->SetResolution(MMTimer->FTimeCaps.wPeriodMin);
+    MMTimer->FInterval = 10;
+    CurTime = TCounterTime{};
+    ZeroTime = TCounterTime{};
+
+    const QString dir = configDirectory();
+    IniFileName = dir + QStringLiteral("/Tickaro.ini");
+    TmpFileName = dir + QStringLiteral("/Tickaro.tmp");
+    Form1 = this; // the settings dialog reaches this window through the global
+}
+
+TForm1::~TForm1()
+{
+    // The tick thread touches this object's counters: end it before anything else goes.
+    MMTimer.reset();
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+bool TForm1::IsTimeEqual(const TCounterTime &time) const
+{
+    return ::IsTimeEqual(CurTime, time);
+}
+
+void TForm1::ParseTime(const QString &text, TCounterTime &time) const
+{
+    ::ParseTime(text.toStdString(), time);
+}
+
+void TForm1::SetRunningSigns(bool running)
+{
+    ui->NStart->setText(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
+    QPalette palette = ui->StaticText1->palette();
+    palette.setColor(QPalette::WindowText, running ? kRunningColor : kStoppedColor);
+    ui->StaticText1->setPalette(palette);
+}
+
+void TForm1::ControlTimer()
+{
+    if (!MMTimer->FEnabled) {
+        m_tick = Form2->ui->RadioBtnForward->isChecked() ? &TForm1::CountUp : &TForm1::CountDown;
+        MMTimer->FOnTimer = &TForm1::TickHandOver;
+        MMTimer->FUserData = this;
+        MMTimer->SetEnabled(true);
+        SetRunningSigns(true);
+    } else {
+        MMTimer->SetEnabled(false);
+        m_pendingTicks.store(0); // the stopped run's ticks that were not applied yet
+        SetRunningSigns(false);
+    }
+    ui->NTimerSetting->setEnabled(!MMTimer->FEnabled);
+}
+
+void TForm1::ResetTimer()
+{
+    if (MMTimer->FEnabled) {
+        MMTimer->SetEnabled(false);
+        m_pendingTicks.store(0);
+        SetRunningSigns(false);
+        ui->NTimerSetting->setEnabled(true);
+    }
+    CurTime = Form2->ui->RadioBtnForward->isChecked() ? ZeroTime : RevFromTime;
+    UpdateDisplay();
+}
+
+void TForm1::UpdateDisplay()
+{
+    if (m_deferDisplay) {
+        m_displayDirty = true;
+        return;
+    }
+    const QString text = QString::fromLatin1(FormatTime(CurTime, GetDisplayType()));
+    if (ui->StaticText1->text() != text) // an unchanged caption costs no repaint
+        ui->StaticText1->setText(text);
+}
+
+void TForm1::TickHandOver(void *form)
+{
+    auto *self = static_cast<TForm1 *>(form);
+    self->m_pendingTicks.fetch_add(1);
+    if (!self->m_handOverPosted.exchange(true))
+        QMetaObject::invokeMethod(self, &TForm1::ApplyPendingTicks, Qt::QueuedConnection);
+}
+
+void TForm1::ApplyPendingTicks()
+{
+    // Clear the flag before taking the ticks, so a tick counted after the exchange
+    // posts a new hand-over and none is left behind.
+    m_handOverPosted.store(false);
+    std::uint64_t ticks = m_pendingTicks.exchange(0);
+    m_deferDisplay = ticks > 1;
+    // A rule that stops the count ends the burst: no tick is applied after a stop.
+    for (; ticks > 0 && MMTimer && MMTimer->FEnabled; --ticks)
+        (this->*m_tick)();
+    m_deferDisplay = false;
+    ShowDeferredDisplay();
+}
+
+void TForm1::ShowDeferredDisplay()
+{
+    if (!m_displayDirty)
+        return;
+    const bool deferring = m_deferDisplay;
+    m_deferDisplay = false;
+    m_displayDirty = false;
+    UpdateDisplay();
+    m_deferDisplay = deferring;
+}
+
+void TForm1::CountUp()
+{
+    StepUp(CurTime);
+    UpdateDisplay();
+    if (Form2->ui->CheckBoxEnableAlarm->isChecked() && IsTimeEqual(AlarmAtTime)) {
+        ShowDeferredDisplay(); // the alarm starts with its moment on the display
+        PlayAlarm();
+        if (Form2->ui->CheckBoxStopWhenAlarm->isChecked())
+            ControlTimer();
+    }
+}
+
+void TForm1::CountDown()
+{
+    StepDown(CurTime);
+    UpdateDisplay();
+    const auto *options = Form2->ui.get();
+    if (options->CheckBoxEnableAlarm->isChecked()
+        && (IsTimeEqual(AlarmAtTime) || (IsTimeEqual(ZeroTime) && options->CheckBoxAlarmAtZero->isChecked()))) {
+        ShowDeferredDisplay(); // the alarm starts with its moment on the display
+        PlayAlarm();
+        if (options->CheckBoxStopWhenAlarm->isChecked())
+            ControlTimer();
+    }
+    if (IsTimeEqual(ZeroTime)) {
+        if (options->CheckBoxAutoReset->isChecked())
+            ResetTimer();
+        else if (MMTimer->FEnabled)
+            ControlTimer();
+    }
+}
+
+bool TForm1::FormClose()
+{
+    if (Form2 && Form2->ui->CheckBoxSaveWhenExit->isChecked()) {
+        try {
+            SaveSettings(IniFileName);
+        } catch (...) {
+            TApplication::ShowException(std::current_exception());
+            // Without a way out, a read-only configuration would keep the program open.
+            if (QMessageBox::question(this, QStringLiteral("Tickaro"),
+                                      QStringLiteral("The settings could not be saved. Exit without saving?"))
+                != QMessageBox::Yes)
+                return false;
+        }
+    }
+    if (QFile::exists(TmpFileName))
+        QFile::remove(TmpFileName);
+    MMTimer.reset();
+    return true;
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (m_closed) {
+        event->accept();
+        return;
+    }
+    bool closing = false;
+    TApplication::Guard([this, &closing] { closing = FormClose(); });
+    if (!closing) {
+        event->ignore();
+        return;
+    }
+    m_closed = true;
+    event->accept();
+    Q_EMIT Closed();
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent *event)
+{
+    ui->PopupMenu1->exec(event->globalPos());
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != ui->StaticText1)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            m_pressed = true;
+            m_dragging = false;
+            m_pressGlobal = mouse->globalPosition().toPoint();
+            m_windowAtPress = pos();
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseMove: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (!m_pressed)
+            break;
+        const QPoint delta = mouse->globalPosition().toPoint() - m_pressGlobal;
+        if (!m_dragging && delta.manhattanLength() >= QApplication::startDragDistance()) {
+            m_dragging = true;
+            // The window manager moves the window where it can (also on Wayland).
+            if (windowHandle() && windowHandle()->startSystemMove()) {
+                m_pressed = false;
+                return true;
+            }
+        }
+        if (m_dragging)
+            move(m_windowAtPress + delta);
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && m_pressed) {
+            const bool click = !m_dragging;
+            m_pressed = false;
+            m_dragging = false;
+            if (click)
+                TApplication::Guard([this] { ControlTimer(); });
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}

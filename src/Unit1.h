@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MIT
+// The main window: the floating time display, its popup menu, and the count.
+#pragma once
+
+#include "CounterTime.h"
+#include "MMTimer.h"
+#include "MediaPlayer.h"
+
+#include <QFont>
+#include <QPoint>
+#include <QWidget>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+namespace Ui {
+class TForm1;
+}
+
+class QFontDialog;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The generated form: StaticText1, PopupMenu1 and the N* actions.
+    const std::unique_ptr<Ui::TForm1> ui;
+    TMediaPlayer MediaPlayer1;
+    // Holds the display font between the settings file, the font dialog and the display.
+    QFont FontDialog1Font;
+
+    TCounterTime CurTime{};
+    TCounterTime RevFromTime{};
+    TCounterTime AlarmAtTime{};
+    TCounterTime ZeroTime{};
+    std::unique_ptr<TMMTimer> MMTimer;
+    int TransparencyPercent = 0;
+    QString TmpFileName;
+    QString IniFileName;
+
+    // Counting.
+    void ControlTimer();
+    void ResetTimer();
+    void UpdateDisplay();
+    void CountUp();
+    void CountDown();
+    bool IsTimeEqual(const TCounterTime &time) const;
+    void ParseTime(const QString &text, TCounterTime &time) const;
+    // Runs on close; false when the close must not go on (the save failed and the
+    // user chose to stay).
+    bool FormClose();
+
+    // Appearance.
+    void FitWindowToText();
+    void SetTransparency(int percent);
+    void SetDisplayType(int displayType);
+    int GetDisplayType() const;
+    void NTransparencyClick(QAction *sender);
+    void NSetFontClick();
+    void NDisplayTypeClick();
+    void NAlwaysOnTOPClick();
+    void NShowTitleClick();
+    void NAboutClick();
+    void NExitClick();
+
+    // Settings.
+    void NTimerSettingClick();
+    void LoadSettings(const QString &fileName);
+    void SaveSettings(const QString &fileName);
+
+    // Alarm sound.
+    void LoadWaveFile(const QString &fileName);
+    void PlayAlarm();
+
+    // Whether the count runs: the timer's own flag, read on the UI thread.
+    bool IsRunning() const { return MMTimer && MMTimer->FEnabled; }
+
+Q_SIGNALS:
+    // The alarm was asked to play (observed by tests and the accessibility layer).
+    void AlarmRaised();
+    // The window has closed through FormClose; the program ends.
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Timer thread: count the tick and post one hand-over when none is pending.
+    static void TickHandOver(void *form);
+    // UI thread: apply every pending tick in order.
+    void ApplyPendingTicks();
+    void ShowDeferredDisplay();
+    void SetRunningSigns(bool running);
+    void SetFlagsInPlace(Qt::WindowFlags flags);
+
+    using TickRoutine = void (TForm1::*)();
+    TickRoutine m_tick = &TForm1::CountUp;
+    std::atomic<std::uint64_t> m_pendingTicks{0};
+    std::atomic<bool> m_handOverPosted{false};
+    // While a burst of ticks is applied the display is drawn once at its end and
+    // before any alarm, not at every tick.
+    bool m_deferDisplay = false;
+    bool m_displayDirty = false;
+
+    bool m_closed = false;
+    // Dragging the window by its display.
+    bool m_pressed = false;
+    bool m_dragging = false;
+    QPoint m_pressGlobal;
+    QPoint m_windowAtPress;
+};
+
+extern TForm1 *Form1;

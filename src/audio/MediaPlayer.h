@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+// The alarm's player: a sound file decoded into memory at Open, played asynchronously.
+#pragma once
+
+#include "Errors.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// A failure of the player; what() is the back end's text.
+class EMCIDeviceError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Decodes the whole file at Open (libsndfile) so that Play does no file or decoder
+// work, and plays through SDL2 audio from the current position. One file at a time;
+// only used on the UI thread (the SDL callback and the player's closer thread share
+// only atomics and their own locks with it).
+//
+// Power: the SDL device is open only around a playback (and for a short moment after
+// Open, which checks that it can be opened). It closes by itself about 200 ms of device
+// time after the sound has ended, so an idle player costs no CPU wake-ups; Play opens it
+// again when needed (a few milliseconds).
+//
+// Error numbers (Error) and their texts (ErrorMessage):
+//   0           success ("No error.")
+//   1 .. 999    libsndfile's sf_error() for a file it cannot read, text sf_strerror():
+//               1 format not recognised (also an empty file or a directory), 2 system
+//               error (a missing or unreadable file), 3 malformed file, 4 unsupported
+//               encoding, and libsndfile's finer numbers (e.g. 71 "No 'data' chunk marker").
+//   1001        the SDL audio subsystem cannot start (no usable driver); SDL's text
+//   1002        the audio device cannot be opened (no sound server, busy, unsupported
+//               format such as more than 8 channels); SDL's text
+//   1003        the decoded sound does not fit in memory (over 512 MiB of samples)
+class TMediaPlayer {
+public:
+    static constexpr int ErrAudioInit = 1001;
+    static constexpr int ErrDeviceOpen = 1002;
+    static constexpr int ErrOutOfMemory = 1003;
+
+    TMediaPlayer();
+    ~TMediaPlayer();
+    TMediaPlayer(const TMediaPlayer &) = delete;
+    TMediaPlayer &operator=(const TMediaPlayer &) = delete;
+
+    // The file that the next Open opens.
+    std::string FileName;
+    // Closes the file opened before, then opens and decodes FileName and opens the
+    // audio device. On failure: Error and ErrorMessage are set, nothing is open,
+    // and EMCIDeviceError is thrown with ErrorMessage.
+    void Open();
+    // Stops the sound, closes the device and forgets the file.
+    void Close() noexcept;
+    // Length of the open file in milliseconds (rounded up, so 0 only for a file without
+    // frames); throws "No MCI device open" when none is.
+    std::int32_t Length() const;
+    // Decides for the next Play only whether it waits for the end of the sound; Play
+    // sets it back to true (the default) afterwards. PlayWave sets it false.
+    bool Wait = true;
+    // From the current position, rewinding first when the last playback reached the
+    // end; a request while the sound plays continues it. Throws "No MCI device open"
+    // when no file is open; a failure of the device only sets Error.
+    void Play();
+    // Code of the last command, 0 for success, and its text.
+    int Error = 0;
+    std::string ErrorMessage;
+
+    // For tests and the benchmark: whether the sound is playing now.
+    bool IsPlaying() const;
+    // For tests and the benchmark: whether the SDL audio device is open now (it closes
+    // by itself after the sound has ended; the disk driver's file is complete then).
+    bool IsDeviceOpen() const;
+    // For the benchmark: steady_clock times (ns since its epoch) of the last Play that
+    // started a sound, and of the moment its first sample was handed to the device (0
+    // until then).
+    std::int64_t PlayStartedNs() const;
+    std::int64_t FirstSampleNs() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// The counter's value and the operations the tick, the display and the settings apply to it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Four independent fields, never normalised: a stored or typed value keeps what it
+// holds (75 seconds stays 75 until a carry reaches it).
+struct TCounterTime {
+    std::int32_t Hours = 0;
+    std::int32_t Minutes = 0;
+    std::int32_t Seconds = 0;
+    std::int32_t Hundredths = 0;
+};
+
+// One hundredth forward with carry; 99:59:59.99 wraps to zero.
+void StepUp(TCounterTime &time) noexcept;
+// One hundredth back with borrow; below zero everything becomes zero.
+void StepDown(TCounterTime &time) noexcept;
+// Field by field: 00:60:00.00 is not 01:00:00.00.
+bool IsTimeEqual(const TCounterTime &a, const TCounterTime &b) noexcept;
+// Reads the four two-character groups of an eight-digit text into `time`, one field
+// after another. A group that does not convert throws EConvertError naming it; the
+// fields before it are already stored, it and those after it keep their values.
+void ParseTime(const std::string &text, TCounterTime &time);
+// The display text for display type 1 to 4.
+std::string FormatTime(const TCounterTime &time, int displayType);

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// Exception types whose messages the user sees as they stand.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// Base of every error Tickaro reports to the user; what() is the exact message.
+class Exception : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A text that is not an integer: "'<text>' is not a valid integer value".
+class EConvertError : public Exception {
+public:
+    explicit EConvertError(const std::string &text)
+        : Exception("'" + text + "' is not a valid integer value")
+    {
+    }
+};
+
+// A settings file that cannot be written: "Unable to write to <path>".
+class EIniFileException : public Exception {
+public:
+    explicit EIniFileException(const std::string &path) : Exception("Unable to write to " + path) {}
+};

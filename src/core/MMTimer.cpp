@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: MIT
+#include "MMTimer.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <thread>
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/prctl.h>
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<TMMTimer::Reporter> g_reporter{nullptr};
+std::atomic<std::uint32_t> g_nextId{1};
+// The event whose tick this thread is serving, so that a stop from inside a tick
+// detaches instead of joining itself.
+thread_local const void *t_servingEvent = nullptr;
+
+void report(const char *message)
+{
+    if (const auto reporter = g_reporter.load())
+        reporter(TMMTimer::ErrorCaption, message);
+    else
+        std::fprintf(stderr, "%s: %s\n", TMMTimer::ErrorCaption, message);
+}
+
+// The "device" behind the timer: its period range and the resolution request.
+// A resolution is a wish for accuracy; here it becomes the tick thread's timer slack.
+int timeGetDevCaps(TIMECAPS *caps)
+{
+    caps->wPeriodMin = TMMTimer::PeriodMin;
+    caps->wPeriodMax = TMMTimer::PeriodMax;
+    return 0;
+}
+
+int timeBeginPeriod(std::uint32_t period)
+{
+    return period >= TMMTimer::PeriodMin && period <= TMMTimer::PeriodMax ? 0 : 1;
+}
+
+int timeEndPeriod(std::uint32_t period)
+{
+    return timeBeginPeriod(period);
+}
+
+class Fd {
+public:
+    explicit Fd(int fd) noexcept : m_fd(fd) {}
+    ~Fd()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    int get() const noexcept { return m_fd; }
+    bool valid() const noexcept { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+struct TMMTimer::Event {
+    Event() : timer(::timerfd_create(CLOCK_BOOTTIME, TFD_CLOEXEC)), wake(::eventfd(0, EFD_CLOEXEC)) {}
+
+    Fd timer;
+    Fd wake;
+    std::atomic<bool> stop{false};
+    std::thread thread;
+};
+
+TMMTimer::TMMTimer()
+{
+    FTimerID = 0;
+    FEnabled = false;
+    FResolution = 5;
+    FInterval = 1000;
+    if (timeGetDevCaps(&FTimeCaps) != 0)
+        report(ErrorDevCaps);
+    if (timeBeginPeriod(FResolution) != 0)
+        report(ErrorResolution);
+}
+
+TMMTimer::~TMMTimer()
+{
+    SetEnabled(false);
+    if (timeEndPeriod(FResolution) != 0)
+        report(ErrorResolution);
+}
+
+void TMMTimer::SetErrorReporter(Reporter reporter) noexcept
+{
+    g_reporter.store(reporter);
+}
+
+void TMMTimer::SetResolution(unsigned Value)
+{
+    if (timeEndPeriod(FResolution) != 0)
+        report(ErrorResolution);
+    if (Value < FTimeCaps.wPeriodMin)
+        FResolution = FTimeCaps.wPeriodMin;
+    else if (Value > FTimeCaps.wPeriodMax)
+        FResolution = FTimeCaps.wPeriodMax;
+    else
+        FResolution = Value;
+    if (timeBeginPeriod(FResolution) != 0)
+        report(ErrorResolution);
+}
+
+void TMMTimer::SetEnabled(bool Value)
+{
+    if (Value) {
+        if (FTimerID != 0)
+            return;
+        auto event = std::make_shared<Event>();
+        bool created = event->timer.valid() && event->wake.valid() && FInterval >= PeriodMin
+                       && FInterval <= PeriodMax;
+        if (created) {
+            // Absolute schedule: expirations stay on the grid start + k * interval.
+            timespec now{};
+            ::clock_gettime(CLOCK_BOOTTIME, &now);
+            const long long periodNs = static_cast<long long>(FInterval) * 1000000LL;
+            itimerspec spec{};
+            spec.it_interval.tv_sec = static_cast<time_t>(periodNs / 1000000000LL);
+            spec.it_interval.tv_nsec = static_cast<long>(periodNs % 1000000000LL);
+            const long long firstNs = now.tv_nsec + periodNs;
+            spec.it_value.tv_sec = now.tv_sec + static_cast<time_t>(firstNs / 1000000000LL);
+            spec.it_value.tv_nsec = static_cast<long>(firstNs % 1000000000LL);
+            created = ::timerfd_settime(event->timer.get(), TFD_TIMER_ABSTIME, &spec, nullptr) == 0;
+        }
+        const std::uint32_t id = g_nextId.fetch_add(1);
+        if (created) {
+            const unsigned long slackNs = static_cast<unsigned long>(FResolution) * 1000000UL;
+            try {
+                event->thread = std::thread([event, id, this, slackNs] {
+                    ::prctl(PR_SET_TIMERSLACK, slackNs, 0, 0, 0);
+                    t_servingEvent = event.get();
+                    pollfd fds[2] = {{event->timer.get(), POLLIN, 0}, {event->wake.get(), POLLIN, 0}};
+                    while (!event->stop.load()) {
+                        if (::poll(fds, 2, -1) < 0) {
+                            if (errno == EINTR)
+                                continue;
+                            return;
+                        }
+                        if (fds[1].revents != 0)
+                            return;
+                        std::uint64_t expirations = 0;
+                        if (::read(event->timer.get(), &expirations, sizeof expirations)
+                            != static_cast<ssize_t>(sizeof expirations))
+                            continue;
+                        // Every expiration is a tick, also those that a late wake-up
+                        // or a suspend gathered.
+                        for (std::uint64_t k = 0; k < expirations && !event->stop.load(); ++k)
+                            TimerProc(id, 0, reinterpret_cast<std::uintptr_t>(this), 0, 0);
+                    }
+                });
+            } catch (const std::system_error &) {
+                created = false;
+            }
+        }
+        if (!created) {
+            report(ErrorCreate);
+            return;
+        }
+        m_event = std::move(event);
+        FTimerID = id;
+        FEnabled = true;
+        return;
+    }
+
+    if (FTimerID == 0)
+        return;
+    const std::shared_ptr<Event> event = std::move(m_event);
+    event->stop.store(true);
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const auto written = ::write(event->wake.get(), &one, sizeof one);
+    if (t_servingEvent == event.get())
+        event->thread.detach(); // a stop from inside the tick: the thread ends when the tick returns
+    else
+        event->thread.join();
+    FTimerID = 0;
+    FEnabled = false;
+}
+
+void TMMTimer::TimerProc(std::uint32_t, std::uint32_t, std::uintptr_t dwUser, std::uintptr_t, std::uintptr_t)
+{
+    auto *timer = reinterpret_cast<TMMTimer *>(dwUser);
+    timer->FOnTimer(timer->FUserData);
+}

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+// Start-up: the application, then the main window, then the settings dialog, whose
+// construction loads the settings into both; the order is fixed by that load.
+#include "Application.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <memory>
+
+int main(int argc, char *argv[])
+{
+    TApplication app(argc, argv);
+
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form2;
+    try {
+        form1 = std::make_unique<TForm1>();
+        form2 = std::make_unique<TForm2>();
+        Form1->show();
+    } catch (...) {
+        TApplication::ShowException(std::current_exception());
+        return 0;
+    }
+    QObject::connect(Form1, &TForm1::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    const int status = TApplication::exec();
+    form2.reset();
+    form1.reset();
+    return status;
+}

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+// A fresh configuration directory and a private disk-audio file for one test program.
+#pragma once
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtGlobal>
+
+class TestEnv {
+public:
+    TestEnv()
+    {
+        qputenv("XDG_CONFIG_HOME", QDir(m_dir.path()).filePath(QStringLiteral("config")).toLocal8Bit());
+        qputenv("SDL_DISKAUDIOFILE", audioFile().toLocal8Bit());
+        if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+            qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIODELAY", "0");
+    }
+    QString path() const { return m_dir.path(); }
+    QString configDir() const { return QDir(m_dir.path()).filePath(QStringLiteral("config")); }
+    QString audioFile() const { return QDir(m_dir.path()).filePath(QStringLiteral("sdlaudio.raw")); }
+
+private:
+    QTemporaryDir m_dir;
+};

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: MIT
+// The counter value: stepping, equality, parsing and the display formats.
+#include "CounterTime.h"
+#include "Errors.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(TCounterTime)
+
+namespace {
+TCounterTime T(int h, int m, int s, int c)
+{
+    return TCounterTime{h, m, s, c};
+}
+QByteArray text(const TCounterTime &t)
+{
+    return QByteArray::number(t.Hours) + ':' + QByteArray::number(t.Minutes) + ':' + QByteArray::number(t.Seconds)
+           + '.' + QByteArray::number(t.Hundredths);
+}
+} // namespace
+
+class TestCounterTime : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void stepUp_data()
+    {
+        QTest::addColumn<TCounterTime>("from");
+        QTest::addColumn<TCounterTime>("to");
+        QTest::newRow("hundredth") << T(0, 0, 0, 0) << T(0, 0, 0, 1);
+        QTest::newRow("carry into seconds") << T(0, 0, 0, 99) << T(0, 0, 1, 0);
+        QTest::newRow("carry into minutes") << T(0, 0, 59, 99) << T(0, 1, 0, 0);
+        QTest::newRow("carry into hours") << T(0, 59, 59, 99) << T(1, 0, 0, 0);
+        QTest::newRow("wrap after 99 hours") << T(99, 59, 59, 99) << T(0, 0, 0, 0);
+        QTest::newRow("75 seconds keep until a carry") << T(0, 0, 75, 50) << T(0, 0, 75, 51);
+        QTest::newRow("75 seconds carry to a minute") << T(0, 0, 75, 99) << T(0, 1, 0, 0);
+        QTest::newRow("negative seconds only move on carry") << T(0, 0, -3, 99) << T(0, 0, -2, 0);
+        // A hand-edited file may hold the largest field; the step must stay defined.
+        QTest::newRow("field at the int limit wraps without overflow")
+            << T(0, 0, 0, 2147483647) << T(0, 0, 0, -2147483647 - 1);
+    }
+    void stepUp()
+    {
+        QFETCH(TCounterTime, from);
+        QFETCH(TCounterTime, to);
+        StepUp(from);
+        QVERIFY2(IsTimeEqual(from, to), text(from).constData());
+    }
+
+    void stepDown_data()
+    {
+        QTest::addColumn<TCounterTime>("from");
+        QTest::addColumn<TCounterTime>("to");
+        QTest::newRow("borrow from seconds") << T(0, 0, 1, 0) << T(0, 0, 0, 99);
+        QTest::newRow("borrow from hours") << T(1, 0, 0, 0) << T(0, 59, 59, 99);
+        QTest::newRow("to zero") << T(0, 0, 0, 1) << T(0, 0, 0, 0);
+        QTest::newRow("clamps at zero") << T(0, 0, 0, 0) << T(0, 0, 0, 0);
+        QTest::newRow("75 minutes count down through their excess") << T(0, 75, 0, 0) << T(0, 74, 59, 99);
+        QTest::newRow("negative hours give zero") << T(-1, 0, 0, 0) << T(0, 0, 0, 0);
+        QTest::newRow("negative seconds borrow at once") << T(0, 2, -1, 50) << T(0, 2, -1, 49);
+        QTest::newRow("negative minutes borrow from hours") << T(1, -1, 0, 0) << T(0, 59, 59, 99);
+    }
+    void stepDown()
+    {
+        QFETCH(TCounterTime, from);
+        QFETCH(TCounterTime, to);
+        StepDown(from);
+        QVERIFY2(IsTimeEqual(from, to), text(from).constData());
+    }
+
+    void reverseCountFrom75MinutesLasts75Minutes()
+    {
+        TCounterTime t = T(0, 75, 0, 0);
+        int ticks = 0;
+        while (!IsTimeEqual(t, TCounterTime{})) {
+            StepDown(t);
+            ++ticks;
+        }
+        QCOMPARE(ticks, 75 * 60 * 100);
+    }
+
+    void equality_data()
+    {
+        QTest::addColumn<TCounterTime>("a");
+        QTest::addColumn<TCounterTime>("b");
+        QTest::addColumn<bool>("equal");
+        QTest::newRow("same") << T(1, 2, 3, 4) << T(1, 2, 3, 4) << true;
+        QTest::newRow("60 minutes is not an hour") << T(0, 60, 0, 0) << T(1, 0, 0, 0) << false;
+        QTest::newRow("hundredths differ") << T(1, 2, 3, 4) << T(1, 2, 3, 5) << false;
+    }
+    void equality()
+    {
+        QFETCH(TCounterTime, a);
+        QFETCH(TCounterTime, b);
+        QFETCH(bool, equal);
+        QCOMPARE(IsTimeEqual(a, b), equal);
+    }
+
+    void parse_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<TCounterTime>("result");
+        QTest::addColumn<QString>("error"); // empty: converts
+        QTest::newRow("one minute") << QByteArray("00010000") << T(0, 1, 0, 0) << QString();
+        QTest::newRow("five minutes") << QByteArray("00050000") << T(0, 5, 0, 0) << QString();
+        QTest::newRow("eight nines") << QByteArray("99999999") << T(99, 99, 99, 99) << QString();
+        QTest::newRow("ninth character ignored") << QByteArray("00010000x") << T(0, 1, 0, 0) << QString();
+        QTest::newRow("blank then digit") << QByteArray(" 1 2 3 4") << T(1, 2, 3, 4) << QString();
+        QTest::newRow("sign in a group") << QByteArray("-1000000") << T(-1, 0, 0, 0) << QString();
+        QTest::newRow("hex prefix") << QByteArray("$A000000") << T(10, 0, 0, 0) << QString();
+        QTest::newRow("four characters stop at the empty group")
+            << QByteArray("0001") << T(0, 1, 7, 7) << QStringLiteral("'' is not a valid integer value");
+        QTest::newRow("digit then blank") << QByteArray("001 0000")
+                                          << T(0, 7, 7, 7) << QStringLiteral("'1 ' is not a valid integer value");
+        QTest::newRow("letter") << QByteArray("0000ab00") << T(0, 0, 7, 7)
+                                << QStringLiteral("'ab' is not a valid integer value");
+        QTest::newRow("short last group converts") << QByteArray("0000005") << T(0, 0, 0, 5) << QString();
+        QTest::newRow("empty") << QByteArray("") << T(7, 7, 7, 7)
+                               << QStringLiteral("'' is not a valid integer value");
+    }
+    void parse()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(TCounterTime, result);
+        QFETCH(QString, error);
+        TCounterTime t = T(7, 7, 7, 7);
+        QString message;
+        try {
+            ParseTime(input.toStdString(), t);
+        } catch (const EConvertError &e) {
+            message = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(message, error);
+        QVERIFY2(IsTimeEqual(t, result), text(t).constData());
+    }
+
+    void format_data()
+    {
+        QTest::addColumn<TCounterTime>("time");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("type 1") << T(1, 2, 3, 45) << 1 << QByteArray("01:02:03");
+        QTest::newRow("type 2") << T(1, 2, 3, 45) << 2 << QByteArray("01h 02m 03s");
+        QTest::newRow("type 3") << T(1, 2, 3, 45) << 3 << QByteArray("01:02:03.45");
+        QTest::newRow("type 4") << T(1, 2, 3, 45) << 4 << QByteArray("01h 02m 03s 450ms");
+        QTest::newRow("five hundredths, type 1") << T(0, 0, 0, 5) << 1 << QByteArray("00:00:00");
+        QTest::newRow("five hundredths, type 2") << T(0, 0, 0, 5) << 2 << QByteArray("00h 00m 00s");
+        QTest::newRow("five hundredths, type 3") << T(0, 0, 0, 5) << 3 << QByteArray("00:00:00.05");
+        QTest::newRow("five hundredths, type 4") << T(0, 0, 0, 5) << 4 << QByteArray("00h 00m 00s 050ms");
+        QTest::newRow("minus inside the width") << T(0, -5, 0, 0) << 1 << QByteArray("00:-5:00");
+        QTest::newRow("wide fields") << T(2147483647, 0, 0, -2147483647 - 1) << 4
+                                     << QByteArray("2147483647h 00m 00s -21474836480ms");
+    }
+    void format()
+    {
+        QFETCH(TCounterTime, time);
+        QFETCH(int, type);
+        QFETCH(QByteArray, shown);
+        QCOMPARE(QByteArray::fromStdString(FormatTime(time, type)), shown);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCounterTime)
+#include "tst_countertime.moc"

@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: MIT
+// The main window on the offscreen platform: start, stop and reset by every route, the
+// running signs, the tick rules, the hand-over of ticks, and closing.
+#include "TestEnv.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "ui_Unit1.h"
+#include "ui_Unit2.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+#include <chrono>
+#include <memory>
+#include <random>
+#include <thread>
+
+Q_DECLARE_METATYPE(TCounterTime)
+
+namespace {
+TCounterTime T(int h, int m, int s, int c)
+{
+    return TCounterTime{h, m, s, c};
+}
+int hundredths(const TCounterTime &t)
+{
+    return ((t.Hours * 60 + t.Minutes) * 60 + t.Seconds) * 100 + t.Hundredths;
+}
+QColor displayColour()
+{
+    return Form1->ui->StaticText1->palette().color(QPalette::WindowText);
+}
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<TForm2> m_form2;
+
+    void showActive()
+    {
+        m_form1->show();
+        m_form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form1.get()));
+    }
+    void verifyStoppedSigns()
+    {
+        QCOMPARE(m_form1->ui->NStart->text(), QStringLiteral("Start"));
+        QCOMPARE(displayColour(), QColor(128, 128, 128));
+        QVERIFY(m_form1->ui->NTimerSetting->isEnabled());
+        QVERIFY(!m_form1->IsRunning());
+    }
+    void verifyRunningSigns()
+    {
+        QCOMPARE(m_form1->ui->NStart->text(), QStringLiteral("Stop"));
+        QCOMPARE(displayColour(), QColor(0, 0, 0));
+        QVERIFY(!m_form1->ui->NTimerSetting->isEnabled());
+        QVERIFY(m_form1->IsRunning());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_env = std::make_unique<TestEnv>();
+        m_form1 = std::make_unique<TForm1>();
+        m_form2 = std::make_unique<TForm2>();
+    }
+    void cleanup()
+    {
+        m_form2.reset();
+        m_form1.reset();
+        m_env.reset();
+    }
+
+    void startsStoppedAndGrey()
+    {
+        verifyStoppedSigns();
+        QCOMPARE(m_form1->ui->StaticText1->text(), QStringLiteral("00:00:00"));
+        QCOMPARE(m_form1->windowTitle(), QStringLiteral("Tickaro"));
+        QVERIFY(m_form1->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(m_form1->IniFileName, m_env->configDir() + QStringLiteral("/Tickaro.ini"));
+        QCOMPARE(m_form1->TmpFileName, m_env->configDir() + QStringLiteral("/Tickaro.tmp"));
+        // The window is fitted to the display.
+        QCOMPARE(m_form1->size(), m_form1->ui->StaticText1->size());
+    }
+
+    void startStopReset_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("click on the display") << QStringLiteral("click");
+        QTest::newRow("keys") << QStringLiteral("keys");
+        QTest::newRow("menu") << QStringLiteral("menu");
+    }
+    void startStopReset()
+    {
+        QFETCH(QString, route);
+        showActive();
+        const auto startStop = [&] {
+            if (route == QStringLiteral("click"))
+                QTest::mouseClick(m_form1->ui->StaticText1, Qt::LeftButton);
+            else if (route == QStringLiteral("keys"))
+                QTest::keyClick(m_form1.get(), Qt::Key_Space);
+            else
+                m_form1->ui->NStart->trigger();
+        };
+        const auto reset = [&] {
+            if (route == QStringLiteral("keys"))
+                QTest::keyClick(m_form1.get(), Qt::Key_Escape);
+            else
+                m_form1->ui->NReset->trigger();
+        };
+        m_form1->SetDisplayType(3);
+
+        startStop();
+        verifyRunningSigns();
+        QTRY_VERIFY(hundredths(m_form1->CurTime) >= 5);
+        startStop();
+        verifyStoppedSigns();
+        const TCounterTime stoppedAt = m_form1->CurTime;
+        QTest::qWait(50);
+        QVERIFY(IsTimeEqual(m_form1->CurTime, stoppedAt));
+        QCOMPARE(m_form1->ui->StaticText1->text(), QString::fromStdString(FormatTime(stoppedAt, 3)));
+
+        startStop(); // resumes from where it stopped
+        QTRY_VERIFY(hundredths(m_form1->CurTime) > hundredths(stoppedAt));
+        reset(); // a reset while running also stops
+        verifyStoppedSigns();
+        QVERIFY(IsTimeEqual(m_form1->CurTime, TCounterTime{}));
+        QCOMPARE(m_form1->ui->StaticText1->text(), QStringLiteral("00:00:00.00"));
+    }
+
+    void resetInAReverseCountShowsTheStartValue()
+    {
+        m_form2->ui->RadioBtnReverse->setChecked(true);
+        m_form1->RevFromTime = T(0, 10, 0, 0);
+        m_form1->ResetTimer();
+        QVERIFY(IsTimeEqual(m_form1->CurTime, T(0, 10, 0, 0)));
+        QCOMPARE(m_form1->ui->StaticText1->text(), QStringLiteral("00:10:00"));
+        m_form1->ControlTimer();
+        QTRY_VERIFY(hundredths(m_form1->CurTime) < 60000);
+        m_form1->ControlTimer();
+    }
+
+    void settingsCommandIsBlockedWhileCounting()
+    {
+        showActive();
+        QTest::keyClick(m_form1.get(), Qt::Key_Space);
+        QVERIFY(!m_form1->ui->NTimerSetting->isEnabled());
+        QTest::keyClick(m_form1.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!m_form2->isVisible());
+        QVERIFY(!QFile::exists(m_form1->TmpFileName)); // no snapshot: the command did not run
+        QTest::keyClick(m_form1.get(), Qt::Key_Space);
+    }
+
+    // The rules of a tick, applied directly: the count runs (so the rules may stop it)
+    // but no event is processed, so no real tick interleaves.
+    void tickRules_data()
+    {
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<TCounterTime>("start");
+        QTest::addColumn<TCounterTime>("alarmAt");
+        QTest::addColumn<TCounterTime>("revFrom");
+        QTest::addColumn<QString>("options"); // E alarm on, Z alarm at zero, S stop when alarm, R auto reset
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<int>("alarms");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<TCounterTime>("end");
+
+        const TCounterTime zero{};
+        QTest::newRow("forward alarm keeps counting")
+            << true << T(0, 0, 0, 98) << T(0, 0, 1, 0) << zero << "E" << 5 << 1 << true << T(0, 0, 1, 3);
+        QTest::newRow("forward alarm stops")
+            << true << T(0, 0, 0, 98) << T(0, 0, 1, 0) << zero << "ES" << 5 << 1 << false << T(0, 0, 1, 0);
+        QTest::newRow("forward alarm off") << true << T(0, 0, 0, 98) << T(0, 0, 1, 0) << zero << "S" << 5 << 0 << true
+                                           << T(0, 0, 1, 3);
+        QTest::newRow("not at the start moment")
+            << true << T(0, 0, 1, 0) << T(0, 0, 1, 0) << zero << "ES" << 3 << 0 << true << T(0, 0, 1, 3);
+        QTest::newRow("forward zero alarm only at the wrap")
+            << true << T(99, 59, 59, 98) << zero << zero << "E" << 3 << 1 << true << T(0, 0, 0, 1);
+        QTest::newRow("60 minutes never met forward")
+            << true << T(0, 59, 59, 98) << T(0, 60, 0, 0) << zero << "E" << 4 << 0 << true << T(1, 0, 0, 2);
+        QTest::newRow("reverse end stops at zero")
+            << false << T(0, 0, 0, 3) << T(0, 5, 0, 0) << T(0, 1, 0, 0) << "" << 5 << 0 << false << zero;
+        QTest::newRow("reverse end resets")
+            << false << T(0, 0, 0, 3) << T(0, 5, 0, 0) << T(0, 1, 0, 0) << "R" << 5 << 0 << false << T(0, 1, 0, 0);
+        QTest::newRow("reverse from zero ends at once")
+            << false << zero << T(0, 5, 0, 0) << T(0, 1, 0, 0) << "EZ" << 3 << 1 << false << zero;
+        QTest::newRow("alarm at zero")
+            << false << T(0, 0, 0, 2) << T(0, 5, 0, 0) << T(0, 1, 0, 0) << "EZ" << 5 << 1 << false << zero;
+        QTest::newRow("alarm at zero needs the alarm on")
+            << false << T(0, 0, 0, 2) << T(0, 5, 0, 0) << T(0, 1, 0, 0) << "Z" << 5 << 0 << false << zero;
+        QTest::newRow("zero alarm moment without alarm at zero")
+            << false << T(0, 0, 0, 2) << zero << T(0, 1, 0, 0) << "E" << 5 << 1 << false << zero;
+        QTest::newRow("reverse alarm before the end")
+            << false << T(0, 0, 0, 10) << T(0, 0, 0, 5) << T(0, 1, 0, 0) << "E" << 7 << 1 << true << T(0, 0, 0, 3);
+        QTest::newRow("stop and auto reset at zero")
+            << false << T(0, 0, 0, 2) << T(0, 5, 0, 0) << T(0, 1, 0, 0) << "EZSR" << 5 << 1 << false
+            << T(0, 1, 0, 0);
+    }
+    void tickRules()
+    {
+        QFETCH(bool, forward);
+        QFETCH(TCounterTime, start);
+        QFETCH(TCounterTime, alarmAt);
+        QFETCH(TCounterTime, revFrom);
+        QFETCH(QString, options);
+        QFETCH(int, ticks);
+        QFETCH(int, alarms);
+        QFETCH(bool, running);
+        QFETCH(TCounterTime, end);
+
+        Ui::TForm2 &dialog = *m_form2->ui;
+        (forward ? dialog.RadioBtnForward : dialog.RadioBtnReverse)->setChecked(true);
+        dialog.CheckBoxEnableAlarm->setChecked(options.contains(u'E'));
+        dialog.CheckBoxAlarmAtZero->setChecked(options.contains(u'Z'));
+        dialog.CheckBoxStopWhenAlarm->setChecked(options.contains(u'S'));
+        dialog.CheckBoxAutoReset->setChecked(options.contains(u'R'));
+        m_form1->AlarmAtTime = alarmAt;
+        m_form1->RevFromTime = revFrom;
+        m_form1->CurTime = start;
+        m_form1->MMTimer->FInterval = 100000; // no real tick during the test
+        QSignalSpy alarm(m_form1.get(), &TForm1::AlarmRaised);
+
+        m_form1->ControlTimer();
+        for (int i = 0; i < ticks && m_form1->IsRunning(); ++i)
+            forward ? m_form1->CountUp() : m_form1->CountDown();
+
+        QCOMPARE(alarm.count(), alarms);
+        QCOMPARE(m_form1->IsRunning(), running);
+        QVERIFY2(IsTimeEqual(m_form1->CurTime, end), FormatTime(m_form1->CurTime, 3).c_str());
+        QCOMPARE(m_form1->ui->StaticText1->text(), QString::fromStdString(FormatTime(end, 1)));
+        if (running)
+            m_form1->ControlTimer();
+        verifyStoppedSigns();
+    }
+
+    void aLateUiThreadLosesNoTick()
+    {
+        m_form1->ControlTimer();
+        const auto started = std::chrono::steady_clock::now();
+        QTest::qWait(100);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400)); // the UI thread is busy
+        QCoreApplication::processEvents(); // one hand-over applies the whole burst
+        const auto elapsed = std::chrono::steady_clock::now() - started;
+        const int counted = hundredths(m_form1->CurTime);
+        m_form1->ControlTimer();
+        const int expected = int(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() / 10);
+        QVERIFY2(counted <= expected && counted >= expected - 5,
+                 qPrintable(QStringLiteral("%1 of %2").arg(counted).arg(expected)));
+        QCOMPARE(m_form1->ui->StaticText1->text(), QString::fromStdString(FormatTime(m_form1->CurTime, 1)));
+    }
+
+    void noTickIsAppliedAfterAStop()
+    {
+        // Starts, stops and resets at random moments while ticks arrive every 1 ms.
+        m_form1->MMTimer->FInterval = 1;
+        std::mt19937 random(12345);
+        for (int round = 0; round < 60; ++round) {
+            const int action = int(random() % 3);
+            if (action == 2)
+                m_form1->ResetTimer();
+            else
+                m_form1->ControlTimer();
+            QTest::qWait(int(random() % 5));
+            if (!m_form1->IsRunning()) {
+                const TCounterTime stoppedAt = m_form1->CurTime;
+                QTest::qWait(3);
+                QVERIFY(IsTimeEqual(m_form1->CurTime, stoppedAt));
+            }
+        }
+        if (m_form1->IsRunning())
+            m_form1->ControlTimer();
+    }
+
+    void closing_data()
+    {
+        QTest::addColumn<bool>("saveWhenExit");
+        QTest::addColumn<bool>("running");
+        QTest::newRow("save, stopped") << true << false;
+        QTest::newRow("no save, running") << false << true;
+    }
+    void closing()
+    {
+        QFETCH(bool, saveWhenExit);
+        QFETCH(bool, running);
+        m_form2->ui->CheckBoxSaveWhenExit->setChecked(saveWhenExit);
+        QFile snapshot(m_form1->TmpFileName);
+        QVERIFY(snapshot.open(QIODevice::WriteOnly));
+        snapshot.close();
+        if (running)
+            m_form1->ControlTimer();
+        QSignalSpy closed(m_form1.get(), &TForm1::Closed);
+        m_form1->show();
+        QVERIFY(m_form1->close());
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(QFile::exists(m_form1->IniFileName), saveWhenExit);
+        QVERIFY(!QFile::exists(m_form1->TmpFileName));
+        QVERIFY(!m_form1->MMTimer); // the timer ends with the window
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"
