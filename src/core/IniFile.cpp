@@ -1,0 +1,402 @@
+// SPDX-License-Identifier: MIT
+// TIniFile: parsing into lines, profile lookups and the atomic save.
+#include "IniFile.h"
+
+#include "Errors.h"
+#include "StrToInt.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::size_t npos = std::string::npos;
+// The profile functions read into a buffer of 2048 bytes, the terminating zero included.
+constexpr std::size_t maxValueLength = 2047;
+constexpr std::string_view utf8Bom = "\xEF\xBB\xBF";
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (asciiLower(a[i]) != asciiLower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// Narrows [begin, end) of text to its part without blanks at either end.
+void trim(const std::string &text, std::size_t &begin, std::size_t &end)
+{
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+}
+
+bool isQuoted(std::string_view v)
+{
+    return v.size() >= 2 && v.front() == '"' && v.back() == '"';
+}
+
+bool isUtf8Continuation(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// Owns a descriptor; closing is explicit where its result matters.
+class Fd {
+public:
+    explicit Fd(int fd) : m_fd(fd) {}
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    ~Fd()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    int get() const { return m_fd; }
+    bool close()
+    {
+        const int fd = std::exchange(m_fd, -1);
+        // Linux releases the descriptor even when close reports EINTR.
+        return ::close(fd) == 0 || errno == EINTR;
+    }
+
+private:
+    int m_fd;
+};
+
+// The temporary file of a save: removed again unless the save committed it.
+class TempFile {
+public:
+    TempFile(int fd, std::string path) : m_fd(fd), m_path(std::move(path)) {}
+    TempFile(const TempFile &) = delete;
+    TempFile &operator=(const TempFile &) = delete;
+    ~TempFile()
+    {
+        if (!m_committed)
+            ::unlink(m_path.c_str());
+    }
+    Fd &fd() { return m_fd; }
+    const std::string &path() const { return m_path; }
+    void commit() { m_committed = true; }
+
+private:
+    Fd m_fd;
+    std::string m_path;
+    bool m_committed = false;
+};
+
+bool writeAll(int fd, std::string_view data)
+{
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// The process umask, read without changing it (umask() would race with other threads).
+mode_t currentUmask()
+{
+    std::unique_ptr<FILE, decltype(&std::fclose)> f(std::fopen("/proc/self/status", "re"), &std::fclose);
+    unsigned int mask = 022;
+    if (f) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f.get())) {
+            if (std::sscanf(line, "Umask: %o", &mask) == 1)
+                break;
+        }
+    }
+    return static_cast<mode_t>(mask);
+}
+
+// A symbolic link is followed, so that a linked settings file stays a link; a dangling
+// link is replaced.
+std::string resolveTarget(const std::string &path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
+        if (real)
+            return real.get();
+    }
+    return path;
+}
+
+} // namespace
+
+TIniFile::TIniFile(std::string path) : m_path(std::move(path))
+{
+    load();
+}
+
+void TIniFile::load()
+{
+    // O_NONBLOCK: a FIFO in place of the file must not hang the start-up.
+    Fd fd(::open(m_path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (fd.get() < 0) {
+        m_unreadable = errno != ENOENT;
+        return;
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        m_unreadable = true;
+        return;
+    }
+
+    std::string data;
+    data.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            m_unreadable = true;
+            return;
+        }
+        if (n == 0)
+            break;
+        data.append(buffer, static_cast<std::size_t>(n));
+    }
+
+    std::size_t pos = 0;
+    if (std::string_view(data).substr(0, utf8Bom.size()) == utf8Bom) {
+        m_hadBom = true;
+        pos = utf8Bom.size();
+    }
+    while (pos < data.size()) {
+        std::size_t end = data.find('\n', pos);
+        const std::size_t next = end == npos ? data.size() : end + 1;
+        if (end == npos)
+            end = data.size();
+        if (end > pos && data[end - 1] == '\r')
+            --end;
+        m_lines.push_back(parseLine(data.substr(pos, end - pos)));
+        pos = next;
+    }
+}
+
+TIniFile::Line TIniFile::parseLine(std::string text)
+{
+    Line line;
+    line.text = std::move(text);
+    const std::string &t = line.text;
+    std::size_t begin = 0;
+    while (begin < t.size() && isBlank(t[begin]))
+        ++begin;
+    if (begin == t.size() || t[begin] == ';' || t[begin] == '#')
+        return line;
+
+    if (t[begin] == '[') {
+        std::size_t end = t.find(']', begin + 1);
+        if (end == npos)
+            end = t.size();
+        line.kind = Kind::Section;
+        line.nameBegin = begin + 1;
+        line.nameEnd = end;
+        trim(t, line.nameBegin, line.nameEnd);
+        return line;
+    }
+
+    const std::size_t eq = t.find('=', begin);
+    if (eq == npos)
+        return line;
+    line.kind = Kind::Key;
+    line.nameBegin = begin;
+    line.nameEnd = eq;
+    trim(t, line.nameBegin, line.nameEnd);
+    line.valueBegin = eq + 1;
+    line.valueEnd = t.size();
+    trim(t, line.valueBegin, line.valueEnd);
+    return line;
+}
+
+TIniFile::Found TIniFile::find(std::string_view section, std::string_view key) const
+{
+    Found found{npos, npos, npos};
+    const auto name = [this](std::size_t i) {
+        const Line &l = m_lines[i];
+        return std::string_view(l.text).substr(l.nameBegin, l.nameEnd - l.nameBegin);
+    };
+
+    std::size_t i = 0;
+    while (i < m_lines.size() && !(m_lines[i].kind == Kind::Section && sameName(name(i), section)))
+        ++i;
+    if (i == m_lines.size())
+        return found;
+    found.section = i;
+    found.insertAt = i + 1;
+    for (++i; i < m_lines.size() && m_lines[i].kind != Kind::Section; ++i) {
+        if (m_lines[i].kind != Kind::Key)
+            continue;
+        if (sameName(name(i), key)) {
+            found.key = i;
+            return found;
+        }
+        // A new key goes after the last key, before trailing comments and blank lines.
+        found.insertAt = i + 1;
+    }
+    return found;
+}
+
+std::string TIniFile::ReadString(std::string_view section, std::string_view key, const std::string &defaultValue) const
+{
+    const Found found = find(section, key);
+    if (found.key == npos)
+        return defaultValue;
+    const Line &line = m_lines[found.key];
+    std::string_view value = std::string_view(line.text).substr(line.valueBegin, line.valueEnd - line.valueBegin);
+    if (isQuoted(value))
+        value = value.substr(1, value.size() - 2);
+    if (value.size() > maxValueLength) {
+        // Back up to the start of a UTF-8 sequence rather than cut through it.
+        std::size_t cut = maxValueLength;
+        while (cut > maxValueLength - 3 && isUtf8Continuation(value[cut]))
+            --cut;
+        if (isUtf8Continuation(value[cut]))
+            cut = maxValueLength; // not UTF-8 after all
+        value = value.substr(0, cut);
+    }
+    return std::string(value);
+}
+
+std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key, std::int32_t defaultValue) const
+{
+    std::string text = ReadString(section, key, std::string());
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        text.replace(0, 2, "$");
+    return TryStrToInt(text).value_or(defaultValue);
+}
+
+bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const
+{
+    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
+{
+    std::string encoded(value);
+    // A line break would end the line and let the rest pass for other keys.
+    for (char &c : encoded) {
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    }
+    if (!encoded.empty() && (isBlank(encoded.front()) || isBlank(encoded.back()) || isQuoted(encoded)))
+        encoded = '"' + encoded + '"';
+
+    const Found found = find(section, key);
+    if (found.key != npos) {
+        Line &line = m_lines[found.key];
+        // The key keeps the spelling it has in the file.
+        std::string text = line.text.substr(line.nameBegin, line.nameEnd - line.nameBegin);
+        text += '=';
+        text += encoded;
+        line = parseLine(std::move(text));
+        return;
+    }
+    std::string text(key);
+    text += '=';
+    text += encoded;
+    if (found.section != npos) {
+        m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(found.insertAt), parseLine(std::move(text)));
+        return;
+    }
+    std::string header = "[";
+    header += section;
+    header += ']';
+    m_lines.push_back(parseLine(std::move(header)));
+    m_lines.push_back(parseLine(std::move(text)));
+}
+
+void TIniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value)
+{
+    WriteString(section, key, std::to_string(value));
+}
+
+void TIniFile::WriteBool(std::string_view section, std::string_view key, bool value)
+{
+    WriteString(section, key, value ? "1" : "0");
+}
+
+std::string TIniFile::contents() const
+{
+    std::size_t size = m_hadBom ? utf8Bom.size() : 0;
+    for (const Line &line : m_lines)
+        size += line.text.size() + 1;
+    std::string data;
+    data.reserve(size);
+    if (m_hadBom)
+        data += utf8Bom;
+    for (const Line &line : m_lines) {
+        data += line.text;
+        data += '\n';
+    }
+    return data;
+}
+
+void TIniFile::UpdateFile()
+{
+    // Whatever stands there could not be read, so writing would destroy it unseen.
+    if (m_unreadable)
+        throw EIniFileException(m_path);
+
+    const std::string target = resolveTarget(m_path);
+    const std::size_t slash = target.rfind('/');
+    const std::string dir = slash == npos ? std::string(".") : slash == 0 ? std::string("/") : target.substr(0, slash);
+    const std::string base = slash == npos ? target : target.substr(slash + 1);
+    if (base.empty())
+        throw EIniFileException(m_path);
+
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec)
+        throw EIniFileException(m_path);
+
+    std::string pattern = dir + "/." + base + ".XXXXXX";
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0)
+        throw EIniFileException(m_path);
+    TempFile temp(fd, pattern);
+
+    // mkostemp creates the file private; give it the mode the file has or would get.
+    struct stat st {};
+    const mode_t mode = ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~currentUmask());
+    ::fchmod(temp.fd().get(), mode); // best effort: some file systems keep no modes
+
+    if (!writeAll(temp.fd().get(), contents()) || ::fsync(temp.fd().get()) != 0 || !temp.fd().close()
+        || ::rename(temp.path().c_str(), target.c_str()) != 0)
+        throw EIniFileException(m_path);
+    temp.commit();
+
+    // Makes the rename itself durable. The new file is in place already, so a failure
+    // here is no reason to report the save as failed.
+    const Fd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dirFd.get() >= 0)
+        ::fsync(dirFd.get());
+}

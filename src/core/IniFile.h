@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+// TIniFile: Tickaro's INI profile reader/writer (settings and snapshot files).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The whole file is read once by the constructor; writes change the copy in memory and
+// UpdateFile() replaces the file with it atomically. No file stays open between calls.
+//
+// Layout rules:
+// - "[name]" opens a section (text after "]" is ignored); "key=value" is a key of the
+//   current section; lines starting with ";" or "#", blank lines and anything else are
+//   kept as they stand and never match a key. Sections and keys match without regard to
+//   ASCII case; the first matching section, and the first matching key in it, count.
+// - Blanks (space, tab) around keys and values are trimmed. A value enclosed in double
+//   quotes loses that one pair of quotes, so that blanks inside them survive. The writer
+//   adds such quotes only when a value could not be read back otherwise (blanks at either
+//   end, or a value that itself begins and ends with a double quote); every other value
+//   is written exactly as given. Line breaks in a written value become blanks.
+// - Reading accepts "\n" and "\r\n" line ends and a last line without one, and skips a
+//   UTF-8 byte-order mark; writing uses "\n" and keeps a byte-order mark the file had.
+// - A read value holds at most 2047 bytes, cut before a UTF-8 sequence rather than
+//   through it.
+// - A file that exists but cannot be read (no permission, a directory in its place)
+//   reads as empty, and UpdateFile() then refuses to replace it.
+class TIniFile {
+public:
+    explicit TIniFile(std::string path);
+    TIniFile(const TIniFile &) = delete;
+    TIniFile &operator=(const TIniFile &) = delete;
+    TIniFile(TIniFile &&) noexcept = default;
+    TIniFile &operator=(TIniFile &&) noexcept = default;
+    ~TIniFile() = default;
+
+    const std::string &FileName() const { return m_path; }
+
+    std::string ReadString(std::string_view section, std::string_view key, const std::string &defaultValue) const;
+    // The integer rule: "0x"/"0X" in front of a longer text becomes "$", then TryStrToInt.
+    std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t defaultValue) const;
+    bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
+
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+    void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
+    void WriteBool(std::string_view section, std::string_view key, bool value);
+
+    // Writes the profile to a temporary file beside the target, syncs it and renames it
+    // over the target, creating missing directories. Throws EIniFileException with the
+    // path on any failure, leaving the old file as it was.
+    void UpdateFile();
+
+private:
+    enum class Kind : std::uint8_t { Other, Section, Key };
+    struct Line {
+        std::string text; // as read, without its line end
+        Kind kind = Kind::Other;
+        std::size_t nameBegin = 0, nameEnd = 0; // section or key name within text
+        std::size_t valueBegin = 0, valueEnd = 0; // trimmed value within text (keys only)
+    };
+    struct Found {
+        std::size_t section = 0; // line index of the section header, or npos
+        std::size_t key = 0; // line index of the key, or npos
+        std::size_t insertAt = 0; // where a new key of that section goes
+    };
+
+    static Line parseLine(std::string text);
+    Found find(std::string_view section, std::string_view key) const;
+    void load();
+    std::string contents() const;
+
+    std::string m_path;
+    std::vector<Line> m_lines;
+    bool m_hadBom = false;
+    bool m_unreadable = false; // the file exists but could not be read: never overwrite it
+};
