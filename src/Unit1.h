@@ -89,9 +89,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+public:
     // Timer thread: count the tick and post one hand-over when none is pending.
+    // Public so that a benchmark can feed a burst without waiting for real time.
     static void TickHandOver(void *form);
+
+private:
     // UI thread: apply every pending tick in order.
     void ApplyPendingTicks();
     void ShowDeferredDisplay();
