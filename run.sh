@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Installs what Tickaro needs to build and run, builds the release preset and starts the
+# program. Arguments are passed on to the program.
+set -euo pipefail
+
+cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")"
+
+packages=(
+    cmake g++ pkgconf
+    qt6-base-dev libsndfile1-dev libsdl2-dev
+    fonts-liberation2 fonts-arphic-uming sound-theme-freedesktop
+)
+
+say() { printf '==> %s\n' "$*" >&2; }
+
+# Installs the given Debian packages that are not installed yet.
+ensure_packages() {
+    local missing=() p
+    for p in "$@"; do
+        if [[ "$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)" != installed ]]; then
+            missing+=("$p")
+        fi
+    done
+    if ((${#missing[@]} == 0)); then
+        say "All $# needed packages are installed"
+        return 0
+    fi
+    if ((EUID != 0)); then
+        printf 'run.sh: these Debian packages are missing: %s\n' "${missing[*]}" >&2
+        printf 'Install them as root, then run this script again:\n  sudo apt-get install %s\n' "${missing[*]}" >&2
+        exit 1
+    fi
+    say "Installing ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update
+    apt-get install -y "${missing[@]}"
+}
+
+ensure_packages "${packages[@]}"
+
+jobs=$(nproc)
+say "Configuring the release preset"
+cmake --preset release
+say "Building the release preset with $jobs jobs"
+cmake --build --preset release -j "$jobs"
+
+# Qt aborts without a display to connect to; say why instead.
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
+    printf 'run.sh: built build/release/src/tickaro, but there is no display to show it on (DISPLAY is not set).\n' >&2
+    exit 1
+fi
+
+say "Starting build/release/src/tickaro"
+exec build/release/src/tickaro "$@"

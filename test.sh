@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Installs what the build and the tests need, then runs every test:
+#   asan     the unit and GUI tests under AddressSanitizer + UndefinedBehaviorSanitizer
+#   tsan     the THREADS-labelled tests under ThreadSanitizer
+#   release  the end-to-end test (E2E) against the release binary on Xvfb + openbox
+# A failing build stops at once; a failing test stage lets the later stages run, and the
+# script exits non-zero at the end.
+set -euo pipefail
+
+cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")"
+
+packages=(
+    cmake g++ pkgconf
+    qt6-base-dev libsndfile1-dev libsdl2-dev
+    fonts-liberation2 fonts-arphic-uming sound-theme-freedesktop
+    # window tests: X server, window manager, and the tools that drive and inspect it
+    xvfb xauth openbox xdotool x11-utils x11-apps procps
+    # fuzzing builds
+    clang libclang-rt-14-dev
+)
+
+say() { printf '\n==> %s\n' "$*" >&2; }
+
+# Installs the given Debian packages that are not installed yet.
+ensure_packages() {
+    local missing=() p
+    for p in "$@"; do
+        if [[ "$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)" != installed ]]; then
+            missing+=("$p")
+        fi
+    done
+    if ((${#missing[@]} == 0)); then
+        say "All $# needed packages are installed"
+        return 0
+    fi
+    if ((EUID != 0)); then
+        printf 'test.sh: these Debian packages are missing: %s\n' "${missing[*]}" >&2
+        printf 'Install them as root, then run this script again:\n  sudo apt-get install %s\n' "${missing[*]}" >&2
+        exit 1
+    fi
+    say "Installing ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update
+    apt-get install -y "${missing[@]}"
+}
+
+ensure_packages "${packages[@]}"
+
+jobs=$(nproc)
+logdir=$(mktemp -d)
+trap 'rm -rf "$logdir"' EXIT
+
+build() {
+    local preset=$1 started=$SECONDS
+    say "Configuring the $preset preset"
+    cmake --preset "$preset"
+    say "Building the $preset preset with $jobs jobs"
+    cmake --build --preset "$preset" -j "$jobs"
+    say "Built $preset in $((SECONDS - started)) s"
+}
+
+total_passed=0
+total_failed=0
+failed_stages=()
+
+# run_tests STAGE COMMAND...: runs one ctest command, keeps its summary for the total.
+run_tests() {
+    local stage=$1 status=0 started=$SECONDS line
+    shift
+    say "Testing $stage: $*"
+    "$@" 2>&1 | tee "$logdir/$stage.log" || status=$?
+    line=$(grep -E '[0-9]+ tests? failed out of [0-9]+' "$logdir/$stage.log" | tail -n 1 || true)
+    if [[ $line =~ ([0-9]+)\ tests?\ failed\ out\ of\ ([0-9]+) ]]; then
+        total_failed=$((total_failed + BASH_REMATCH[1]))
+        total_passed=$((total_passed + BASH_REMATCH[2] - BASH_REMATCH[1]))
+    elif ((status == 0)); then
+        status=1 # no summary means ctest ran nothing it could count
+    fi
+    if ((status != 0)); then
+        failed_stages+=("$stage")
+        say "Stage $stage FAILED (exit status $status) after $((SECONDS - started)) s"
+    else
+        say "Stage $stage passed in $((SECONDS - started)) s"
+    fi
+}
+
+ctest_args=(--output-on-failure --no-tests=error --timeout 600)
+
+build asan
+# LeakSanitizer is off for now; it comes later, with suppressions for what Qt and the
+# graphics stack keep until exit.
+run_tests asan env ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    ctest --test-dir build/asan -LE 'THREADS|E2E' "${ctest_args[@]}"
+
+build tsan
+tsan_options='halt_on_error=1 second_deadlock_stack=1'
+# Qt's libraries are not instrumented; the file holds suppressions for them only.
+if [[ -f tests/tsan.supp ]]; then
+    tsan_options+=" suppressions=$PWD/tests/tsan.supp"
+fi
+run_tests tsan env TSAN_OPTIONS="$tsan_options" \
+    ctest --test-dir build/tsan -L THREADS "${ctest_args[@]}"
+
+build release
+run_tests e2e ctest --test-dir build/release -L E2E "${ctest_args[@]}"
+
+echo
+if ((${#failed_stages[@]} > 0)); then
+    echo "FAILED stages: ${failed_stages[*]}"
+fi
+echo "Total: $total_passed passed, $total_failed failed"
+((${#failed_stages[@]} == 0))

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# End to end on a real X server with a real window manager: the program maps its window
+# titled "Tickaro", asks to stay on top, counts after Space, saves its settings and ends
+# with status 0 on Ctrl+X.
+# Usage: e2e_window.sh PATH_TO_TICKARO
+set -euo pipefail
+
+program=${1:?usage: e2e_window.sh PATH_TO_TICKARO}
+
+fail() {
+    printf 'FAIL: %s\n' "$*" >&2
+    if [[ -n "${work:-}" && -s "$work/tickaro.log" ]]; then
+        printf -- '--- program output ---\n' >&2
+        cat "$work/tickaro.log" >&2
+    fi
+    exit 1
+}
+
+[[ -x "$program" ]] || fail "program '$program' is not an executable file"
+for tool in Xvfb openbox xdotool xprop xwd timeout; do
+    command -v "$tool" >/dev/null || fail "'$tool' is not installed (./test.sh installs it)"
+done
+
+work=$(mktemp -d)
+xvfb_pid= wm_pid= app_pid=
+cleanup() {
+    local pid
+    for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
+        if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# wait_until SECONDS COMMAND...: polls the command every 0.1 s until it succeeds.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+# The server picks a free display itself and writes its number once it accepts clients,
+# so parallel runs never race for a number.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_until 15 grep -q '[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
+echo "Xvfb is on display $DISPLAY"
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+# openbox is managing windows once it has announced itself on the root window.
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_until 15 wm_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
+
+mkdir "$work/config"
+mkdir -m 700 "$work/runtime"
+XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$program" >"$work/tickaro.log" 2>&1 &
+app_pid=$!
+
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tickaro$' 2>/dev/null | head -n 1) || true
+[[ -n "$win" ]] || fail "no window titled 'Tickaro' was mapped within 20 s"
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended right after mapping its window"
+echo "window $win is mapped"
+
+above() { xprop -id "$win" _NET_WM_STATE 2>/dev/null | grep -q '_NET_WM_STATE_ABOVE'; }
+wait_until 5 above || fail "_NET_WM_STATE lacks _NET_WM_STATE_ABOVE: $(xprop -id "$win" _NET_WM_STATE 2>&1)"
+echo "the window stays on top"
+
+timeout 10 xdotool windowactivate --sync "$win" || fail "the window could not be activated"
+sleep 0.5 # let the activation's repaint settle
+
+snap() { xwd -silent -id "$win" >"$work/$1.xwd" || fail "xwd could not capture the window"; }
+
+# The default display shows whole seconds, so 1.5 s always crosses a change while counting.
+snap stopped1
+sleep 1.5
+snap stopped2
+cmp -s "$work/stopped1.xwd" "$work/stopped2.xwd" || fail "the display changed before Space was pressed"
+echo "the display stands still before Space"
+
+xdotool key space
+sleep 0.3
+snap running1
+sleep 1.5
+snap running2
+if cmp -s "$work/running1.xwd" "$work/running2.xwd"; then
+    fail "the display did not change within 1.5 s after Space"
+fi
+echo "the display counts after Space"
+
+# An ended child stays a zombie until it is waited for, and kill -0 still finds it.
+app_ended() {
+    local state
+    state=$(ps -o stat= -p "$app_pid" 2>/dev/null) || return 0
+    [[ $state == Z* ]]
+}
+xdotool key ctrl+x
+wait_until 5 app_ended || fail "the program was still running 5 s after Ctrl+X"
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+((status == 0)) || fail "the program ended with status $status after Ctrl+X"
+echo "Ctrl+X ended the program with status 0"
+
+[[ -f "$work/config/Tickaro.ini" ]] || fail "Tickaro.ini was not written on exit"
+[[ ! -e "$work/config/Tickaro.tmp" ]] || fail "Tickaro.tmp was left behind on exit"
+echo "the settings were saved on exit"
