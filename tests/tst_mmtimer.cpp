@@ -30,6 +30,7 @@ std::vector<std::string> takeReports()
 struct TickLog {
     std::atomic<int> ticks{0};
     std::atomic<int> stopAt{-1};
+    std::atomic<bool> stoppedInside{false};
     TMMTimer *timer = nullptr;
     std::mutex mutex;
     std::vector<std::chrono::steady_clock::time_point> times;
@@ -45,8 +46,10 @@ struct TickLog {
         }
         if (n == 1 && log->blockFirst.count() > 0)
             std::this_thread::sleep_for(log->blockFirst);
-        if (n == log->stopAt.load())
+        if (n == log->stopAt.load()) {
             log->timer->SetEnabled(false);
+            log->stoppedInside = true;
+        }
     }
 };
 
@@ -100,8 +103,8 @@ private Q_SLOTS:
 
     void ticksUntilStoppedAndNeverAfter()
     {
+        TickLog log; // outlives the timer, whose thread writes into it
         TMMTimer timer;
-        TickLog log;
         bind(timer, log, 10);
         timer.SetEnabled(true);
         const std::uint32_t id = timer.FTimerID;
@@ -126,12 +129,13 @@ private Q_SLOTS:
 
     void stopFromInsideTheTick()
     {
+        TickLog log; // outlives the timer, whose thread writes into it
         TMMTimer timer;
-        TickLog log;
         bind(timer, log, 2);
         log.stopAt = 3;
         timer.SetEnabled(true);
-        QTRY_VERIFY(!timer.FEnabled);
+        QTRY_VERIFY(log.stoppedInside.load());
+        QVERIFY(!timer.FEnabled);
         QTest::qWait(30);
         QCOMPARE(log.ticks.load(), 3);
         QCOMPARE(timer.FTimerID, 0u);
@@ -141,8 +145,8 @@ private Q_SLOTS:
     {
         // The first tick holds the thread for 200 ms; the 20 expirations that passed
         // meanwhile must come at once, not one per period afterwards.
+        TickLog log; // outlives the timer, whose thread writes into it
         TMMTimer timer;
-        TickLog log;
         log.blockFirst = std::chrono::milliseconds(200);
         bind(timer, log, 10);
         timer.SetEnabled(true);
@@ -155,8 +159,8 @@ private Q_SLOTS:
 
     void intervalChangeWaitsForTheNextStart()
     {
+        TickLog log; // outlives the timer, whose thread writes into it
         TMMTimer timer;
-        TickLog log;
         bind(timer, log, 100000);
         timer.SetEnabled(true);
         timer.FInterval = 1;
@@ -169,8 +173,8 @@ private Q_SLOTS:
 
     void failedCreateReportsOncePerAttempt()
     {
+        TickLog log; // outlives the timer, whose thread writes into it
         TMMTimer timer;
-        TickLog log;
         bind(timer, log, 0); // no event can have a period of 0 ms
         timer.SetEnabled(true);
         timer.SetEnabled(true);

@@ -91,6 +91,7 @@ TMMTimer::TMMTimer()
 TMMTimer::~TMMTimer()
 {
     SetEnabled(false);
+    JoinRetired();
     if (timeEndPeriod(FResolution) != 0)
         report(ErrorResolution);
 }
@@ -114,8 +115,22 @@ void TMMTimer::SetResolution(unsigned Value)
         report(ErrorResolution);
 }
 
+void TMMTimer::JoinRetired()
+{
+    std::vector<std::shared_ptr<Event>> retired;
+    {
+        const std::lock_guard lock(m_retiredMutex);
+        retired.swap(m_retired);
+    }
+    for (const auto &event : retired)
+        if (event->thread.joinable())
+            event->thread.join();
+}
+
 void TMMTimer::SetEnabled(bool Value)
 {
+    if (t_servingEvent == nullptr)
+        JoinRetired();
     if (Value) {
         if (FTimerID != 0)
             return;
@@ -135,43 +150,45 @@ void TMMTimer::SetEnabled(bool Value)
             spec.it_value.tv_nsec = static_cast<long>(firstNs % 1000000000LL);
             created = ::timerfd_settime(event->timer.get(), TFD_TIMER_ABSTIME, &spec, nullptr) == 0;
         }
-        const std::uint32_t id = g_nextId.fetch_add(1);
-        if (created) {
-            const unsigned long slackNs = static_cast<unsigned long>(FResolution) * 1000000UL;
-            try {
-                event->thread = std::thread([event, id, this, slackNs] {
-                    ::prctl(PR_SET_TIMERSLACK, slackNs, 0, 0, 0);
-                    t_servingEvent = event.get();
-                    pollfd fds[2] = {{event->timer.get(), POLLIN, 0}, {event->wake.get(), POLLIN, 0}};
-                    while (!event->stop.load()) {
-                        if (::poll(fds, 2, -1) < 0) {
-                            if (errno == EINTR)
-                                continue;
-                            return;
-                        }
-                        if (fds[1].revents != 0)
-                            return;
-                        std::uint64_t expirations = 0;
-                        if (::read(event->timer.get(), &expirations, sizeof expirations)
-                            != static_cast<ssize_t>(sizeof expirations))
-                            continue;
-                        // Every expiration is a tick, also those that a late wake-up
-                        // or a suspend gathered.
-                        for (std::uint64_t k = 0; k < expirations && !event->stop.load(); ++k)
-                            TimerProc(id, 0, reinterpret_cast<std::uintptr_t>(this), 0, 0);
-                    }
-                });
-            } catch (const std::system_error &) {
-                created = false;
-            }
-        }
         if (!created) {
             report(ErrorCreate);
             return;
         }
-        m_event = std::move(event);
+        // Running before the thread starts: its first tick may already stop it.
+        const std::uint32_t id = g_nextId.fetch_add(1);
+        m_event = event;
         FTimerID = id;
         FEnabled = true;
+        const unsigned long slackNs = static_cast<unsigned long>(FResolution) * 1000000UL;
+        try {
+            event->thread = std::thread([event, id, this, slackNs] {
+                ::prctl(PR_SET_TIMERSLACK, slackNs, 0, 0, 0);
+                t_servingEvent = event.get();
+                pollfd fds[2] = {{event->timer.get(), POLLIN, 0}, {event->wake.get(), POLLIN, 0}};
+                while (!event->stop.load()) {
+                    if (::poll(fds, 2, -1) < 0) {
+                        if (errno == EINTR)
+                            continue;
+                        return;
+                    }
+                    if (fds[1].revents != 0)
+                        return;
+                    std::uint64_t expirations = 0;
+                    if (::read(event->timer.get(), &expirations, sizeof expirations)
+                        != static_cast<ssize_t>(sizeof expirations))
+                        continue;
+                    // Every expiration is a tick, also those that a late wake-up
+                    // or a suspend gathered.
+                    for (std::uint64_t k = 0; k < expirations && !event->stop.load(); ++k)
+                        TimerProc(id, 0, reinterpret_cast<std::uintptr_t>(this), 0, 0);
+                }
+            });
+        } catch (const std::system_error &) {
+            m_event.reset();
+            FTimerID = 0;
+            FEnabled = false;
+            report(ErrorCreate);
+        }
         return;
     }
 
@@ -181,10 +198,14 @@ void TMMTimer::SetEnabled(bool Value)
     event->stop.store(true);
     const std::uint64_t one = 1;
     [[maybe_unused]] const auto written = ::write(event->wake.get(), &one, sizeof one);
-    if (t_servingEvent == event.get())
-        event->thread.detach(); // a stop from inside the tick: the thread ends when the tick returns
-    else
+    if (t_servingEvent == event.get()) {
+        // A stop from inside the tick: the thread ends when the tick returns and is
+        // joined later by the owner's thread, which alone touches the thread object.
+        const std::lock_guard lock(m_retiredMutex);
+        m_retired.push_back(event);
+    } else {
         event->thread.join();
+    }
     FTimerID = 0;
     FEnabled = false;
 }

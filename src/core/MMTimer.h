@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 struct TIMECAPS {
     std::uint32_t wPeriodMin;
@@ -57,5 +59,10 @@ public:
 
 private:
     struct Event;
+    void JoinRetired();
+
     std::shared_ptr<Event> m_event;
+    // Events stopped from inside their own tick, waiting to be joined.
+    std::mutex m_retiredMutex;
+    std::vector<std::shared_ptr<Event>> m_retired;
 };
