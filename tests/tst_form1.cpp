@@ -240,8 +240,8 @@ private Q_SLOTS:
 
     void aLateUiThreadLosesNoTick()
     {
+        const auto started = std::chrono::steady_clock::now(); // before the first expiration is set
         m_form1->ControlTimer();
-        const auto started = std::chrono::steady_clock::now();
         QTest::qWait(100);
         std::this_thread::sleep_for(std::chrono::milliseconds(400)); // the UI thread is busy
         QCoreApplication::processEvents(); // one hand-over applies the whole burst
