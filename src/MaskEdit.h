@@ -7,7 +7,12 @@
 
 class TMaskEdit : public QLineEdit {
     Q_OBJECT
+    // Lets the form description give the design-time text as the eight digits.
+    Q_PROPERTY(QString timeText READ timeText WRITE setTimeText)
 public:
+    // What an incomplete field says when it is left or confirmed.
+    static const QString InvalidInputMessage;
+
     explicit TMaskEdit(QWidget *parent = nullptr);
 
     // The eight-character text. A text assigned by setTimeText() comes back exactly
@@ -17,9 +22,38 @@ public:
     // Never refused, whatever the text: a stored value may be anything.
     void setTimeText(const QString &text);
 
+    // All eight positions hold digits.
+    bool isComplete() const;
+    // Changed by the user since the last assignment or Esc: the check on leaving applies.
+    bool isModified() const { return m_modified; }
+    // An incomplete field beeps, reports it, takes the focus back and gives false.
+    bool validateEdit();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
-    QString maskedDigits() const;
+    // Enough to put the field back as it was when it received the focus.
+    struct State {
+        QString assigned;
+        QString text; // eight positions (blank where unfilled) when masked, else as shown
+        bool masked = true;
+        bool edited = false;
+    };
+    State state() const;
+    void restore(const State &state);
+    void showMasked(const QString &positions);
+    void showRaw(const QString &text);
+    void switchToMask();
+    QString positions() const;
+    void checkAfterFocusLeft();
 
     QString m_assigned;
-    bool m_edited = false;
+    bool m_edited = false; // since the last assignment: timeText() reads the mask
+    bool m_modified = false;
+    bool m_updating = false; // text changes made here are not the user's
+    bool m_complaining = false;
+    State m_atFocusIn;
 };

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The settings dialog's handlers, and the main window's command that opens it.
 #include "Unit2.h"
 
 #include "Application.h"
@@ -7,24 +8,58 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QStyle>
 
 TForm2 *Form2 = nullptr;
 
+namespace {
+const QString kSoundDirectory = QStringLiteral("/usr/share/sounds");
+const QString kInitialWaveFile = QStringLiteral("/usr/share/sounds/freedesktop/stereo/alarm-clock-elapsed.oga");
+
+// The desktop's icon where its theme has one; else the picture bundled with the
+// program; else, when this Qt cannot read SVG, the style's own.
+QIcon buttonIcon(const QString &themeName, QStyle::StandardPixmap standard, const QStyle *style)
+{
+    const QIcon bundled(QStringLiteral(":/icons/%1.svg").arg(themeName));
+    const QIcon fallback = bundled.pixmap(16, 16).isNull() ? style->standardIcon(standard) : bundled;
+    return QIcon::fromTheme(themeName, fallback);
+}
+} // namespace
+
+static void initResources()
+{
+    // The resources live in a static library: nothing else would pull them in.
+    Q_INIT_RESOURCE(tickaro);
+}
+
 TForm2::TForm2(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm2>())
 {
+    initResources();
     ui->setupUi(this);
     // A fixed tool window with a title and no buttons in it.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(528, 270);
     move(251, 185);
+    // The form's font: characters 15 pixels high, whatever the screen's resolution.
     QFont formFont = font();
     formFont.setPixelSize(15);
     setFont(formFont);
+
+    ui->BitBtnOpenFile->setIcon(buttonIcon(QStringLiteral("document-open"), QStyle::SP_DialogOpenButton, style()));
+    ui->BitBtnPlay->setIcon(buttonIcon(QStringLiteral("media-playback-start"), QStyle::SP_MediaPlay, style()));
+    ui->BitBtnSave->setIcon(buttonIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton, style()));
+    ui->BitBtnOK->setIcon(buttonIcon(QStringLiteral("dialog-ok"), QStyle::SP_DialogOkButton, style()));
+    ui->BitBtnCancel->setIcon(buttonIcon(QStringLiteral("dialog-cancel"), QStyle::SP_DialogCancelButton, style()));
 
     connect(ui->RadioBtnForward, &QRadioButton::clicked, this,
             [this] { TApplication::Guard([this] { RadioBtnCounterTypeClick(); }); });
     connect(ui->RadioBtnReverse, &QRadioButton::clicked, this,
             [this] { TApplication::Guard([this] { RadioBtnCounterTypeClick(); }); });
+    // However the selection changes (click, arrow key, settings load), the selected
+    // button is the one Tab stops at.
+    connect(ui->RadioBtnForward, &QRadioButton::toggled, this, &TForm2::setTabStopOfDirection);
+    setTabStopOfDirection();
     connect(ui->CheckBoxEnableAlarm, &QCheckBox::clicked, this,
             [this] { TApplication::Guard([this] { CheckBoxEnableAlarmClick(); }); });
     connect(ui->BitBtnSave, &QPushButton::clicked, this,
@@ -50,6 +85,14 @@ TForm2::~TForm2()
 {
     if (Form2 == this)
         Form2 = nullptr;
+}
+
+void TForm2::setTabStopOfDirection()
+{
+    // Click focus keeps the unselected button reachable by the mouse and the arrow keys.
+    const bool forward = ui->RadioBtnForward->isChecked();
+    ui->RadioBtnForward->setFocusPolicy(forward ? Qt::StrongFocus : Qt::ClickFocus);
+    ui->RadioBtnReverse->setFocusPolicy(forward ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
 void TForm2::RadioBtnCounterTypeClick()
@@ -78,26 +121,20 @@ void TForm2::BitBtnSaveClick()
 
 bool TForm2::BitBtnOKClick()
 {
-    // Parse into copies and assign only when every selected time converts: a time is
-    // never applied half, and a bad one keeps the dialog open.
-    TCounterTime revFrom = Form1->RevFromTime;
-    TCounterTime alarmAt = Form1->AlarmAtTime;
     const bool reverse = ui->RadioBtnReverse->isChecked();
     const bool alarm = ui->CheckBoxEnableAlarm->isChecked();
-    const auto parse = [](TMaskEdit *field, TCounterTime &time) {
-        try {
-            Form1->ParseTime(field->timeText(), time);
-            return true;
-        } catch (...) {
-            TApplication::ShowException(std::current_exception());
-            field->setFocus();
-            return false;
-        }
-    };
-    if (reverse && !parse(ui->MaskEditReverseFrom, revFrom))
+    // A selected time must be complete before anything is applied; the field says so.
+    if (reverse && !ui->MaskEditReverseFrom->validateEdit())
         return false;
-    if (alarm && !parse(ui->MaskEditAlarmTime, alarmAt))
+    if (alarm && !ui->MaskEditAlarmTime->validateEdit())
         return false;
+    // Parsed into copies: a time that fails half-way is never applied in part.
+    TCounterTime revFrom = Form1->RevFromTime;
+    TCounterTime alarmAt = Form1->AlarmAtTime;
+    if (reverse)
+        Form1->ParseTime(ui->MaskEditReverseFrom->timeText(), revFrom);
+    if (alarm)
+        Form1->ParseTime(ui->MaskEditAlarmTime->timeText(), alarmAt);
     if (reverse)
         Form1->RevFromTime = revFrom;
     Form1->ResetTimer();
@@ -113,14 +150,27 @@ void TForm2::BitBtnCancelClick()
 
 void TForm2::BitBtnOpenFileClick()
 {
-    static QString lastAccepted = QStringLiteral("/usr/share/sounds/freedesktop/stereo/alarm-clock-elapsed.oga");
-    const QString fileName = QFileDialog::getOpenFileName(
-        this, QString(), lastAccepted,
-        QStringLiteral("Wave file(*.wav) (*.wav);;Sound files (*.wav *.flac *.ogg *.oga *.opus *.mp3);;All files (*)"),
-        nullptr, QFileDialog::DontUseNativeDialog);
+    if (!OpenDialog1) {
+        OpenDialog1 = new QFileDialog(this); // owned by this dialog
+        OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+        OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+        // The name need not exist; a name that does not is then ignored below.
+        OpenDialog1->setFileMode(QFileDialog::AnyFile);
+        OpenDialog1->setNameFilters({QStringLiteral("Wave file(*.wav) (*.wav)"),
+                                     QStringLiteral("Other sound files (*.oga *.ogg *.opus *.flac *.mp3 *.aiff "
+                                                    "*.aif *.au *.snd)")});
+        OpenDialog1->setDirectory(kSoundDirectory);
+        if (QFileInfo(kInitialWaveFile).isFile())
+            OpenDialog1->selectFile(kInitialWaveFile);
+    }
+    if (!m_lastAcceptedWaveFile.isEmpty())
+        OpenDialog1->selectFile(m_lastAcceptedWaveFile);
+    if (OpenDialog1->exec() != QDialog::Accepted)
+        return;
+    const QString fileName = OpenDialog1->selectedFiles().value(0);
     if (fileName.isEmpty())
         return;
-    lastAccepted = fileName;
+    m_lastAcceptedWaveFile = fileName;
     if (!QFileInfo(fileName).isFile())
         return;
     ui->EditWaveFile->setText(fileName);
@@ -142,7 +192,6 @@ void TForm2::accept()
 
 void TForm2::reject()
 {
-    // Cancel, Esc and a close request from the window system all undo the changes.
     QDialog::reject();
     TApplication::Guard([this] { BitBtnCancelClick(); });
 }
@@ -152,5 +201,9 @@ void TForm1::NTimerSettingClick()
     if (IsRunning()) // the command is disabled while counting; a stray call changes nothing
         return;
     SaveSettings(TmpFileName);
+    // No click, menu or shortcut reaches the main window while the dialog is open,
+    // so the count cannot start behind it.
+    setEnabled(false);
+    const auto enable = qScopeGuard([this] { setEnabled(true); });
     Form2->exec();
 }

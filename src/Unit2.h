@@ -10,6 +10,8 @@ namespace Ui {
 class TForm2;
 }
 
+class QFileDialog;
+
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
@@ -22,14 +24,25 @@ public:
     void RadioBtnCounterTypeClick();
     void CheckBoxEnableAlarmClick();
     void BitBtnSaveClick();
-    // false when a time does not convert: the dialog stays open, nothing applied.
+    // false when a selected time is incomplete: the dialog stays open, nothing applied.
     bool BitBtnOKClick();
     void BitBtnCancelClick();
     void BitBtnOpenFileClick();
     void BitBtnPlayClick();
 
+    // OK applies the times before the dialog closes, and only when they are complete.
     void accept() override;
+    // Cancel, Esc and a close request from the window system all undo the changes.
     void reject() override;
+
+private:
+    void setTabStopOfDirection();
+
+    // The wave file chooser, made on first use (it is slow to build); a child of this
+    // dialog, which owns it.
+    QFileDialog *OpenDialog1 = nullptr;
+    // The open dialog starts from the name the user last accepted.
+    QString m_lastAcceptedWaveFile;
 };
 
 extern TForm2 *Form2;

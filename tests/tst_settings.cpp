@@ -1,0 +1,432 @@
+// SPDX-License-Identifier: MIT
+// The settings file on the real forms: the 17 keys with their defaults, round trips and
+// fallbacks, the first-run file, what a save keeps of a file, the effects of loading,
+// bad stored times, and a save that fails at exit.
+#include "IniFile.h"
+#include "MaskEdit.h"
+#include "TestEnv.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "ui_Unit1.h"
+#include "ui_Unit2.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+// Answers each message box that opens while it lives with the next answer (Ok when
+// none is left), and records what the boxes said.
+class BoxAnswerer : public QObject {
+public:
+    explicit BoxAnswerer(QList<QMessageBox::StandardButton> answers = {}) : m_answers(std::move(answers))
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            texts << box->text();
+            titles << box->windowTitle();
+            const QMessageBox::StandardButton answer = m_answers.isEmpty() ? QMessageBox::Ok : m_answers.takeFirst();
+            QAbstractButton *button = box->button(answer);
+            (button ? button : box->buttons().value(0))->click();
+        });
+        m_timer.start(5);
+    }
+    QStringList texts;
+    QStringList titles;
+
+private:
+    QList<QMessageBox::StandardButton> m_answers;
+    QTimer m_timer;
+};
+
+void writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(contents);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().replace("\r\n", "\n");
+}
+
+// A short mono 16-bit PCM wave: 100 ms of silence.
+void writeWave(const QString &path)
+{
+    const quint32 samples = 800, rate = 8000, dataBytes = samples * 2;
+    QByteArray wav;
+    const auto u32 = [&wav](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            wav.append(char((v >> (8 * i)) & 0xff));
+    };
+    const auto u16 = [&wav](quint16 v) {
+        wav.append(char(v & 0xff));
+        wav.append(char(v >> 8));
+    };
+    wav.append("RIFF");
+    u32(36 + dataBytes);
+    wav.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    wav.append("data");
+    u32(dataBytes);
+    wav.append(QByteArray(int(dataBytes), '\0'));
+    writeFile(path, wav);
+}
+
+bool equal(const TCounterTime &a, const TCounterTime &b)
+{
+    return IsTimeEqual(a, b);
+}
+
+const QByteArray kSample = "[General]\n"
+                           "Transparency=100\n"
+                           "FontName=Arial\n"
+                           "FontSize=16\n"
+                           "FontBold=1\n"
+                           "FontItalic=0\n"
+                           "DisplayType=1\n"
+                           "AlwaysOnTOP=1\n"
+                           "ShowTitle=1\n"
+                           "[Setting]\n"
+                           "RevCount=0\n"
+                           "RevTime=00010000\n"
+                           "AutoReset=1\n"
+                           "EnableAlarm=0\n"
+                           "AlarmTime=00050000\n"
+                           "WaveFile=\n"
+                           "AlarmRev=0\n"
+                           "StopTimer=0\n"
+                           "AutoSave=1\n";
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<TForm2> m_form2;
+
+    // Starts the program as main() does, on a settings file with these contents (none
+    // when null).
+    void start(const QByteArray &ini = QByteArray())
+    {
+        m_form1 = std::make_unique<TForm1>();
+        if (!ini.isNull())
+            writeFile(m_form1->IniFileName, ini);
+        m_form2 = std::make_unique<TForm2>();
+    }
+    QString saveTo(const QString &name)
+    {
+        const QString path = QDir(m_env->path()).filePath(name);
+        m_form1->SaveSettings(path);
+        return path;
+    }
+
+private Q_SLOTS:
+    void init() { m_env = std::make_unique<TestEnv>(); }
+    void cleanup()
+    {
+        m_form2.reset();
+        m_form1.reset();
+        m_env.reset();
+    }
+
+    // One key in the file; what a save then writes for it. The default comes back
+    // for a missing key and for every text the integer rule refuses.
+    void keys_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("stored"); // null: the key is missing
+        QTest::addColumn<QString>("saved");
+
+        const QByteArray none;
+        QTest::newRow("Transparency default") << "General" << "Transparency" << none << "100";
+        QTest::newRow("Transparency 30") << "General" << "Transparency" << QByteArray("30") << "30";
+        QTest::newRow("Transparency 55") << "General" << "Transparency" << QByteArray("55") << "100";
+        QTest::newRow("Transparency 0") << "General" << "Transparency" << QByteArray("0") << "100";
+        QTest::newRow("FontName default") << "General" << "FontName" << none << "Arial";
+        QTest::newRow("FontName") << "General" << "FontName" << QByteArray("Liberation Serif") << "Liberation Serif";
+        QTest::newRow("FontSize default") << "General" << "FontSize" << none << "16";
+        QTest::newRow("FontSize 24") << "General" << "FontSize" << QByteArray("24") << "24";
+        QTest::newRow("FontSize 0x18") << "General" << "FontSize" << QByteArray("0x18") << "24";
+        QTest::newRow("FontSize 12pt") << "General" << "FontSize" << QByteArray("12pt") << "16";
+        QTest::newRow("FontBold default") << "General" << "FontBold" << none << "1";
+        QTest::newRow("FontBold 0") << "General" << "FontBold" << QByteArray("0") << "0";
+        QTest::newRow("FontBold yes") << "General" << "FontBold" << QByteArray("yes") << "1";
+        QTest::newRow("FontItalic default") << "General" << "FontItalic" << none << "0";
+        QTest::newRow("FontItalic 2") << "General" << "FontItalic" << QByteArray("2") << "1";
+        QTest::newRow("FontItalic 0x1") << "General" << "FontItalic" << QByteArray("0x1") << "1";
+        QTest::newRow("FontItalic empty") << "General" << "FontItalic" << QByteArray("") << "0";
+        QTest::newRow("DisplayType default") << "General" << "DisplayType" << none << "1";
+        QTest::newRow("DisplayType 4") << "General" << "DisplayType" << QByteArray("4") << "4";
+        QTest::newRow("DisplayType 0") << "General" << "DisplayType" << QByteArray("0") << "1";
+        QTest::newRow("DisplayType 9") << "General" << "DisplayType" << QByteArray("9") << "1";
+        QTest::newRow("AlwaysOnTOP default") << "General" << "AlwaysOnTOP" << none << "1";
+        QTest::newRow("AlwaysOnTOP 0") << "General" << "AlwaysOnTOP" << QByteArray("0") << "0";
+        QTest::newRow("AlwaysOnTOP true") << "General" << "AlwaysOnTOP" << QByteArray("true") << "1";
+        QTest::newRow("ShowTitle default") << "General" << "ShowTitle" << none << "1";
+        QTest::newRow("ShowTitle 0") << "General" << "ShowTitle" << QByteArray("0") << "0";
+        QTest::newRow("RevCount default") << "Setting" << "RevCount" << none << "0";
+        QTest::newRow("RevCount 1") << "Setting" << "RevCount" << QByteArray("1") << "1";
+        QTest::newRow("RevCount -1") << "Setting" << "RevCount" << QByteArray("-1") << "1";
+        QTest::newRow("RevTime default") << "Setting" << "RevTime" << none << "00010000";
+        QTest::newRow("RevTime") << "Setting" << "RevTime" << QByteArray("12345678") << "12345678";
+        QTest::newRow("RevTime 75 seconds") << "Setting" << "RevTime" << QByteArray("00007500") << "00007500";
+        QTest::newRow("AutoReset default") << "Setting" << "AutoReset" << none << "1";
+        QTest::newRow("AutoReset 0") << "Setting" << "AutoReset" << QByteArray("0") << "0";
+        QTest::newRow("EnableAlarm default") << "Setting" << "EnableAlarm" << none << "0";
+        QTest::newRow("EnableAlarm 1") << "Setting" << "EnableAlarm" << QByteArray("1") << "1";
+        QTest::newRow("AlarmTime default") << "Setting" << "AlarmTime" << none << "00050000";
+        QTest::newRow("AlarmTime") << "Setting" << "AlarmTime" << QByteArray("01020304") << "01020304";
+        QTest::newRow("WaveFile default") << "Setting" << "WaveFile" << none << "";
+        QTest::newRow("WaveFile missing file") << "Setting" << "WaveFile" << QByteArray("/nowhere/bell.wav")
+                                               << "/nowhere/bell.wav";
+        QTest::newRow("AlarmRev default") << "Setting" << "AlarmRev" << none << "0";
+        QTest::newRow("AlarmRev 1") << "Setting" << "AlarmRev" << QByteArray("1") << "1";
+        QTest::newRow("StopTimer default") << "Setting" << "StopTimer" << none << "0";
+        QTest::newRow("StopTimer 1") << "Setting" << "StopTimer" << QByteArray("1") << "1";
+        QTest::newRow("AutoSave default") << "Setting" << "AutoSave" << none << "1";
+        QTest::newRow("AutoSave 0") << "Setting" << "AutoSave" << QByteArray("0") << "0";
+    }
+    void keys()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, saved);
+        BoxAnswerer boxes;
+        start(stored.isNull() ? QByteArray("")
+                              : "[" + section.toLatin1() + "]\n" + key.toLatin1() + "=" + stored + "\n");
+        const TIniFile out(saveTo(QStringLiteral("out.ini")).toStdString());
+        QCOMPARE(QString::fromStdString(out.ReadString(section.toStdString(), key.toStdString(), "<missing>")),
+                 saved);
+        QCOMPARE(boxes.texts, QStringList());
+    }
+
+    void firstRunSaveIsTheSampleFile()
+    {
+        start();
+        QVERIFY(!QFile::exists(m_form1->IniFileName));
+        m_form1->SaveSettings(m_form1->IniFileName);
+        QCOMPARE(readFile(m_form1->IniFileName), kSample);
+    }
+
+    void firstRunDefaults()
+    {
+        start();
+        const Ui::TForm2 &d = *m_form2->ui;
+        QVERIFY(m_form1->ui->NT100->isChecked());
+        QCOMPARE(m_form1->TransparencyPercent, 100);
+        const QFont font = m_form1->ui->StaticText1->font();
+        QCOMPARE(font.family(), QStringLiteral("Arial"));
+        QCOMPARE(font.pointSize(), 16);
+        QVERIFY(font.bold());
+        QVERIFY(!font.italic());
+        QVERIFY(m_form1->ui->NDT1->isChecked());
+        QVERIFY(m_form1->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!(m_form1->windowFlags() & Qt::FramelessWindowHint));
+        QVERIFY(d.RadioBtnForward->isChecked());
+        QCOMPARE(d.MaskEditReverseFrom->timeText(), QStringLiteral("00010000"));
+        QCOMPARE(d.MaskEditReverseFrom->displayText(), QStringLiteral("00:01:00.00"));
+        QVERIFY(equal(m_form1->RevFromTime, {0, 1, 0, 0}));
+        QVERIFY(d.CheckBoxAutoReset->isChecked());
+        QVERIFY(!d.CheckBoxEnableAlarm->isChecked());
+        QVERIFY(equal(m_form1->AlarmAtTime, {0, 5, 0, 0}));
+        QCOMPARE(d.EditWaveFile->text(), QString());
+        QCOMPARE(m_form1->MediaPlayer1.FileName, std::string());
+        QVERIFY(!d.CheckBoxAlarmAtZero->isChecked());
+        QVERIFY(!d.CheckBoxStopWhenAlarm->isChecked());
+        QVERIFY(d.CheckBoxSaveWhenExit->isChecked());
+        QCOMPARE(m_form1->ui->StaticText1->text(), QStringLiteral("00:00:00"));
+        QCOMPARE(m_form1->ui->StaticText1->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+    }
+
+    // Every value away from its default, and where each one lands.
+    void loadingAppliesEveryKey()
+    {
+        const QString wave = QDir(m_env->path()).filePath(QStringLiteral("bell.wav"));
+        writeWave(wave);
+        start("[General]\nTransparency=30\nFontName=Liberation Serif\nFontSize=20\nFontBold=0\nFontItalic=1\n"
+              "DisplayType=3\nAlwaysOnTOP=0\nShowTitle=0\n"
+              "[Setting]\nRevCount=1\nRevTime=00100000\nAutoReset=0\nEnableAlarm=1\nAlarmTime=00003000\n"
+              "WaveFile="
+              + wave.toUtf8() + "\nAlarmRev=1\nStopTimer=1\nAutoSave=0\n");
+        const Ui::TForm2 &d = *m_form2->ui;
+        QVERIFY(m_form1->ui->NT30->isChecked());
+        QCOMPARE(qRound(m_form1->windowOpacity() * 255), 30 * 255 / 100);
+        const QFont font = m_form1->ui->StaticText1->font();
+        QCOMPARE(font.family(), QStringLiteral("Liberation Serif"));
+        QCOMPARE(font.pointSize(), 20);
+        QVERIFY(!font.bold());
+        QVERIFY(font.italic());
+        QVERIFY(m_form1->ui->NDT3->isChecked());
+        QVERIFY(!m_form1->ui->NAlwaysOnTOP->isChecked());
+        QVERIFY(!(m_form1->windowFlags() & Qt::WindowStaysOnTopHint));
+        QVERIFY(!m_form1->ui->NShowTitle->isChecked());
+        QVERIFY(m_form1->windowFlags() & Qt::FramelessWindowHint);
+        // A reverse count: its field and auto reset enabled, the display at the start value.
+        QVERIFY(d.RadioBtnReverse->isChecked());
+        QVERIFY(!d.RadioBtnForward->isChecked());
+        QVERIFY(d.MaskEditReverseFrom->isEnabled());
+        QVERIFY(d.CheckBoxAutoReset->isEnabled());
+        QVERIFY(!d.CheckBoxAutoReset->isChecked());
+        QVERIFY(equal(m_form1->RevFromTime, {0, 10, 0, 0}));
+        QVERIFY(equal(m_form1->CurTime, {0, 10, 0, 0}));
+        QCOMPARE(m_form1->ui->StaticText1->text(), QStringLiteral("00:10:00.00"));
+        QVERIFY(d.CheckBoxEnableAlarm->isChecked());
+        QVERIFY(d.MaskEditAlarmTime->isEnabled());
+        QVERIFY(d.BitBtnPlay->isEnabled());
+        QVERIFY(equal(m_form1->AlarmAtTime, {0, 0, 30, 0}));
+        QCOMPARE(d.EditWaveFile->text(), wave);
+        QCOMPARE(m_form1->MediaPlayer1.FileName, wave.toStdString());
+        QVERIFY(m_form1->MediaPlayer1.Length() > 0);
+        QVERIFY(d.CheckBoxAlarmAtZero->isChecked());
+        QVERIFY(d.CheckBoxStopWhenAlarm->isChecked());
+        QVERIFY(!d.CheckBoxSaveWhenExit->isChecked());
+    }
+
+    void reverseCountShowsItsStartValue()
+    {
+        start("[Setting]\nRevCount=1\nRevTime=00100000\n");
+        const Ui::TForm2 &d = *m_form2->ui;
+        QVERIFY(d.RadioBtnReverse->isChecked());
+        QVERIFY(d.MaskEditReverseFrom->isEnabled());
+        QVERIFY(d.CheckBoxAutoReset->isEnabled());
+        QCOMPARE(m_form1->ui->StaticText1->text(), QStringLiteral("00:10:00"));
+    }
+
+    void missingWaveFileIsShownNotLoaded()
+    {
+        BoxAnswerer boxes;
+        const QString missing = QDir(m_env->path()).filePath(QStringLiteral("gone.wav"));
+        start("[Setting]\nEnableAlarm=1\nWaveFile=" + missing.toUtf8() + "\n");
+        QCOMPARE(m_form2->ui->EditWaveFile->text(), missing);
+        QCOMPARE(m_form1->MediaPlayer1.FileName, std::string());
+        QCOMPARE(boxes.texts, QStringList());
+    }
+
+    void aSaveKeepsTheRestOfTheFile()
+    {
+        start("; written by hand\n"
+              "[general]\n"
+              "transparency=40\n"
+              "Extra=keep me\n"
+              "\n"
+              "[Other]\n"
+              "a=b\n"
+              "[SETTING]\n"
+              "revcount=1\n"
+              "REVTIME=00200000\n");
+        // Read whatever the capitals.
+        QVERIFY(m_form1->ui->NT40->isChecked());
+        QVERIFY(m_form2->ui->RadioBtnReverse->isChecked());
+        QVERIFY(equal(m_form1->RevFromTime, {0, 20, 0, 0}));
+
+        m_form2->ui->CheckBoxAutoReset->setChecked(false);
+        m_form1->SaveSettings(m_form1->IniFileName);
+        const QByteArray saved = readFile(m_form1->IniFileName);
+        for (const char *line : {"; written by hand\n", "[general]\ntransparency=40\nExtra=keep me\n", "[Other]\na=b\n",
+                                 "[SETTING]\nrevcount=1\nREVTIME=00200000\n", "AutoReset=0\n"})
+            QVERIFY2(saved.contains(line), line);
+        // Updated in place: no section and no key twice.
+        QCOMPARE(saved.toLower().count("[general]"), 1);
+        QCOMPARE(saved.toLower().count("[setting]"), 1);
+        QCOMPARE(saved.toLower().count("transparency="), 1);
+        QCOMPARE(saved.toLower().count("revtime="), 1);
+        QVERIFY(saved.indexOf("[Other]") < saved.indexOf("[SETTING]"));
+    }
+
+    // A stored time that does not convert is reported, takes its default, and the
+    // rest of the file still loads.
+    void badStoredTime_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("RevTime 0001") << QByteArray("RevTime") << QByteArray("0001")
+                                      << "'' is not a valid integer value.";
+        QTest::newRow("RevTime with a letter") << QByteArray("RevTime") << QByteArray("00a00000")
+                                               << "'a0' is not a valid integer value.";
+        QTest::newRow("AlarmTime empty") << QByteArray("AlarmTime") << QByteArray("")
+                                         << "'' is not a valid integer value.";
+    }
+    void badStoredTime()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, message);
+        BoxAnswerer boxes;
+        start("[Setting]\nRevCount=1\n" + key + "=" + value + "\nStopTimer=1\nAutoSave=0\n");
+        QVERIFY(Form2 == m_form2.get()); // the program goes on
+        QCOMPARE(boxes.texts, QStringList{message});
+        QCOMPARE(boxes.titles, QStringList{QStringLiteral("Tickaro")});
+        const Ui::TForm2 &d = *m_form2->ui;
+        QCOMPARE(d.MaskEditReverseFrom->timeText(), QStringLiteral("00010000"));
+        QCOMPARE(d.MaskEditAlarmTime->timeText(), QStringLiteral("00050000"));
+        QVERIFY(equal(m_form1->RevFromTime, {0, 1, 0, 0}));
+        QVERIFY(equal(m_form1->AlarmAtTime, {0, 5, 0, 0}));
+        QVERIFY(equal(m_form1->CurTime, {0, 1, 0, 0}));
+        // Keys after the bad one were read.
+        QVERIFY(d.CheckBoxStopWhenAlarm->isChecked());
+        QVERIFY(!d.CheckBoxSaveWhenExit->isChecked());
+        // The next save corrects the file.
+        m_form1->SaveSettings(m_form1->IniFileName);
+        QVERIFY(readFile(m_form1->IniFileName).contains(key == "RevTime" ? "RevTime=00010000" : "AlarmTime=00050000"));
+    }
+
+    // The save at exit fails: after the message the user chooses to stay or to leave.
+    void saveFailingAtExit_data()
+    {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("No stays open") << QMessageBox::No << false;
+        QTest::newRow("Yes exits") << QMessageBox::Yes << true;
+    }
+    void saveFailingAtExit()
+    {
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(bool, closes);
+        start();
+        QVERIFY(QDir().mkpath(m_form1->IniFileName)); // a directory where the file goes
+        writeFile(m_form1->TmpFileName, "[General]\n");
+        QSignalSpy closed(m_form1.get(), &TForm1::Closed);
+        m_form1->show();
+        BoxAnswerer boxes({QMessageBox::Ok, answer});
+        QCOMPARE(m_form1->close(), closes);
+        QCOMPARE(boxes.texts.size(), 2);
+        QCOMPARE(boxes.texts.at(0), QStringLiteral("Unable to write to %1.").arg(m_form1->IniFileName));
+        QCOMPARE(closed.count(), closes ? 1 : 0);
+        QCOMPARE(m_form1->isVisible(), !closes);
+        QCOMPARE(QFile::exists(m_form1->TmpFileName), !closes);
+        QVERIFY(QFileInfo(m_form1->IniFileName).isDir()); // nothing replaced it
+        if (!closes) {
+            QVERIFY(m_form1->MMTimer); // still working: a count can start
+            QDir(m_form1->IniFileName).removeRecursively();
+            QVERIFY(m_form1->close());
+            QCOMPARE(readFile(m_form1->IniFileName), kSample);
+        }
+    }
+};
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"
