@@ -94,8 +94,12 @@ run_tests asan env ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:pri
     ctest --test-dir build/asan -LE 'THREADS|E2E' "${ctest_args[@]}"
 
 build tsan
-tsan_options='halt_on_error=1 second_deadlock_stack=1'
-# Qt's libraries are not instrumented; the file holds suppressions for them only.
+# Qt is not instrumented: its mutexes and event queue synchronise out of TSan's sight, so
+# what its own libraries do through TSan's interceptors (allocating a queued call, ending
+# QtTest's watchdog thread) would be reported as races. ignore_noninstrumented_modules
+# drops only those; every access made by the project's code is still checked.
+tsan_options='halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1'
+# Suppressions, if ever needed, name Qt's own functions only.
 if [[ -f tests/tsan.supp ]]; then
     tsan_options+=" suppressions=$PWD/tests/tsan.supp"
 fi
