@@ -16,6 +16,8 @@ packages=(
     fonts-liberation2 fonts-arphic-uming sound-theme-freedesktop
     # window tests: X server, window manager, and the tools that drive and inspect it
     xvfb xauth openbox xdotool x11-utils x11-apps procps
+    # validation of the desktop entry and the metainfo
+    desktop-file-utils appstream
     # fuzzing builds
     clang libclang-rt-14-dev
 )
