@@ -2,6 +2,7 @@
 // Start-up: the application, then the main window, then the settings dialog, whose
 // construction loads the settings into both; the order is fixed by that load.
 #include "Application.h"
+#include "SignalWatcher.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -22,6 +23,9 @@ int main(int argc, char *argv[])
         return 0;
     }
     QObject::connect(Form1, &TForm1::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    // A logout, a shutdown or Ctrl+C closes as Exit does, so the settings are saved.
+    SignalWatcher signalWatcher;
+    QObject::connect(&signalWatcher, &SignalWatcher::CloseRequested, Form1, &QWidget::close);
     const int status = TApplication::exec();
     form2.reset();
     form1.reset();
