@@ -5,8 +5,12 @@
 
 #include "ui_Unit1.h"
 
+#include <QCheckBox>
 #include <QFontDialog>
+#include <QFontInfo>
+#include <QGroupBox>
 #include <QMessageBox>
+#include <QScreen>
 #include <QWindow>
 
 void TForm1::FitWindowToText()
@@ -17,8 +21,7 @@ void TForm1::FitWindowToText()
 
 void TForm1::SetTransparency(int percent)
 {
-    QAction *const items[] = {ui->NT10, ui->NT20, ui->NT30, ui->NT40, ui->NT50,
-                              ui->NT60, ui->NT70, ui->NT80, ui->NT90};
+    QAction *const items[] = {ui->NT10, ui->NT20, ui->NT30, ui->NT40, ui->NT50, ui->NT60, ui->NT70, ui->NT80, ui->NT90};
     QAction *item = ui->NT100;
     int taken = 100;
     if (percent >= 10 && percent <= 90 && percent % 10 == 0) {
@@ -35,15 +38,37 @@ void TForm1::NTransparencyClick(QAction *sender)
     SetTransparency(sender->property("Tag").toInt());
 }
 
+namespace {
+// The display offers face, style and size only: the dialog's effect boxes (underline,
+// strike-out) are hidden together with their group. Found by type, since Qt names
+// none of them; whatever is not found is still cleared after OK.
+void hideFontEffects(QFontDialog &dialog)
+{
+    const QList<QCheckBox *> boxes = dialog.findChildren<QCheckBox *>();
+    for (QCheckBox *box : boxes) {
+        box->setChecked(false);
+        box->hide();
+        if (auto *group = qobject_cast<QGroupBox *>(box->parentWidget()))
+            group->hide();
+    }
+}
+} // namespace
+
 void TForm1::NSetFontClick()
 {
-    bool accepted = false;
-    const QFont chosen = QFontDialog::getFont(&accepted, FontDialog1Font, this, QString(),
-                                              QFontDialog::DontUseNativeDialog);
-    if (!accepted)
+    QFontDialog dialog(this);
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    // The dialog lists real faces only: open it on the face the display really uses
+    // ("Arial" is shown as its metric twin), or it would fall to the first face listed.
+    QFont shown = FontDialog1Font;
+    const QFontInfo resolved(FontDialog1Font);
+    shown.setFamily(resolved.family());
+    shown.setStyleName(resolved.styleName());
+    dialog.setCurrentFont(shown);
+    hideFontEffects(dialog);
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    // The display takes face, style and size; effects are not offered.
-    FontDialog1Font = chosen;
+    FontDialog1Font = dialog.selectedFont();
     FontDialog1Font.setUnderline(false);
     FontDialog1Font.setStrikeOut(false);
     ui->StaticText1->setFont(FontDialog1Font);
@@ -121,12 +146,21 @@ void TForm1::NShowTitleClick()
 
 void TForm1::NAboutClick()
 {
+    // Parented, so that it stays above this stay-on-top window and closing it never
+    // counts as the program's last window closing; centred on the screen, not on the
+    // small display.
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tickaro"),
                     QStringLiteral("Tickaro v2.0\n\n"
                                    "A floating stopwatch and countdown timer.\n"
                                    "Written by the Tickaro developers.\n"
                                    "Free software under the MIT licence."),
                     QMessageBox::Ok, this);
+    if (const QScreen *shown = screen()) {
+        box.adjustSize();
+        QRect frame(QPoint(), box.size());
+        frame.moveCenter(shown->availableGeometry().center());
+        box.move(frame.topLeft());
+    }
     box.exec();
 }
 

@@ -3,6 +3,8 @@
 
 #include "MMTimer.h"
 
+#include <QFont>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QThread>
 
@@ -22,6 +24,22 @@ void showTimerError(const char *caption, const char *message)
         QMetaObject::invokeMethod(qApp, show, Qt::BlockingQueuedConnection);
 }
 
+// The forms name Windows faces. "Arial" resolves through fontconfig's metric aliases
+// (Liberation Sans); the Traditional Chinese form face has no alias, so it is mapped
+// to AR PL UMing where installed and to the system font otherwise, keeping the
+// forms' pixel sizes.
+void installFontSubstitutes()
+{
+    const QString formFace = QString::fromUtf8("新細明體");
+    const QString uming = QStringLiteral("AR PL UMing TW");
+    const QString target =
+        QFontDatabase::hasFamily(uming) ? uming : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    QFont::insertSubstitution(formFace, target);
+    const QString liberation = QStringLiteral("Liberation Sans");
+    if (QFontDatabase::hasFamily(liberation))
+        QFont::insertSubstitution(QStringLiteral("Arial"), liberation);
+}
+
 } // namespace
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
@@ -31,6 +49,7 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationVersion(QStringLiteral("2.0"));
     setDesktopFileName(QStringLiteral("io.github.tickaro.Tickaro"));
     TMMTimer::SetErrorReporter(&showTimerError);
+    installFontSubstitutes();
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)

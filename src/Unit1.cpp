@@ -289,8 +289,12 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         const QPoint delta = mouse->globalPosition().toPoint() - m_pressGlobal;
         if (!m_dragging && delta.manhattanLength() >= QApplication::startDragDistance()) {
             m_dragging = true;
-            // The window manager moves the window where it can (also on Wayland).
-            if (windowHandle() && windowHandle()->startSystemMove()) {
+            // Where the program may place its own window (X11), it follows the pointer
+            // itself and stays under the point pressed; a window manager's move would
+            // start from the pointer as it is now, a drag distance late. On Wayland only
+            // the compositor can move it.
+            if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && windowHandle()
+                && windowHandle()->startSystemMove()) {
                 m_pressed = false;
                 return true;
             }

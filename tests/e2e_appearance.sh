@@ -1,0 +1,204 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The appearance commands on a real X server with a real window manager: the opacity that
+# each Ctrl+F1..F10 step writes, the title bar switched off and on in place (no frame, still
+# on top, same place, same opacity), "Always on TOP" from the menu, the window widening with
+# the display type, and dragging the display versus clicking it.
+# Usage: e2e_appearance.sh PATH_TO_TICKARO
+set -euo pipefail
+
+program=${1:?usage: e2e_appearance.sh PATH_TO_TICKARO}
+
+fail() {
+    printf 'FAIL: %s\n' "$*" >&2
+    if [[ -n "${work:-}" && -s "$work/tickaro.log" ]]; then
+        printf -- '--- program output ---\n' >&2
+        cat "$work/tickaro.log" >&2
+    fi
+    exit 1
+}
+
+[[ -x "$program" ]] || fail "program '$program' is not an executable file"
+for tool in Xvfb openbox xdotool xprop xwininfo xwd timeout; do
+    command -v "$tool" >/dev/null || fail "'$tool' is not installed (./test.sh installs it)"
+done
+
+work=$(mktemp -d)
+xvfb_pid= wm_pid= app_pid=
+cleanup() {
+    local pid
+    for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
+        if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# wait_until SECONDS COMMAND...: polls the command every 0.1 s until it succeeds.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_until 15 grep -q '[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_until 15 wm_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
+
+mkdir "$work/config"
+XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$program" >"$work/tickaro.log" 2>&1 &
+app_pid=$!
+
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tickaro$' 2>/dev/null | head -n 1) || true
+[[ -n "$win" ]] || fail "no window titled 'Tickaro' was mapped within 20 s"
+timeout 10 xdotool windowactivate --sync "$win" || fail "the window could not be activated"
+echo "window $win is mapped and active"
+
+opacity() { xprop -id "$win" _NET_WM_WINDOW_OPACITY 2>/dev/null | sed -n 's/.*= *//p'; }
+extents() { xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p'; }
+above() { xprop -id "$win" _NET_WM_STATE 2>/dev/null | grep -q '_NET_WM_STATE_ABOVE'; }
+not_above() { ! above; }
+width() { xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: *\([0-9]*\)x.*/\1/p'; }
+# The outer top-left corner, frame included ("X,Y"). xdotool counts the frame twice, so
+# take the client's absolute corner from xwininfo and subtract the frame's left and top.
+outer_corner() {
+    local x y left top
+    x=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left X: *//p')
+    y=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left Y: *//p')
+    IFS=', ' read -r left _ top _ <<<"$(extents)"
+    echo "$((x - left)),$((y - top))"
+}
+
+# Each step: Qt writes the window opacity alpha/255 scaled to 32 bits, so alpha * 0x01010101.
+percent=10
+for key in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool key "ctrl+F$key"
+    alpha=$((percent * 255 / 100))
+    want=$((alpha * 0x01010101))
+    has_opacity() { [[ "$(opacity)" == "$want" ]]; }
+    wait_until 5 has_opacity || fail "Ctrl+F$key: _NET_WM_WINDOW_OPACITY is '$(opacity)', expected $want (alpha $alpha)"
+    percent=$((percent + 10))
+done
+echo "Ctrl+F1..F10 set the opacity of every step"
+
+xdotool key ctrl+F5 # a step below opaque, to see that the title toggles keep it
+half=$((127 * 0x01010101))
+is_half() { [[ "$(opacity)" == "$half" ]]; }
+wait_until 5 is_half || fail "Ctrl+F5 did not set the opacity to $half: '$(opacity)'"
+
+wait_until 5 above || fail "the window does not stay on top at start: $(xprop -id "$win" _NET_WM_STATE 2>&1)"
+framed() { [[ "$(extents)" != "0, 0, 0, 0" && -n "$(extents)" ]]; }
+frameless() { [[ "$(extents)" == "0, 0, 0, 0" ]]; }
+wait_until 5 framed || fail "the window has no title bar at start: extents '$(extents)'"
+corner=$(outer_corner)
+
+xdotool key F10
+wait_until 5 frameless || fail "F10 left frame extents '$(extents)', expected none"
+above || fail "F10 lost stay-on-top"
+[[ "$(opacity)" == "$half" ]] || fail "F10 changed the opacity to '$(opacity)'"
+[[ "$(outer_corner)" == "$corner" ]] || fail "F10 moved the window from $corner to $(outer_corner)"
+echo "F10 removes the title bar and border in place"
+
+xdotool key F10
+wait_until 5 framed || fail "F10 did not bring the title bar back"
+title=$(xprop -id "$win" _NET_WM_NAME WM_NAME 2>/dev/null)
+grep -q '"Tickaro"' <<<"$title" || fail "the title bar does not read Tickaro: $title"
+
+lost=0
+for ((i = 1; i <= 50; i++)); do
+    xdotool key F10
+    sleep 0.05
+    above || lost=$((lost + 1))
+done
+wait_until 5 framed || fail "after 52 toggles the title bar is not shown: extents '$(extents)'"
+above || fail "stay-on-top was lost after 52 title bar toggles"
+((lost == 0)) || fail "stay-on-top was missing after $lost of 50 title bar toggles"
+[[ "$(opacity)" == "$half" ]] || fail "the title bar toggles changed the opacity to '$(opacity)'"
+[[ "$(outer_corner)" == "$corner" ]] || fail "the title bar toggles moved the window from $corner to $(outer_corner)"
+echo "50 title bar toggles kept stay-on-top, the opacity and the place"
+
+# "Always on TOP" has no shortcut: right-click the display, then the seventh item.
+toggle_on_top() {
+    local x y
+    x=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left X: *//p')
+    y=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left Y: *//p')
+    xdotool mousemove $((x + 5)) $((y + 5)) click 3
+    sleep 0.5
+    xdotool key Down Down Down Down Down Down Down Return
+}
+toggle_on_top
+wait_until 5 not_above || fail "unchecking Always on TOP left _NET_WM_STATE_ABOVE"
+[[ "$(opacity)" == "$half" ]] || fail "unchecking Always on TOP changed the opacity to '$(opacity)'"
+timeout 10 xdotool windowactivate --sync "$win" || fail "the window could not be activated"
+toggle_on_top
+wait_until 5 above || fail "checking Always on TOP did not bring back _NET_WM_STATE_ABOVE"
+[[ "$(opacity)" == "$half" ]] || fail "checking Always on TOP changed the opacity to '$(opacity)'"
+echo "Always on TOP switches stacking and keeps the opacity"
+
+timeout 10 xdotool windowactivate --sync "$win" || fail "the window could not be activated"
+xdotool key ctrl+shift+F1
+sleep 0.3
+w1=$(width)
+xdotool key ctrl+shift+F3
+w3_ready() { (($(width) > w1)); }
+wait_until 5 w3_ready || fail "display type 3 did not widen the window from $w1 (now $(width))"
+w3=$(width)
+xdotool key ctrl+shift+F4
+w4_ready() { (($(width) > w3)); }
+wait_until 5 w4_ready || fail "display type 4 did not widen the window from $w3 (now $(width))"
+echo "display types 1, 3, 4: widths $w1, $w3, $(width)"
+
+snap() { xwd -silent -id "$win" >"$work/$1.xwd" || fail "xwd could not capture the window"; }
+counting() {
+    snap a
+    sleep 1.2
+    snap b
+    ! cmp -s "$work/a.xwd" "$work/b.xwd"
+}
+client_corner() {
+    local x y
+    x=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left X: *//p')
+    y=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left Y: *//p')
+    echo "$x $y"
+}
+xdotool key ctrl+shift+F1 # whole seconds: a running count changes the picture within 1.2 s
+sleep 0.3
+read -r x y <<<"$(client_corner)"
+xdotool mousemove $((x + 10)) $((y + 10)) mousedown 1 sleep 0.1 mousemove $((x + 40)) $((y + 30)) \
+    sleep 0.1 mousemove $((x + 70)) $((y + 50)) sleep 0.2 mouseup 1
+moved() { [[ "$(client_corner)" == "$((x + 60)) $((y + 40))" ]]; }
+wait_until 5 moved || fail "dragging the display by (60, 40) from $x $y left it at $(client_corner)"
+counting && fail "a drag started the count"
+echo "dragging the display moves the window and does not start the count"
+
+read -r x y <<<"$(client_corner)"
+xdotool mousemove $((x + 10)) $((y + 10)) mousedown 1 mousemove $((x + 12)) $((y + 11)) mouseup 1
+sleep 0.3
+counting || fail "a click that moved 2 pixels did not start the count"
+[[ "$(client_corner)" == "$x $y" ]] || fail "a click moved the window"
+echo "a click within the drag distance still starts the count"
+
+xdotool key ctrl+x
+app_ended() {
+    local state
+    state=$(ps -o stat= -p "$app_pid" 2>/dev/null) || return 0
+    [[ $state == Z* ]]
+}
+wait_until 5 app_ended || fail "the program was still running 5 s after Ctrl+X"
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+((status == 0)) || fail "the program ended with status $status after Ctrl+X"
+echo "all appearance checks passed"
