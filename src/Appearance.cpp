@@ -57,7 +57,7 @@ void hideFontEffects(QFontDialog &dialog)
 void TForm1::NSetFontClick()
 {
     QFontDialog dialog(this);
-    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    dialog.setOption(QFontDialog::DontUseNativeDialog); // Qt's own, whose effects can be hidden
     // The dialog lists real faces only: open it on the face the display really uses
     // ("Arial" is shown as its metric twin), or it would fall to the first face listed.
     QFont shown = FontDialog1Font;
