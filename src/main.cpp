@@ -11,6 +11,9 @@
 int main(int argc, char *argv[])
 {
     TApplication app(argc, argv);
+    // The program ends when the main window has closed through FormClose, never
+    // because a message box or the settings dialog was the last window to close.
+    TApplication::setQuitOnLastWindowClosed(false);
 
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;
