@@ -3,6 +3,7 @@
 // title bar, About and Exit.
 #include "Unit1.h"
 
+#include "Platform.h"
 #include "ui_Unit1.h"
 
 #include <QCheckBox>
@@ -131,6 +132,22 @@ void TForm1::SetFlagsInPlace(Qt::WindowFlags flags)
 void TForm1::NAlwaysOnTOPClick()
 {
     SetFlagsInPlace(windowFlags().setFlag(Qt::WindowStaysOnTopHint, ui->NAlwaysOnTOP->isChecked()));
+}
+
+void TForm1::ExplainKeepOnTop()
+{
+    if (WindowSystemKeepsOnTop() || m_keepOnTopExplained)
+        return;
+    m_keepOnTopExplained = true;
+    // Said once, without blocking: the choice is kept and acts under an X11 session.
+    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Tickaro"),
+                                QStringLiteral("This Wayland desktop does not let programs keep a window on top of "
+                                               "others, so \"Always on TOP\" cannot act here. The choice is kept and "
+                                               "takes effect when Tickaro runs under X11 or XWayland."),
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
 }
 
 void TForm1::NShowTitleClick()

@@ -9,6 +9,8 @@
 #include "ui_Unit1.h"
 #include "ui_Unit2.h"
 
+#include <QAccessible>
+#include <QAccessibleEvent>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -55,6 +57,11 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     ui->StaticText1->setFont(FontDialog1Font);
     ui->StaticText1->installEventFilter(this);
     SetRunningSigns(false);
+    ui->StaticText1->setAccessibleName(QStringLiteral("Time 00:00:00, stopped"));
+    ui->StaticText1->setAccessibleDescription(
+        QStringLiteral("Click or press Space to start or stop, Esc to reset, right-click for the menu"));
+    ui->PopupMenu1->setAccessibleName(QStringLiteral("Tickaro menu"));
+    connect(this, &TForm1::AlarmRaised, this, [this] { AnnounceTime(QStringLiteral("alarm")); });
 
     // Shortcuts act while this window is active, also those of the submenus' items.
     const QList<QAction *> menuActions = ui->PopupMenu1->actions();
@@ -75,8 +82,12 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     connect(ui->NSetFont, &QAction::triggered, this, [this] { TApplication::Guard([this] { NSetFontClick(); }); });
     connect(ui->DisplayTypeGroup, &QActionGroup::triggered, this,
             [this] { TApplication::Guard([this] { NDisplayTypeClick(); }); });
-    connect(ui->NAlwaysOnTOP, &QAction::triggered, this,
-            [this] { TApplication::Guard([this] { NAlwaysOnTOPClick(); }); });
+    connect(ui->NAlwaysOnTOP, &QAction::triggered, this, [this] {
+        TApplication::Guard([this] {
+            NAlwaysOnTOPClick();
+            ExplainKeepOnTop();
+        });
+    });
     connect(ui->NShowTitle, &QAction::triggered, this,
             [this] { TApplication::Guard([this] { NShowTitleClick(); }); });
     connect(ui->NAbout, &QAction::triggered, this, [this] { TApplication::Guard([this] { NAboutClick(); }); });
@@ -120,6 +131,16 @@ void TForm1::SetRunningSigns(bool running)
     ui->StaticText1->setPalette(palette);
 }
 
+void TForm1::AnnounceTime(const QString &state)
+{
+    // A screen reader hears the time when the count starts, stops, resets or alarms,
+    // never at every tick: the name changes only here.
+    ui->StaticText1->setAccessibleName(
+        QStringLiteral("Time %1, %2").arg(QString::fromLatin1(FormatTime(CurTime, GetDisplayType())), state));
+    QAccessibleEvent event(ui->StaticText1, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
 void TForm1::ControlTimer()
 {
     if (!MMTimer->FEnabled) {
@@ -134,6 +155,7 @@ void TForm1::ControlTimer()
         SetRunningSigns(false);
     }
     ui->NTimerSetting->setEnabled(!MMTimer->FEnabled);
+    AnnounceTime(MMTimer->FEnabled ? QStringLiteral("counting") : QStringLiteral("stopped"));
 }
 
 void TForm1::ResetTimer()
@@ -146,6 +168,7 @@ void TForm1::ResetTimer()
     }
     CurTime = Form2->ui->RadioBtnForward->isChecked() ? ZeroTime : RevFromTime;
     UpdateDisplay();
+    AnnounceTime(QStringLiteral("reset"));
 }
 
 void TForm1::UpdateDisplay()

@@ -62,6 +62,8 @@ public:
     void NSetFontClick();
     void NDisplayTypeClick();
     void NAlwaysOnTOPClick();
+    // Where the window system cannot keep a window on top, tells the user so, once.
+    void ExplainKeepOnTop();
     void NShowTitleClick();
     void NAboutClick();
     void NExitClick();
@@ -99,6 +101,7 @@ private:
     void ApplyPendingTicks();
     void ShowDeferredDisplay();
     void SetRunningSigns(bool running);
+    void AnnounceTime(const QString &state);
     void SetFlagsInPlace(Qt::WindowFlags flags);
 
     using TickRoutine = void (TForm1::*)();
@@ -111,6 +114,7 @@ private:
     bool m_displayDirty = false;
 
     bool m_closed = false;
+    bool m_keepOnTopExplained = false;
     // Dragging the window by its display.
     bool m_pressed = false;
     bool m_dragging = false;

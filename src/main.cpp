@@ -2,6 +2,7 @@
 // Start-up: the application, then the main window, then the settings dialog, whose
 // construction loads the settings into both; the order is fixed by that load.
 #include "Application.h"
+#include "Platform.h"
 #include "SignalWatcher.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char *argv[])
 {
+    ChoosePlatformFromEnvironment();
     TApplication app(argc, argv);
     // The program ends when the main window has closed through FormClose, never
     // because a message box or the settings dialog was the last window to close.
