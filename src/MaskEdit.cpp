@@ -176,6 +176,7 @@ bool TMaskEdit::validateEdit()
     setFocus(Qt::OtherFocusReason);
     QApplication::beep();
     TApplication::ShowException(InvalidInputMessage);
+    window()->activateWindow();
     setFocus(Qt::OtherFocusReason);
     // The cursor goes to the first position that still needs a digit.
     const QString digits = positions();

@@ -1,7 +1,765 @@
 // SPDX-License-Identifier: MIT
+// The settings dialog on the real forms, offscreen: its description, opening with the
+// snapshot, OK, Cancel and Save, the enabling rules, the time fields, the wave file
+// chooser, and what happens to times that are incomplete.
+#include "Application.h"
+#include "IniFile.h"
+#include "MaskEdit.h"
+#include "TestEnv.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "ui_Unit1.h"
+#include "ui_Unit2.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+// Answers each message box that opens while it lives with Ok, and records its text.
+class BoxAnswerer : public QObject {
+public:
+    BoxAnswerer()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            texts << box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        m_timer.start(5);
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
+// Accepts the next file dialog with a name, after noting how it was set up.
+struct FileDialogAnswer {
+    QString name;
+    QStringList filters;
+    QString startName; // the name the dialog offered
+    bool seen = false;
+};
+void answerFileDialog(FileDialogAnswer &answer)
+{
+    QTimer::singleShot(10, [&answer] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            answerFileDialog(answer); // not shown yet
+            return;
+        }
+        answer.seen = true;
+        answer.filters = dialog->nameFilters();
+        answer.startName = dialog->selectedFiles().value(0);
+        // The dialog leaves its name field alone while that has the focus.
+        if (QWidget *focused = dialog->focusWidget())
+            focused->clearFocus();
+        dialog->selectFile(answer.name);
+        static_cast<QDialog *>(dialog)->accept(); // public there
+    });
+}
+
+void writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(contents);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A short mono 16-bit PCM wave of silence.
+void writeWave(const QString &path)
+{
+    QByteArray wav("RIFF\x44\x06\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x80\x3e\0\0\x02\0\x10\0data\x20\x06\0\0", 44);
+    wav.append(QByteArray(0x620, '\0'));
+    writeFile(path, wav);
+}
+
+bool equal(const TCounterTime &a, const TCounterTime &b)
+{
+    return IsTimeEqual(a, b);
+}
+
+// Replaces the field's text by typing, as a user does: select all, clear, type.
+void typeTime(TMaskEdit *field, const QString &keys)
+{
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClicks(field, keys);
+}
+} // namespace
+
+Q_DECLARE_METATYPE(TCounterTime)
+
 class TestDialog : public QObject {
     Q_OBJECT
+private:
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<TForm2> m_form2;
+    Ui::TForm2 *d = nullptr;
+
+    // Opens the dialog by the main window's command and runs the script inside it;
+    // whatever the script leaves open is cancelled.
+    void runDialog(const std::function<void()> &script)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, m_form2.get(), [&] {
+            ran = true;
+            if (QTest::qWaitForWindowActive(m_form2.get()))
+                script();
+            else
+                QTest::qFail("the dialog did not become active", __FILE__, __LINE__);
+            if (m_form2->isVisible())
+                m_form2->reject();
+        });
+        m_form1->NTimerSettingClick();
+        QVERIFY(ran);
+        QVERIFY(!m_form2->isVisible());
+        QVERIFY(m_form1->isEnabled());
+    }
+    // The dialog shown on its own, for what needs no modal loop.
+    void showDialog()
+    {
+        m_form2->show();
+        m_form2->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form2.get()));
+    }
+    // Everything a save writes, and the two copied times.
+    QByteArray fingerprint()
+    {
+        const QString path = QDir(m_env->path()).filePath(QStringLiteral("fingerprint.ini"));
+        m_form1->SaveSettings(path);
+        return readFile(path) + "\n" + QByteArray::fromStdString(FormatTime(m_form1->RevFromTime, 3)) + " "
+            + QByteArray::fromStdString(FormatTime(m_form1->AlarmAtTime, 3)) + " "
+            + QByteArray::fromStdString(FormatTime(m_form1->CurTime, 3)) + " "
+            + m_form1->ui->StaticText1->text().toLatin1();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_env = std::make_unique<TestEnv>();
+        m_form1 = std::make_unique<TForm1>();
+        m_form2 = std::make_unique<TForm2>();
+        d = m_form2->ui.get();
+        m_form1->show();
+    }
+    void cleanup()
+    {
+        d = nullptr;
+        m_form2.reset();
+        m_form1.reset();
+        m_env.reset();
+    }
+
+    void windowProperties()
+    {
+        QCOMPARE(m_form2->windowTitle(), QStringLiteral("計時器設定"));
+        const Qt::WindowFlags flags = m_form2->windowFlags();
+        QCOMPARE(m_form2->windowType(), Qt::Tool);
+        QVERIFY(flags & Qt::WindowTitleHint);
+        QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint)));
+        QCOMPARE(m_form2->minimumSize(), QSize(528, 270));
+        QCOMPARE(m_form2->maximumSize(), QSize(528, 270));
+        QCOMPARE(m_form2->pos(), QPoint(251, 185));
+        QCOMPARE(m_form2->font().pixelSize(), 15);
+        QVERIFY(!m_form2->isVisible());
+        QVERIFY(d->BitBtnOK->isDefault());
+        for (QPushButton *button : {d->BitBtnOpenFile, d->BitBtnPlay, d->BitBtnSave, d->BitBtnOK, d->BitBtnCancel})
+            QVERIFY2(!button->icon().pixmap(16, 16).isNull(), qPrintable(button->objectName()));
+        QVERIFY(QFile::exists(QStringLiteral(":/icons/document-open.svg")));
+    }
+
+    // Every control as the form describes it, in its state after a first-run load.
+    void controls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("checked");
+        const auto row = [](const char *name, const char *parent, QRect r, const char *text, bool enabled,
+                            bool checked) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << r
+                                << QString::fromUtf8(text) << enabled << checked;
+        };
+        row("GroupBox1", "TForm2", {8, 8, 513, 81}, "Counter Type", true, false);
+        row("RadioBtnReverse", "GroupBox1", {16, 48, 153, 25}, "Reverse Count - from", true, false);
+        row("RadioBtnForward", "GroupBox1", {16, 24, 113, 25}, "Forward Count", true, true);
+        row("MaskEditReverseFrom", "GroupBox1", {168, 48, 81, 23}, "00:01:00.00", false, false);
+        row("CheckBoxAutoReset", "GroupBox1", {272, 48, 209, 25}, "Auto reset when counting is end", false, true);
+        row("GroupBox2", "TForm2", {8, 96, 513, 137}, "Alarm Setting", true, false);
+        row("Label2", "GroupBox2", {40, 56, 57, 23}, "Wave file", false, false);
+        row("CheckBoxEnableAlarm", "GroupBox2", {16, 24, 129, 25}, "Enable Alarm - at", true, false);
+        row("MaskEditAlarmTime", "GroupBox2", {152, 24, 80, 23}, "00:05:00.00", false, false);
+        row("EditWaveFile", "GroupBox2", {104, 56, 337, 23}, "", false, false);
+        row("BitBtnOpenFile", "GroupBox2", {448, 56, 25, 25}, "", false, false);
+        row("CheckBoxStopWhenAlarm", "GroupBox2", {40, 112, 281, 17}, "Stop timer when alarm", false, false);
+        row("CheckBoxAlarmAtZero", "GroupBox2", {40, 88, 281, 17}, "Alarm at 00:00:00.00 in REVERSE mode", false,
+            false);
+        row("BitBtnPlay", "GroupBox2", {480, 56, 25, 25}, "", false, false);
+        row("CheckBoxSaveWhenExit", "TForm2", {8, 240, 209, 25}, "Save settings when exit program", true, true);
+        row("BitBtnSave", "TForm2", {224, 240, 81, 25}, "&Save", true, false);
+        row("BitBtnOK", "TForm2", {352, 240, 83, 25}, "&OK", true, false);
+        row("BitBtnCancel", "TForm2", {440, 240, 83, 25}, "&Cancel", true, false);
+    }
+    void controls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QFETCH(bool, enabled);
+        QFETCH(bool, checked);
+        auto *widget = m_form2->findChild<QWidget *>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->parentWidget()->objectName(), parent);
+        QCOMPARE(widget->geometry(), geometry);
+        QCOMPARE(widget->isEnabled(), enabled);
+        QString shown;
+        if (auto *box = qobject_cast<QGroupBox *>(widget))
+            shown = box->title();
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            shown = button->text();
+            QCOMPARE(button->isChecked(), checked);
+        } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+            shown = label->text();
+            QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+            QVERIFY(label->alignment() & Qt::AlignVCenter);
+        } else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            shown = edit->displayText();
+        QCOMPARE(shown, text);
+        if (name == QLatin1String("EditWaveFile"))
+            QVERIFY(d->EditWaveFile->isReadOnly());
+    }
+
+    // Tab visits the controls in the form's order; of the two radio buttons only the
+    // selected one.
+    void tabOrder()
+    {
+        d->RadioBtnReverse->click();
+        d->CheckBoxEnableAlarm->click();
+        showDialog();
+        const QList<QWidget *> expected = {
+            d->RadioBtnReverse,       d->MaskEditReverseFrom, d->CheckBoxAutoReset, d->CheckBoxEnableAlarm,
+            d->MaskEditAlarmTime,     d->EditWaveFile,        d->BitBtnOpenFile,    d->CheckBoxStopWhenAlarm,
+            d->CheckBoxAlarmAtZero,   d->BitBtnPlay,          d->CheckBoxSaveWhenExit, d->BitBtnSave,
+            d->BitBtnOK,              d->BitBtnCancel,        d->RadioBtnReverse};
+        d->RadioBtnReverse->setFocus(Qt::TabFocusReason);
+        QList<QWidget *> visited = {QApplication::focusWidget()};
+        for (int i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget();
+        }
+        QCOMPARE(visited, expected);
+
+        d->RadioBtnForward->click();
+        d->CheckBoxEnableAlarm->click();
+        d->CheckBoxSaveWhenExit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(d->CheckBoxSaveWhenExit, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), d->CheckBoxEnableAlarm);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab); // the disabled fields are skipped
+        QCOMPARE(QApplication::focusWidget(), d->RadioBtnForward);
+    }
+
+    void enablingRules_data()
+    {
+        QTest::addColumn<bool>("reverse");
+        QTest::addColumn<bool>("alarm");
+        QTest::newRow("forward, no alarm") << false << false;
+        QTest::newRow("reverse, no alarm") << true << false;
+        QTest::newRow("forward, alarm") << false << true;
+        QTest::newRow("reverse, alarm") << true << true;
+    }
+    void enablingRules()
+    {
+        QFETCH(bool, reverse);
+        QFETCH(bool, alarm);
+        showDialog();
+        // States set while disabled are kept, and saved.
+        d->CheckBoxAlarmAtZero->setChecked(true);
+        d->CheckBoxAutoReset->setChecked(false);
+        QTest::mouseClick(d->RadioBtnReverse, Qt::LeftButton);
+        QTest::mouseClick(d->CheckBoxEnableAlarm, Qt::LeftButton);
+        if (!reverse)
+            QTest::mouseClick(d->RadioBtnForward, Qt::LeftButton);
+        if (!alarm)
+            QTest::mouseClick(d->CheckBoxEnableAlarm, Qt::LeftButton);
+        QCOMPARE(d->RadioBtnReverse->isChecked(), reverse);
+        QCOMPARE(d->RadioBtnForward->isChecked(), !reverse);
+        for (QWidget *w : std::initializer_list<QWidget *>{d->MaskEditReverseFrom, d->CheckBoxAutoReset})
+            QCOMPARE(w->isEnabled(), reverse);
+        for (QWidget *w : std::initializer_list<QWidget *>{d->MaskEditAlarmTime, d->EditWaveFile, d->BitBtnOpenFile,
+                                                            d->BitBtnPlay, d->CheckBoxAlarmAtZero,
+                                                            d->CheckBoxStopWhenAlarm, d->Label2})
+            QVERIFY2(w->isEnabled() == alarm, qPrintable(w->objectName()));
+        for (QWidget *w : std::initializer_list<QWidget *>{d->RadioBtnForward, d->RadioBtnReverse,
+                                                            d->CheckBoxEnableAlarm, d->CheckBoxSaveWhenExit,
+                                                            d->BitBtnSave, d->BitBtnOK, d->BitBtnCancel})
+            QVERIFY(w->isEnabled());
+        QVERIFY(d->CheckBoxAlarmAtZero->isChecked());
+        QVERIFY(!d->CheckBoxAutoReset->isChecked());
+        const QByteArray saved = fingerprint();
+        QVERIFY(saved.contains("AlarmRev=1"));
+        QVERIFY(saved.contains("AutoReset=0"));
+    }
+
+    void openingWritesTheSnapshotAndBlocksTheMainWindow()
+    {
+        d->MaskEditReverseFrom->setTimeText(QStringLiteral("00200000")); // not applied: still saved
+        QVERIFY(!QFile::exists(m_form1->TmpFileName));
+        runDialog([&] {
+            QCOMPARE(QApplication::activeModalWidget(), m_form2.get());
+            QVERIFY(!m_form1->isEnabled());
+            const TIniFile snapshot(m_form1->TmpFileName.toStdString());
+            QCOMPARE(snapshot.ReadString("Setting", "RevTime", ""), std::string("00200000"));
+            QCOMPARE(snapshot.ReadString("Setting", "AutoSave", ""), std::string("1"));
+        });
+        QVERIFY(!QFile::exists(m_form1->IniFileName)); // opening and cancelling write no settings file
+    }
+
+    void snapshotThatCannotBeWritten()
+    {
+        QVERIFY(QDir().mkpath(m_form1->TmpFileName));
+        BoxAnswerer boxes;
+        bool shown = false;
+        QTimer watch; // ends the dialog should it open after all
+        connect(&watch, &QTimer::timeout, m_form2.get(), [&] {
+            if (m_form2->isVisible()) {
+                shown = true;
+                m_form2->reject();
+            }
+        });
+        watch.start(10);
+        m_form1->ui->NTimerSetting->trigger();
+        QCOMPARE(boxes.texts, QStringList{QStringLiteral("Unable to write to %1.").arg(m_form1->TmpFileName)});
+        QVERIFY(!shown);
+        QVERIFY(m_form1->isEnabled());
+    }
+
+    // Each kind of change made in the dialog, then Cancel: everything as at opening.
+    void cancelUndoesChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char *change : {"direction", "reverse time", "alarm time", "check boxes", "wave file",
+                                   "appearance", "everything"})
+            QTest::newRow(change) << QString::fromLatin1(change);
+    }
+    void cancelUndoesChanges()
+    {
+        QFETCH(QString, change);
+        const bool all = change == QLatin1String("everything");
+        const QString wave = QDir(m_env->path()).filePath(QStringLiteral("bell.wav"));
+        writeWave(wave);
+        // A count stopped part-way: Cancel shows the reverse start value again.
+        writeFile(m_form1->IniFileName, "[Setting]\nRevCount=1\nRevTime=00100000\n");
+        m_form2 = std::make_unique<TForm2>();
+        d = m_form2->ui.get();
+        const QByteArray before = fingerprint();
+        m_form1->CurTime = TCounterTime{0, 4, 0, 0};
+        m_form1->UpdateDisplay();
+
+        runDialog([&] {
+            if (all || change == QLatin1String("direction"))
+                QTest::mouseClick(d->RadioBtnForward, Qt::LeftButton);
+            if (all || change == QLatin1String("reverse time"))
+                typeTime(d->MaskEditReverseFrom, QStringLiteral("00200000"));
+            if (all || change == QLatin1String("alarm time") || change == QLatin1String("wave file"))
+                QTest::mouseClick(d->CheckBoxEnableAlarm, Qt::LeftButton);
+            if (all || change == QLatin1String("alarm time"))
+                typeTime(d->MaskEditAlarmTime, QStringLiteral("00000500"));
+            if (all || change == QLatin1String("check boxes")) {
+                for (QCheckBox *box : {d->CheckBoxAutoReset, d->CheckBoxAlarmAtZero, d->CheckBoxStopWhenAlarm,
+                                       d->CheckBoxSaveWhenExit})
+                    box->click();
+            }
+            if (all || change == QLatin1String("wave file")) {
+                FileDialogAnswer answer{wave, {}, {}, false};
+                answerFileDialog(answer);
+                d->BitBtnOpenFile->click();
+                QVERIFY(answer.seen);
+                QCOMPARE(d->EditWaveFile->text(), wave);
+            }
+            if (all || change == QLatin1String("appearance")) {
+                m_form1->SetTransparency(40);
+                m_form1->SetDisplayType(4);
+            }
+            QVERIFY(fingerprint() != before);
+            QTest::keyClick(d->BitBtnCancel, Qt::Key_Escape);
+        });
+        QCOMPARE(m_form2->result(), int(QDialog::Rejected));
+        QCOMPARE(fingerprint(), before);
+        QCOMPARE(m_form1->ui->StaticText1->text(), QStringLiteral("00:10:00"));
+        QVERIFY(d->RadioBtnReverse->isChecked());
+        QVERIFY(d->MaskEditReverseFrom->isEnabled());
+    }
+
+    void okAppliesTheTimes_data()
+    {
+        QTest::addColumn<bool>("reverse");
+        QTest::addColumn<bool>("alarm");
+        QTest::addColumn<TCounterTime>("revFrom");
+        QTest::addColumn<TCounterTime>("alarmAt");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("reverse and alarm") << true << true << TCounterTime{0, 20, 0, 0} << TCounterTime{0, 0, 10, 0}
+                                           << "00:20:00";
+        // The typed texts stay in their fields, unapplied.
+        QTest::newRow("forward, alarm off") << false << false << TCounterTime{0, 1, 0, 0} << TCounterTime{0, 5, 0, 0}
+                                            << "00:00:00";
+    }
+    void okAppliesTheTimes()
+    {
+        QFETCH(bool, reverse);
+        QFETCH(bool, alarm);
+        QFETCH(TCounterTime, revFrom);
+        QFETCH(TCounterTime, alarmAt);
+        QFETCH(QString, display);
+        m_form1->CurTime = TCounterTime{0, 0, 3, 0};
+        m_form1->UpdateDisplay();
+        runDialog([&] {
+            QTest::mouseClick(d->RadioBtnReverse, Qt::LeftButton);
+            typeTime(d->MaskEditReverseFrom, QStringLiteral("00200000"));
+            QTest::mouseClick(d->CheckBoxEnableAlarm, Qt::LeftButton);
+            typeTime(d->MaskEditAlarmTime, QStringLiteral("00001000"));
+            if (!reverse)
+                QTest::mouseClick(d->RadioBtnForward, Qt::LeftButton);
+            if (!alarm)
+                QTest::mouseClick(d->CheckBoxEnableAlarm, Qt::LeftButton);
+            // Enter in a time field confirms the dialog, as it does on a check box.
+            QTest::keyClick(alarm ? d->MaskEditAlarmTime : QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QCOMPARE(m_form2->result(), int(QDialog::Accepted));
+        QVERIFY(equal(m_form1->RevFromTime, revFrom));
+        QVERIFY(equal(m_form1->AlarmAtTime, alarmAt));
+        QCOMPARE(m_form1->ui->StaticText1->text(), display);
+        QCOMPARE(d->MaskEditReverseFrom->timeText(), QStringLiteral("00200000"));
+        QCOMPARE(d->MaskEditAlarmTime->timeText(), QStringLiteral("00001000"));
+        QVERIFY(!QFile::exists(m_form1->IniFileName)); // OK writes no file
+    }
+
+    // Alt+S, Alt+O, Alt+C act on their buttons.
+    void accessKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Alt+S saves") << int(Qt::Key_S) << true << 0;
+        QTest::newRow("Alt+O is OK") << int(Qt::Key_O) << false << int(QDialog::Accepted);
+        QTest::newRow("Alt+C is Cancel") << int(Qt::Key_C) << false << int(QDialog::Rejected);
+    }
+    void accessKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, open);
+        QFETCH(int, result);
+        bool stillOpen = false;
+        runDialog([&] {
+            d->CheckBoxSaveWhenExit->setFocus();
+            QTest::keyClick(m_form2.get(), Qt::Key(key), Qt::AltModifier);
+            QTest::qWait(300); // an access key clicks the button with a short animation
+            stillOpen = m_form2->isVisible();
+        });
+        QCOMPARE(stillOpen, open);
+        if (!open)
+            QCOMPARE(m_form2->result(), result);
+        QCOMPARE(QFile::exists(m_form1->IniFileName), key == Qt::Key_S);
+    }
+
+    void saveThenCancel()
+    {
+        runDialog([&] {
+            QTest::mouseClick(d->RadioBtnReverse, Qt::LeftButton);
+            typeTime(d->MaskEditReverseFrom, QStringLiteral("00300000"));
+            QTest::mouseClick(d->BitBtnSave, Qt::LeftButton);
+            QVERIFY(m_form2->isVisible());
+            QVERIFY(equal(m_form1->RevFromTime, {0, 1, 0, 0})); // Save applies no time
+            QTest::mouseClick(d->BitBtnCancel, Qt::LeftButton);
+        });
+        const TIniFile ini(m_form1->IniFileName.toStdString());
+        QCOMPARE(ini.ReadString("Setting", "RevTime", ""), std::string("00300000"));
+        QCOMPARE(ini.ReadString("Setting", "RevCount", ""), std::string("1"));
+        QVERIFY(d->RadioBtnForward->isChecked());
+        QCOMPARE(d->MaskEditReverseFrom->timeText(), QStringLiteral("00010000"));
+        QVERIFY(equal(m_form1->RevFromTime, {0, 1, 0, 0}));
+    }
+
+    void saveThatFailsKeepsTheDialogOpen()
+    {
+        QVERIFY(QDir().mkpath(m_form1->IniFileName));
+        BoxAnswerer boxes;
+        runDialog([&] {
+            QTest::mouseClick(d->BitBtnSave, Qt::LeftButton);
+            QTRY_COMPARE(boxes.texts, QStringList{QStringLiteral("Unable to write to %1.").arg(m_form1->IniFileName)});
+            QVERIFY(m_form2->isVisible());
+        });
+        QVERIFY(QFileInfo(m_form1->IniFileName).isDir());
+    }
+
+    // What typing leaves in a field: only digits go in, and the text drops unfilled
+    // positions at the end and gives those before a digit as blanks.
+    void typing_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("complete") << "12345678" << "12345678" << "12:34:56.78" << true;
+        QTest::newRow("letters and signs ignored") << "1a2:3-4 5x678" << "12345678" << "12:34:56.78" << true;
+        QTest::newRow("half") << "1234" << "1234" << "12:34:__.__" << false;
+        QTest::newRow("nothing") << "" << "" << "__:__:__.__" << false;
+    }
+    void typing()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(bool, complete);
+        d->RadioBtnReverse->click();
+        showDialog();
+        typeTime(d->MaskEditReverseFrom, keys);
+        QCOMPARE(d->MaskEditReverseFrom->timeText(), text);
+        QCOMPARE(d->MaskEditReverseFrom->displayText(), shown);
+        QCOMPARE(d->MaskEditReverseFrom->isComplete(), complete);
+    }
+
+    void blankInsideAnEditedTime()
+    {
+        d->RadioBtnReverse->click();
+        showDialog();
+        TMaskEdit *field = d->MaskEditReverseFrom;
+        typeTime(field, QStringLiteral("12"));
+        field->setCursorPosition(6);
+        QTest::keyClicks(field, QStringLiteral("5"));
+        QCOMPARE(field->displayText(), QStringLiteral("12:__:5_.__"));
+        QCOMPARE(field->timeText(), QStringLiteral("12  5"));
+    }
+
+    // A text from the settings file is held as it stands until the user edits it.
+    void assignedTextIsKept_data()
+    {
+        QTest::addColumn<QString>("assigned");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("digits") << "00103000" << "00:10:30.00";
+        QTest::newRow("short") << "0001" << "00:01:__.__";
+        QTest::newRow("blank inside") << "0 30" << "0_:30:__.__";
+        QTest::newRow("dollar") << "$1000000" << "$1000000";
+        QTest::newRow("too long") << "001000000" << "001000000";
+        QTest::newRow("empty") << "" << "__:__:__.__";
+    }
+    void assignedTextIsKept()
+    {
+        QFETCH(QString, assigned);
+        QFETCH(QString, shown);
+        TMaskEdit *field = d->MaskEditAlarmTime;
+        field->setTimeText(assigned);
+        QCOMPARE(field->timeText(), assigned);
+        QCOMPARE(field->displayText(), shown);
+        QVERIFY(!field->isModified());
+        QVERIFY(fingerprint().contains("AlarmTime=" + assigned.toUtf8() + "\n"));
+
+        // The first edit puts the field under the mask again.
+        d->CheckBoxEnableAlarm->click();
+        showDialog();
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::keyClick(field, Qt::Key_9);
+        QCOMPARE(field->inputMask(), QStringLiteral("99:99:99.99;_"));
+        QVERIFY(field->isModified());
+        QVERIFY(field->timeText().size() <= 8);
+    }
+
+    // Leaving a changed, incomplete field: a message, and the focus comes back.
+    void leavingAnIncompleteField_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("changed") << true << 1;
+        QTest::newRow("as loaded") << false << 0;
+    }
+    void leavingAnIncompleteField()
+    {
+        QFETCH(bool, edit);
+        QFETCH(int, messages);
+        d->RadioBtnReverse->click();
+        d->MaskEditReverseFrom->setTimeText(QStringLiteral("0001"));
+        showDialog();
+        BoxAnswerer boxes;
+        if (edit)
+            typeTime(d->MaskEditReverseFrom, QStringLiteral("12"));
+        else
+            d->MaskEditReverseFrom->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(d->MaskEditReverseFrom, Qt::Key_Tab);
+        QTest::qWait(50);
+        QCOMPARE(boxes.texts.size(), messages);
+        if (edit) {
+            QCOMPARE(boxes.texts.at(0), TApplication::ExceptionText(TMaskEdit::InvalidInputMessage));
+            QCOMPARE(boxes.texts.at(0),
+                     QStringLiteral("Invalid input value.  Use escape key to abandon changes."));
+            QTRY_COMPARE(m_form2->focusWidget(), d->MaskEditReverseFrom);
+        } else {
+            QCOMPARE(m_form2->focusWidget(), d->CheckBoxAutoReset);
+        }
+    }
+
+    // Esc in a changed field restores it and stays there; the next Esc cancels.
+    void escapeRestoresThenCancels()
+    {
+        d->RadioBtnReverse->click();
+        d->MaskEditReverseFrom->setTimeText(QStringLiteral("00020000"));
+        bool openAfterFirst = false;
+        QString afterFirst;
+        runDialog([&] {
+            typeTime(d->MaskEditReverseFrom, QStringLiteral("99"));
+            QTest::keyClick(d->MaskEditReverseFrom, Qt::Key_Escape);
+            openAfterFirst = m_form2->isVisible();
+            afterFirst = d->MaskEditReverseFrom->timeText();
+            QTest::keyClick(d->MaskEditReverseFrom, Qt::Key_Escape);
+            QTest::qWait(1);
+        });
+        QVERIFY(openAfterFirst);
+        QCOMPARE(afterFirst, QStringLiteral("00020000"));
+        QCOMPARE(m_form2->result(), int(QDialog::Rejected));
+    }
+
+    // OK with a selected time that is incomplete or not a number: the field's message,
+    // the dialog stays open, and nothing is applied, not even the other time.
+    void okRefusesIncompleteTimes_data()
+    {
+        QTest::addColumn<QString>("reverseText");
+        QTest::addColumn<QString>("alarmText");
+        QTest::addColumn<QString>("typedAlarm"); // typed over the alarm field when not empty
+        QTest::newRow("typed reverse incomplete") << "12" << "00000500" << "";
+        QTest::newRow("loaded reverse short") << "0001" << "00000500" << "";
+        QTest::newRow("loaded reverse not a number") << "$1000000" << "00000500" << "";
+        QTest::newRow("alarm incomplete after a good reverse") << "00200000" << "00000500" << "0000";
+    }
+    void okRefusesIncompleteTimes()
+    {
+        QFETCH(QString, reverseText);
+        QFETCH(QString, alarmText);
+        QFETCH(QString, typedAlarm);
+        d->RadioBtnReverse->click();
+        d->CheckBoxEnableAlarm->click();
+        d->MaskEditAlarmTime->setTimeText(alarmText);
+        if (reverseText != QLatin1String("12"))
+            d->MaskEditReverseFrom->setTimeText(reverseText);
+        m_form1->CurTime = TCounterTime{0, 0, 7, 0};
+        const TCounterTime revBefore = m_form1->RevFromTime, alarmBefore = m_form1->AlarmAtTime;
+        BoxAnswerer boxes;
+        bool open = false;
+        TMaskEdit *focusBack = typedAlarm.isEmpty() ? d->MaskEditReverseFrom : d->MaskEditAlarmTime;
+        QWidget *focused = nullptr;
+        TCounterTime revAfter, alarmAfter, curAfter;
+        runDialog([&] {
+            if (reverseText == QLatin1String("12"))
+                typeTime(d->MaskEditReverseFrom, reverseText);
+            if (!typedAlarm.isEmpty())
+                typeTime(d->MaskEditAlarmTime, typedAlarm);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // OK from the keyboard
+            QTest::qWait(20);
+            open = m_form2->isVisible();
+            focused = QApplication::focusWidget();
+            revAfter = m_form1->RevFromTime;
+            alarmAfter = m_form1->AlarmAtTime;
+            curAfter = m_form1->CurTime;
+        });
+        QVERIFY(open);
+        QCOMPARE(focused, focusBack);
+        QCOMPARE(boxes.texts.value(0), TApplication::ExceptionText(TMaskEdit::InvalidInputMessage));
+        QVERIFY(equal(revAfter, revBefore));
+        QVERIFY(equal(alarmAfter, alarmBefore));
+        QVERIFY(equal(curAfter, {0, 0, 7, 0})); // not reset
+    }
+
+    // Clicking OK with the mouse out of a changed incomplete field reports it once.
+    void okClickedFromAnIncompleteField()
+    {
+        d->RadioBtnReverse->click();
+        BoxAnswerer boxes;
+        bool open = false;
+        runDialog([&] {
+            typeTime(d->MaskEditReverseFrom, QStringLiteral("12"));
+            QTest::mouseClick(d->BitBtnOK, Qt::LeftButton);
+            QTest::qWait(50);
+            open = m_form2->isVisible();
+        });
+        QVERIFY(open);
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(equal(m_form1->RevFromTime, {0, 1, 0, 0}));
+    }
+
+    void openFileDialog()
+    {
+        const QString wave = QDir(m_env->path()).filePath(QStringLiteral("bell.wav"));
+        const QString missing = QDir(m_env->path()).filePath(QStringLiteral("none.wav"));
+        writeWave(wave);
+        d->CheckBoxEnableAlarm->click();
+        FileDialogAnswer first{missing, {}, {}, false}, second{wave, {}, {}, false};
+        runDialog([&] {
+            answerFileDialog(first);
+            QTest::mouseClick(d->BitBtnOpenFile, Qt::LeftButton);
+            QVERIFY(first.seen);
+            QCOMPARE(d->EditWaveFile->text(), QString()); // a name that does not exist changes nothing
+            QCOMPARE(m_form1->MediaPlayer1.FileName, std::string());
+
+            answerFileDialog(second);
+            QTest::mouseClick(d->BitBtnOpenFile, Qt::LeftButton);
+            QVERIFY(second.seen);
+            QCOMPARE(d->EditWaveFile->text(), wave);
+            QCOMPARE(m_form1->MediaPlayer1.FileName, wave.toStdString());
+
+            QSignalSpy alarm(m_form1.get(), &TForm1::AlarmRaised);
+            QTest::mouseClick(d->BitBtnPlay, Qt::LeftButton);
+            QCOMPARE(alarm.count(), 1);
+            QVERIFY(m_form2->isVisible());
+            d->BitBtnOK->click();
+        });
+        QCOMPARE(first.filters.value(0), QStringLiteral("Wave file(*.wav) (*.wav)"));
+        QCOMPARE(first.filters.size(), 2);
+        QVERIFY(first.filters.at(1).contains(QLatin1String("*.oga")));
+        const QString theme = QStringLiteral("/usr/share/sounds/freedesktop/stereo/alarm-clock-elapsed.oga");
+        if (QFileInfo::exists(theme))
+            QCOMPARE(first.startName, theme);
+        QCOMPARE(second.startName, missing); // the name last accepted
+        QCOMPARE(d->EditWaveFile->text(), wave);
+    }
+
+    // A snapshot time that does not convert is reported; the rest is still restored.
+    void cancelWithABadSnapshotTime()
+    {
+        BoxAnswerer boxes;
+        runDialog([&] {
+            writeFile(m_form1->TmpFileName, "[Setting]\nRevCount=1\nRevTime=0001\nAutoSave=0\n");
+            QTest::mouseClick(d->BitBtnCancel, Qt::LeftButton);
+        });
+        QTRY_COMPARE(boxes.texts, QStringList{QStringLiteral("'' is not a valid integer value.")});
+        QVERIFY(d->RadioBtnReverse->isChecked());
+        QCOMPARE(d->MaskEditReverseFrom->timeText(), QStringLiteral("00010000"));
+        QVERIFY(equal(m_form1->RevFromTime, {0, 1, 0, 0}));
+        QVERIFY(!d->CheckBoxSaveWhenExit->isChecked());
+    }
 };
+
 QTEST_MAIN(TestDialog)
 #include "tst_dialog.moc"
