@@ -1,0 +1,302 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Measures the real program on a real X server (Xvfb) with a real window manager (openbox)
+# and prints one table: start-up, memory, CPU and wake-ups while stopped and counting, and
+# the drift and memory growth over a soak with the other core loaded. bench/README.md says
+# what each figure means and how it is taken.
+#
+# Usage: bench/run.sh [--quick] [SOAK_MINUTES]
+#   SOAK_MINUTES   length of the soak, decimals allowed (default 10)
+#   --quick        a quick look: 10 s phases and, unless SOAK_MINUTES is given, a 1-minute soak
+# Environment:
+#   BUILD_DIR      build tree holding src/tickaro and bench/bench_startup (default build/release,
+#                  configured with the release preset when it is not yet)
+#   PHASE_SECONDS  length of each CPU and wake-up measurement (default 30, 10 with --quick)
+#   STARTS         starts for the start-up median (default 10)
+set -euo pipefail
+
+cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.."
+
+die() {
+    printf 'run.sh: %s\n' "$*" >&2
+    if [[ -n "${work:-}" && -s "$work/tickaro.log" ]]; then
+        printf -- '--- program output ---\n' >&2
+        cat "$work/tickaro.log" >&2
+    fi
+    exit 1
+}
+say() { printf '==> %s\n' "$*" >&2; }
+
+quick=0
+soak_minutes=
+for arg in "$@"; do
+    case $arg in
+    --quick) quick=1 ;;
+    -h | --help)
+        sed -n '7,16p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
+        exit 0
+        ;;
+    *)
+        [[ $arg =~ ^[0-9]+([.][0-9]+)?$ ]] && [[ ! $arg =~ ^0+([.]0*)?$ ]] \
+            || die "the soak length must be a positive number of minutes, not '$arg'"
+        soak_minutes=$arg
+        ;;
+    esac
+done
+if ((quick)); then
+    phase=${PHASE_SECONDS:-10}
+    soak_minutes=${soak_minutes:-1}
+else
+    phase=${PHASE_SECONDS:-30}
+    soak_minutes=${soak_minutes:-10}
+fi
+starts=${STARTS:-10}
+[[ $phase =~ ^[1-9][0-9]*$ ]] || die "PHASE_SECONDS must be a whole number of seconds, not '$phase'"
+[[ $starts =~ ^[1-9][0-9]*$ ]] || die "STARTS must be a positive whole number, not '$starts'"
+soak_seconds=$(awk -v m="$soak_minutes" 'BEGIN { printf "%.0f", m * 60 }')
+((soak_seconds >= 10)) || die "the soak must last at least 10 seconds"
+
+for tool in Xvfb openbox xdotool xprop gdb cmake awk; do
+    command -v "$tool" >/dev/null || die "'$tool' is not installed (Debian: xvfb openbox xdotool x11-utils gdb cmake)"
+done
+[[ -r /proc/self/schedstat ]] || die "/proc/PID/schedstat is missing: this kernel lacks CONFIG_SCHED_INFO"
+
+# The binary under test and the start-up helper, built in the chosen tree.
+build=${BUILD_DIR:-build/release}
+if [[ ! -f $build/CMakeCache.txt ]]; then
+    [[ -z ${BUILD_DIR:-} ]] || die "BUILD_DIR '$build' is not a configured build tree"
+    say "Configuring the release preset"
+    cmake --preset release >/dev/null
+fi
+say "Building tickaro and bench_startup in $build"
+cmake --build "$build" --target tickaro bench_startup -j "$(nproc)" >/dev/null \
+    || die "the build failed (cmake --build $build --target tickaro bench_startup)"
+program=$(readlink -f "$build/src/tickaro")
+startup=$(readlink -f "$build/bench/bench_startup")
+[[ -x $program && -x $startup ]] || die "the build did not produce $program and $startup"
+
+work=$(mktemp -d)
+xvfb_pid= wm_pid= app_pid= load_pid=
+cleanup() {
+    local pid
+    for pid in "$load_pid" "$app_pid" "$wm_pid" "$xvfb_pid"; do
+        if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# wait_until SECONDS COMMAND...: polls the command every 0.1 s until it succeeds.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+# sleep_until EPOCH: sleeps until that wall-clock instant ($EPOCHREALTIME scale).
+sleep_until() {
+    local left
+    left=$(awk -v t="$1" -v now="$EPOCHREALTIME" 'BEGIN { d = t - now; printf "%.3f", (d > 0 ? d : 0) }')
+    sleep "$left"
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_until 15 grep -q '[0-9]' "$work/display" || die "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_until 15 wm_ready || die "openbox did not start: $(cat "$work/openbox.log")"
+
+# The program's environment: its own settings directory, no sound server, no session bus
+# (a desktop's bus would add Qt's D-Bus thread; see bench/README.md).
+mkdir "$work/config"
+mkdir -m 700 "$work/runtime"
+export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+unset DBUS_SESSION_BUS_ADDRESS
+
+load_start=$(cut -d' ' -f1-3 /proc/loadavg)
+
+# --- Start-up: spawn to mapped window, median of several starts ---------------------------
+say "Start-up: $starts starts"
+"$startup" -n "$starts" "$program" >"$work/startup.txt" 2>>"$work/tickaro.log" || die "the start-up measurement failed"
+read -r _ startup_median _ startup_min _ startup_max < <(tail -n 1 "$work/startup.txt")
+
+# --- One long-lived instance for everything else ------------------------------------------
+"$program" >>"$work/tickaro.log" 2>&1 &
+app_pid=$!
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tickaro$' 2>/dev/null | head -n 1) || true
+[[ -n $win ]] || die "no window titled 'Tickaro' was mapped within 20 s"
+activate() { timeout 10 xdotool windowactivate --sync "$win" >/dev/null 2>&1 || die "the window could not be activated"; }
+activate
+sleep 2 # the first paint and the window manager's settling are start-up, not idle
+
+# kB of a /proc/PID/status field.
+status_kb() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status"; }
+rss_startup=$(status_kb "$app_pid" VmRSS)
+
+# One line per thread: tid, name, CPU time in ns, context switches (voluntary + involuntary).
+task_sample() {
+    local t run comm
+    for t in /proc/"$1"/task/*; do
+        read -r run _ <"$t/schedstat" 2>/dev/null || continue
+        comm=$(<"$t/comm") || continue
+        printf '%s %s %s %s\n' "${t##*/}" "${comm// /_}" "$run" \
+            "$(awk '/^(non)?voluntary_ctxt_switches:/ { s += $2 } END { print s + 0 }' "$t/status")"
+    done
+}
+# Busy and total jiffies of the whole machine.
+machine_sample() { awk '/^cpu / { t = 0; for (i = 2; i <= NF; i++) t += $i; print t - $5 - $6, t }' /proc/stat; }
+
+# measure NAME: samples the program, the X server and the machine over $phase seconds and
+# sets cpu (% of one core), wakes (per second), wake_count, threads, xcpu (X server, % of
+# one core) and busy (machine, % of all cores). Per-thread figures go to details.txt.
+measure() {
+    local name=$1 t0 t1 m0 m1
+    task_sample "$app_pid" >"$work/a0"
+    task_sample "$xvfb_pid" >"$work/x0"
+    m0=$(machine_sample)
+    t0=$EPOCHREALTIME
+    sleep "$phase"
+    task_sample "$app_pid" >"$work/a1"
+    task_sample "$xvfb_pid" >"$work/x1"
+    m1=$(machine_sample)
+    t1=$EPOCHREALTIME
+    read -r cpu wakes wake_count threads < <(awk -v dt="$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')" \
+        -v name="$name" -v details="$work/details.txt" '
+        FNR == NR { run[$1] = $3; sw[$1] = $4; comm0[$1] = $2; next }
+        {
+            n++
+            if (!($1 in run)) { printf "  %-24s thread %s (%s) started during the phase\n", name, $1, $2 >> details; next }
+            c = ($3 - run[$1]) / 1e9 / dt * 100; w = ($4 - sw[$1])
+            cpu += c; wakes += w; seen[$1] = 1
+            printf "  %-24s %-16s %6.2f %% CPU %8.1f wake-ups/s\n", name, $2, c, w / dt >> details
+        }
+        END {
+            for (t in run) if (!(t in seen)) printf "  %-24s thread %s (%s) ended during the phase\n", name, t, comm0[t] >> details
+            printf "%.2f %.1f %d %d\n", cpu, wakes / dt, wakes, n
+        }' "$work/a0" "$work/a1")
+    xcpu=$(awk -v dt="$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')" \
+        'FNR == NR { r[$1] = $3; next } ($1 in r) { c += $3 - r[$1] } END { printf "%.2f", c / 1e9 / dt * 100 }' \
+        "$work/x0" "$work/x1")
+    busy=$(awk -v a="$m0" -v b="$m1" 'BEGIN { split(a, x, " "); split(b, y, " "); printf "%.0f", (y[1] - x[1]) / (y[2] - x[2]) * 100 }')
+    printf '  %-24s %d threads, X server %s %% CPU, machine %s %% busy\n' "$name" "$threads" "$xcpu" "$busy" >>"$work/details.txt"
+}
+
+key() { xdotool key --clearmodifiers "$@"; }
+
+say "Stopped: $phase s"
+measure "stopped after start-up"
+cpu_stopped=$cpu wakes_stopped=$wakes count_stopped=$wake_count threads_stopped=$threads busy_stopped=$busy
+
+say "Counting with display type 1: $phase s"
+key ctrl+shift+F1 space
+sleep 1
+measure "counting, type 1"
+cpu_type1=$cpu wakes_type1=$wakes threads_counting=$threads busy_type1=$busy xcpu_type1=$xcpu
+
+say "Counting with display type 3: $phase s"
+key ctrl+shift+F3
+sleep 1
+measure "counting, type 3"
+cpu_type3=$cpu wakes_type3=$wakes busy_type3=$busy xcpu_type3=$xcpu
+
+say "Stopped again after the count: $phase s"
+key space
+sleep 1
+measure "stopped after a count"
+cpu_stopped2=$cpu wakes_stopped2=$wakes count_stopped2=$wake_count threads_stopped2=$threads
+
+# --- Soak: count from zero with the other core loaded --------------------------------------
+# The count starts and stops with Space. One xdotool process sends both presses with its
+# own sleep between them, so the interval between the presses is the soak length (plus
+# the microseconds it takes to send a key) and not the start-up time of a tool on a busy
+# machine; the key's way into the program is the same both times and cancels out. The
+# script's own clock brackets the interval as a check. The count shown after the stop is
+# read from the stopped process with gdb (the release build has its symbols): it is the
+# value the label was drawn from at the last tick.
+say "Soak: $soak_minutes min with the other core loaded"
+key Escape
+(while :; do :; done) &
+load_pid=$!
+sleep 1
+activate
+presses=(key --delay 0 space)
+for ((left = soak_seconds; left > 0; left -= 1000)); do
+    presses+=(sleep $((left > 1000 ? 1000 : left))) # xdotool sleeps with usleep: keep each under 2^32 us
+done
+presses+=(key --delay 0 space)
+t_start=$EPOCHREALTIME
+xdotool "${presses[@]}" &
+xdo_pid=$!
+sleep_until "$(awk -v t="$t_start" 'BEGIN { printf "%.6f", t + 5 }')"
+rss_soak_start=$(status_kb "$app_pid" VmRSS)
+anon_soak_start=$(status_kb "$app_pid" RssAnon)
+printf '  soak: RSS %s kB (anonymous %s kB) after 5 s\n' "$rss_soak_start" "$anon_soak_start" >>"$work/details.txt"
+for ((m = 60; m < soak_seconds; m += 60)); do
+    sleep_until "$(awk -v t="$t_start" -v m="$m" 'BEGIN { printf "%.6f", t + m }')"
+    printf '  soak: RSS %s kB (anonymous %s kB) after %d min\n' "$(status_kb "$app_pid" VmRSS)" \
+        "$(status_kb "$app_pid" RssAnon)" $((m / 60)) >>"$work/details.txt"
+done
+sleep_until "$(awk -v t="$t_start" -v s="$soak_seconds" 'BEGIN { printf "%.6f", t + s - 0.5 }')"
+rss_soak_end=$(status_kb "$app_pid" VmRSS)
+anon_soak_end=$(status_kb "$app_pid" RssAnon)
+wait "$xdo_pid" || die "xdotool could not send the soak's key presses"
+t_end=$EPOCHREALTIME
+kill "$load_pid" 2>/dev/null || true
+wait "$load_pid" 2>/dev/null || true
+load_pid=
+sleep 0.5
+shown=$(gdb -p "$app_pid" -batch -nx -ex 'print Form1->CurTime' 2>/dev/null | sed -n 's/^\$1 = //p')
+[[ $shown =~ Hours\ =\ ([0-9]+),\ Minutes\ =\ ([0-9]+),\ Seconds\ =\ ([0-9]+),\ Hundredths\ =\ ([0-9]+) ]] \
+    || die "gdb could not read the count (Form1->CurTime) from the program: '$shown'"
+shown_h=$(((10#${BASH_REMATCH[1]} * 3600 + 10#${BASH_REMATCH[2]} * 60 + 10#${BASH_REMATCH[3]}) * 100 + 10#${BASH_REMATCH[4]}))
+shown_text=$(printf '%02d:%02d:%02d.%02d' "${BASH_REMATCH[@]:1:4}")
+drift=$(printf '%+d' $((shown_h - soak_seconds * 100)))
+bracket=$(awk -v a="$t_start" -v b="$t_end" 'BEGIN { printf "%.3f", b - a }')
+
+kill "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+app_pid=
+
+# --- The table ------------------------------------------------------------------------------
+verdict() { awk -v v="$1" -v lim="$2" -v op="$3" 'BEGIN {
+    ok = (op == "<") ? v < lim : (op == "<=") ? v <= lim : (op == "abs<=") ? (v < 0 ? -v : v) <= lim : v == lim
+    print ok ? "met" : "MISSED" }'; }
+mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+growth=$((rss_soak_end - rss_soak_start))
+anon_growth=$((anon_soak_end - anon_soak_start))
+
+printf '\nTickaro on Xvfb + openbox, %s, %s phases, %s-minute soak\n' "$(date -u '+%Y-%m-%d %H:%M UTC')" "${phase} s" "$soak_minutes"
+printf 'machine: %s cores, load average %s at the start; busy %s %% / %s %% / %s %% of all cores while stopped / type 1 / type 3\n\n' \
+    "$(nproc)" "$load_start" "$busy_stopped" "$busy_type1" "$busy_type3"
+printf '| measure | value | target | |\n|---|---|---|---|\n'
+printf '| start-up to the window mapped (median of %d) | %.1f ms (min %.1f, max %.1f) | < 150 ms | %s |\n' \
+    "$starts" "$startup_median" "$startup_min" "$startup_max" "$(verdict "$startup_median" 150 '<')"
+printf '| resident memory after start-up | %s MiB | < 40 MB | %s |\n' "$(mib "$rss_startup")" \
+    "$(verdict "$((rss_startup * 1024))" 40000000 '<')"
+printf '| CPU while stopped | %s %% | - | |\n' "$cpu_stopped"
+printf '| CPU while counting, display type 1 | %s %% | < 1 %% | %s |\n' "$cpu_type1" "$(verdict "$cpu_type1" 1 '<')"
+printf '| CPU while counting, display type 3 | %s %% | < 3 %% | %s |\n' "$cpu_type3" "$(verdict "$cpu_type3" 3 '<')"
+printf '| wake-ups while stopped (%d threads) | %s/s (%d in %d s) | 0 | %s |\n' "$threads_stopped" "$wakes_stopped" \
+    "$count_stopped" "$phase" "$(verdict "$count_stopped" 0 '==')"
+printf '| wake-ups while stopped after a count (%d threads) | %s/s (%d in %d s), CPU %s %% | 0 | %s |\n' \
+    "$threads_stopped2" "$wakes_stopped2" "$count_stopped2" "$phase" "$cpu_stopped2" "$(verdict "$count_stopped2" 0 '==')"
+printf '| wake-ups while counting, type 1 / type 3 (%d threads) | %s/s / %s/s | - | |\n' "$threads_counting" \
+    "$wakes_type1" "$wakes_type3"
+printf '| X server CPU while counting, type 1 / type 3 | %s %% / %s %% | - | |\n' "$xcpu_type1" "$xcpu_type3"
+printf '| drift over the soak (%s min, other core loaded) | %s hundredths (shown %s after %d s; xdotool ran %s s) | at most 1 | %s |\n' \
+    "$soak_minutes" "$drift" "$shown_text" "$soak_seconds" "$bracket" "$(verdict "$drift" 1 'abs<=')"
+printf '| memory growth over the soak | %+d kB RSS (%s -> %s kB), %+d kB anonymous | 0 | %s |\n' "$growth" \
+    "$rss_soak_start" "$rss_soak_end" "$anon_growth" "$(verdict "$growth" 0 '<=')"
+printf '\nStart-up, each start:\n'
+sed -n 's/^start /  start /p' "$work/startup.txt"
+printf '\nPer thread and per phase:\n'
+cat "$work/details.txt"
