@@ -10,7 +10,8 @@
 #include <algorithm>
 #include <utility>
 
-const QString TMaskEdit::InvalidInputMessage = QStringLiteral("Invalid input value.  Use escape key to abandon changes");
+const QString TMaskEdit::InvalidInputMessage =
+    QStringLiteral("Invalid input value.  Use escape key to abandon changes");
 
 namespace {
 const QString kMask = QStringLiteral("99:99:99.99;_");

@@ -87,7 +87,8 @@ QByteArray readFile(const QString &path)
 // A short mono 16-bit PCM wave of silence.
 void writeWave(const QString &path)
 {
-    QByteArray wav("RIFF\x44\x06\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x80\x3e\0\0\x02\0\x10\0data\x20\x06\0\0", 44);
+    QByteArray wav("RIFF\x44\x06\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x80\x3e\0\0\x02\0\x10\0data\x20\x06\0\0",
+                   44);
     wav.append(QByteArray(0x620, '\0'));
     writeFile(path, wav);
 }
@@ -150,9 +151,9 @@ private:
         const QString path = QDir(m_env->path()).filePath(QStringLiteral("fingerprint.ini"));
         m_form1->SaveSettings(path);
         return readFile(path) + "\n" + QByteArray::fromStdString(FormatTime(m_form1->RevFromTime, 3)) + " "
-            + QByteArray::fromStdString(FormatTime(m_form1->AlarmAtTime, 3)) + " "
-            + QByteArray::fromStdString(FormatTime(m_form1->CurTime, 3)) + " "
-            + m_form1->ui->StaticText1->text().toLatin1();
+               + QByteArray::fromStdString(FormatTime(m_form1->AlarmAtTime, 3)) + " "
+               + QByteArray::fromStdString(FormatTime(m_form1->CurTime, 3)) + " "
+               + m_form1->ui->StaticText1->text().toLatin1();
     }
 
 private Q_SLOTS:
@@ -261,11 +262,21 @@ private Q_SLOTS:
         d->RadioBtnReverse->click();
         d->CheckBoxEnableAlarm->click();
         showDialog();
-        const QList<QWidget *> expected = {
-            d->RadioBtnReverse,       d->MaskEditReverseFrom, d->CheckBoxAutoReset, d->CheckBoxEnableAlarm,
-            d->MaskEditAlarmTime,     d->EditWaveFile,        d->BitBtnOpenFile,    d->CheckBoxStopWhenAlarm,
-            d->CheckBoxAlarmAtZero,   d->BitBtnPlay,          d->CheckBoxSaveWhenExit, d->BitBtnSave,
-            d->BitBtnOK,              d->BitBtnCancel,        d->RadioBtnReverse};
+        const QList<QWidget *> expected = {d->RadioBtnReverse,
+                                           d->MaskEditReverseFrom,
+                                           d->CheckBoxAutoReset,
+                                           d->CheckBoxEnableAlarm,
+                                           d->MaskEditAlarmTime,
+                                           d->EditWaveFile,
+                                           d->BitBtnOpenFile,
+                                           d->CheckBoxStopWhenAlarm,
+                                           d->CheckBoxAlarmAtZero,
+                                           d->BitBtnPlay,
+                                           d->CheckBoxSaveWhenExit,
+                                           d->BitBtnSave,
+                                           d->BitBtnOK,
+                                           d->BitBtnCancel,
+                                           d->RadioBtnReverse};
         d->RadioBtnReverse->setFocus(Qt::TabFocusReason);
         QList<QWidget *> visited = {QApplication::focusWidget()};
         for (int i = 1; i < expected.size(); ++i) {
@@ -310,13 +321,13 @@ private Q_SLOTS:
         QCOMPARE(d->RadioBtnForward->isChecked(), !reverse);
         for (QWidget *w : std::initializer_list<QWidget *>{d->MaskEditReverseFrom, d->CheckBoxAutoReset})
             QCOMPARE(w->isEnabled(), reverse);
-        for (QWidget *w : std::initializer_list<QWidget *>{d->MaskEditAlarmTime, d->EditWaveFile, d->BitBtnOpenFile,
-                                                            d->BitBtnPlay, d->CheckBoxAlarmAtZero,
-                                                            d->CheckBoxStopWhenAlarm, d->Label2})
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{d->MaskEditAlarmTime, d->EditWaveFile, d->BitBtnOpenFile, d->BitBtnPlay,
+                                              d->CheckBoxAlarmAtZero, d->CheckBoxStopWhenAlarm, d->Label2})
             QVERIFY2(w->isEnabled() == alarm, qPrintable(w->objectName()));
-        for (QWidget *w : std::initializer_list<QWidget *>{d->RadioBtnForward, d->RadioBtnReverse,
-                                                            d->CheckBoxEnableAlarm, d->CheckBoxSaveWhenExit,
-                                                            d->BitBtnSave, d->BitBtnOK, d->BitBtnCancel})
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{d->RadioBtnForward, d->RadioBtnReverse, d->CheckBoxEnableAlarm,
+                                              d->CheckBoxSaveWhenExit, d->BitBtnSave, d->BitBtnOK, d->BitBtnCancel})
             QVERIFY(w->isEnabled());
         QVERIFY(d->CheckBoxAlarmAtZero->isChecked());
         QVERIFY(!d->CheckBoxAutoReset->isChecked());
@@ -362,8 +373,8 @@ private Q_SLOTS:
     void cancelUndoesChanges_data()
     {
         QTest::addColumn<QString>("change");
-        for (const char *change : {"direction", "reverse time", "alarm time", "check boxes", "wave file",
-                                   "appearance", "everything"})
+        for (const char *change :
+             {"direction", "reverse time", "alarm time", "check boxes", "wave file", "appearance", "everything"})
             QTest::newRow(change) << QString::fromLatin1(change);
     }
     void cancelUndoesChanges()
@@ -390,8 +401,8 @@ private Q_SLOTS:
             if (all || change == QLatin1String("alarm time"))
                 typeTime(d->MaskEditAlarmTime, QStringLiteral("00000500"));
             if (all || change == QLatin1String("check boxes")) {
-                for (QCheckBox *box : {d->CheckBoxAutoReset, d->CheckBoxAlarmAtZero, d->CheckBoxStopWhenAlarm,
-                                       d->CheckBoxSaveWhenExit})
+                for (QCheckBox *box :
+                     {d->CheckBoxAutoReset, d->CheckBoxAlarmAtZero, d->CheckBoxStopWhenAlarm, d->CheckBoxSaveWhenExit})
                     box->click();
             }
             if (all || change == QLatin1String("wave file")) {
@@ -422,11 +433,11 @@ private Q_SLOTS:
         QTest::addColumn<TCounterTime>("revFrom");
         QTest::addColumn<TCounterTime>("alarmAt");
         QTest::addColumn<QString>("display");
-        QTest::newRow("reverse and alarm") << true << true << TCounterTime{0, 20, 0, 0} << TCounterTime{0, 0, 10, 0}
-                                           << "00:20:00";
+        QTest::newRow("reverse and alarm")
+            << true << true << TCounterTime{0, 20, 0, 0} << TCounterTime{0, 0, 10, 0} << "00:20:00";
         // The typed texts stay in their fields, unapplied.
-        QTest::newRow("forward, alarm off") << false << false << TCounterTime{0, 1, 0, 0} << TCounterTime{0, 5, 0, 0}
-                                            << "00:00:00";
+        QTest::newRow("forward, alarm off")
+            << false << false << TCounterTime{0, 1, 0, 0} << TCounterTime{0, 5, 0, 0} << "00:00:00";
     }
     void okAppliesTheTimes()
     {
@@ -524,10 +535,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("complete");
-        QTest::newRow("complete") << "12345678" << "12345678" << "12:34:56.78" << true;
-        QTest::newRow("letters and signs ignored") << "1a2:3-4 5x678" << "12345678" << "12:34:56.78" << true;
-        QTest::newRow("half") << "1234" << "1234" << "12:34:__.__" << false;
-        QTest::newRow("nothing") << "" << "" << "__:__:__.__" << false;
+        QTest::newRow("complete") << "12345678"
+                                  << "12345678"
+                                  << "12:34:56.78" << true;
+        QTest::newRow("letters and signs ignored") << "1a2:3-4 5x678"
+                                                   << "12345678"
+                                                   << "12:34:56.78" << true;
+        QTest::newRow("half") << "1234"
+                              << "1234"
+                              << "12:34:__.__" << false;
+        QTest::newRow("nothing") << ""
+                                 << ""
+                                 << "__:__:__.__" << false;
     }
     void typing()
     {
@@ -560,12 +579,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("assigned");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("digits") << "00103000" << "00:10:30.00";
-        QTest::newRow("short") << "0001" << "00:01:__.__";
-        QTest::newRow("blank inside") << "0 30" << "0_:30:__.__";
-        QTest::newRow("dollar") << "$1000000" << "$1000000";
-        QTest::newRow("too long") << "001000000" << "001000000";
-        QTest::newRow("empty") << "" << "__:__:__.__";
+        QTest::newRow("digits") << "00103000"
+                                << "00:10:30.00";
+        QTest::newRow("short") << "0001"
+                               << "00:01:__.__";
+        QTest::newRow("blank inside") << "0 30"
+                                      << "0_:30:__.__";
+        QTest::newRow("dollar") << "$1000000"
+                                << "$1000000";
+        QTest::newRow("too long") << "001000000"
+                                  << "001000000";
+        QTest::newRow("empty") << ""
+                               << "__:__:__.__";
     }
     void assignedTextIsKept()
     {
@@ -614,8 +639,7 @@ private Q_SLOTS:
         QCOMPARE(boxes.texts.size(), messages);
         if (edit) {
             QCOMPARE(boxes.texts.at(0), TApplication::ExceptionText(TMaskEdit::InvalidInputMessage));
-            QCOMPARE(boxes.texts.at(0),
-                     QStringLiteral("Invalid input value.  Use escape key to abandon changes."));
+            QCOMPARE(boxes.texts.at(0), QStringLiteral("Invalid input value.  Use escape key to abandon changes."));
             QTRY_COMPARE(m_form2->focusWidget(), d->MaskEditReverseFrom);
         } else {
             QCOMPARE(m_form2->focusWidget(), d->CheckBoxAutoReset);
@@ -649,10 +673,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reverseText");
         QTest::addColumn<QString>("alarmText");
         QTest::addColumn<QString>("typedAlarm"); // typed over the alarm field when not empty
-        QTest::newRow("typed reverse incomplete") << "12" << "00000500" << "";
-        QTest::newRow("loaded reverse short") << "0001" << "00000500" << "";
-        QTest::newRow("loaded reverse not a number") << "$1000000" << "00000500" << "";
-        QTest::newRow("alarm incomplete after a good reverse") << "00200000" << "00000500" << "0000";
+        QTest::newRow("typed reverse incomplete") << "12"
+                                                  << "00000500"
+                                                  << "";
+        QTest::newRow("loaded reverse short") << "0001"
+                                              << "00000500"
+                                              << "";
+        QTest::newRow("loaded reverse not a number") << "$1000000"
+                                                     << "00000500"
+                                                     << "";
+        QTest::newRow("alarm incomplete after a good reverse") << "00200000"
+                                                               << "00000500"
+                                                               << "0000";
     }
     void okRefusesIncompleteTimes()
     {

@@ -160,53 +160,98 @@ private Q_SLOTS:
         QTest::addColumn<QString>("saved");
 
         const QByteArray none;
-        QTest::newRow("Transparency default") << "General" << "Transparency" << none << "100";
-        QTest::newRow("Transparency 30") << "General" << "Transparency" << QByteArray("30") << "30";
-        QTest::newRow("Transparency 55") << "General" << "Transparency" << QByteArray("55") << "100";
-        QTest::newRow("Transparency 0") << "General" << "Transparency" << QByteArray("0") << "100";
-        QTest::newRow("FontName default") << "General" << "FontName" << none << "Arial";
-        QTest::newRow("FontName") << "General" << "FontName" << QByteArray("Liberation Serif") << "Liberation Serif";
-        QTest::newRow("FontSize default") << "General" << "FontSize" << none << "16";
-        QTest::newRow("FontSize 24") << "General" << "FontSize" << QByteArray("24") << "24";
-        QTest::newRow("FontSize 0x18") << "General" << "FontSize" << QByteArray("0x18") << "24";
-        QTest::newRow("FontSize 12pt") << "General" << "FontSize" << QByteArray("12pt") << "16";
-        QTest::newRow("FontBold default") << "General" << "FontBold" << none << "1";
-        QTest::newRow("FontBold 0") << "General" << "FontBold" << QByteArray("0") << "0";
-        QTest::newRow("FontBold yes") << "General" << "FontBold" << QByteArray("yes") << "1";
-        QTest::newRow("FontItalic default") << "General" << "FontItalic" << none << "0";
-        QTest::newRow("FontItalic 2") << "General" << "FontItalic" << QByteArray("2") << "1";
-        QTest::newRow("FontItalic 0x1") << "General" << "FontItalic" << QByteArray("0x1") << "1";
-        QTest::newRow("FontItalic empty") << "General" << "FontItalic" << QByteArray("") << "0";
-        QTest::newRow("DisplayType default") << "General" << "DisplayType" << none << "1";
-        QTest::newRow("DisplayType 4") << "General" << "DisplayType" << QByteArray("4") << "4";
-        QTest::newRow("DisplayType 0") << "General" << "DisplayType" << QByteArray("0") << "1";
-        QTest::newRow("DisplayType 9") << "General" << "DisplayType" << QByteArray("9") << "1";
-        QTest::newRow("AlwaysOnTOP default") << "General" << "AlwaysOnTOP" << none << "1";
-        QTest::newRow("AlwaysOnTOP 0") << "General" << "AlwaysOnTOP" << QByteArray("0") << "0";
-        QTest::newRow("AlwaysOnTOP true") << "General" << "AlwaysOnTOP" << QByteArray("true") << "1";
-        QTest::newRow("ShowTitle default") << "General" << "ShowTitle" << none << "1";
-        QTest::newRow("ShowTitle 0") << "General" << "ShowTitle" << QByteArray("0") << "0";
-        QTest::newRow("RevCount default") << "Setting" << "RevCount" << none << "0";
-        QTest::newRow("RevCount 1") << "Setting" << "RevCount" << QByteArray("1") << "1";
-        QTest::newRow("RevCount -1") << "Setting" << "RevCount" << QByteArray("-1") << "1";
-        QTest::newRow("RevTime default") << "Setting" << "RevTime" << none << "00010000";
-        QTest::newRow("RevTime") << "Setting" << "RevTime" << QByteArray("12345678") << "12345678";
-        QTest::newRow("RevTime 75 seconds") << "Setting" << "RevTime" << QByteArray("00007500") << "00007500";
-        QTest::newRow("AutoReset default") << "Setting" << "AutoReset" << none << "1";
-        QTest::newRow("AutoReset 0") << "Setting" << "AutoReset" << QByteArray("0") << "0";
-        QTest::newRow("EnableAlarm default") << "Setting" << "EnableAlarm" << none << "0";
-        QTest::newRow("EnableAlarm 1") << "Setting" << "EnableAlarm" << QByteArray("1") << "1";
-        QTest::newRow("AlarmTime default") << "Setting" << "AlarmTime" << none << "00050000";
-        QTest::newRow("AlarmTime") << "Setting" << "AlarmTime" << QByteArray("01020304") << "01020304";
-        QTest::newRow("WaveFile default") << "Setting" << "WaveFile" << none << "";
-        QTest::newRow("WaveFile missing file") << "Setting" << "WaveFile" << QByteArray("/nowhere/bell.wav")
-                                               << "/nowhere/bell.wav";
-        QTest::newRow("AlarmRev default") << "Setting" << "AlarmRev" << none << "0";
-        QTest::newRow("AlarmRev 1") << "Setting" << "AlarmRev" << QByteArray("1") << "1";
-        QTest::newRow("StopTimer default") << "Setting" << "StopTimer" << none << "0";
-        QTest::newRow("StopTimer 1") << "Setting" << "StopTimer" << QByteArray("1") << "1";
-        QTest::newRow("AutoSave default") << "Setting" << "AutoSave" << none << "1";
-        QTest::newRow("AutoSave 0") << "Setting" << "AutoSave" << QByteArray("0") << "0";
+        QTest::newRow("Transparency default") << "General"
+                                              << "Transparency" << none << "100";
+        QTest::newRow("Transparency 30") << "General"
+                                         << "Transparency" << QByteArray("30") << "30";
+        QTest::newRow("Transparency 55") << "General"
+                                         << "Transparency" << QByteArray("55") << "100";
+        QTest::newRow("Transparency 0") << "General"
+                                        << "Transparency" << QByteArray("0") << "100";
+        QTest::newRow("FontName default") << "General"
+                                          << "FontName" << none << "Arial";
+        QTest::newRow("FontName") << "General"
+                                  << "FontName" << QByteArray("Liberation Serif") << "Liberation Serif";
+        QTest::newRow("FontSize default") << "General"
+                                          << "FontSize" << none << "16";
+        QTest::newRow("FontSize 24") << "General"
+                                     << "FontSize" << QByteArray("24") << "24";
+        QTest::newRow("FontSize 0x18") << "General"
+                                       << "FontSize" << QByteArray("0x18") << "24";
+        QTest::newRow("FontSize 12pt") << "General"
+                                       << "FontSize" << QByteArray("12pt") << "16";
+        QTest::newRow("FontBold default") << "General"
+                                          << "FontBold" << none << "1";
+        QTest::newRow("FontBold 0") << "General"
+                                    << "FontBold" << QByteArray("0") << "0";
+        QTest::newRow("FontBold yes") << "General"
+                                      << "FontBold" << QByteArray("yes") << "1";
+        QTest::newRow("FontItalic default") << "General"
+                                            << "FontItalic" << none << "0";
+        QTest::newRow("FontItalic 2") << "General"
+                                      << "FontItalic" << QByteArray("2") << "1";
+        QTest::newRow("FontItalic 0x1") << "General"
+                                        << "FontItalic" << QByteArray("0x1") << "1";
+        QTest::newRow("FontItalic empty") << "General"
+                                          << "FontItalic" << QByteArray("") << "0";
+        QTest::newRow("DisplayType default") << "General"
+                                             << "DisplayType" << none << "1";
+        QTest::newRow("DisplayType 4") << "General"
+                                       << "DisplayType" << QByteArray("4") << "4";
+        QTest::newRow("DisplayType 0") << "General"
+                                       << "DisplayType" << QByteArray("0") << "1";
+        QTest::newRow("DisplayType 9") << "General"
+                                       << "DisplayType" << QByteArray("9") << "1";
+        QTest::newRow("AlwaysOnTOP default") << "General"
+                                             << "AlwaysOnTOP" << none << "1";
+        QTest::newRow("AlwaysOnTOP 0") << "General"
+                                       << "AlwaysOnTOP" << QByteArray("0") << "0";
+        QTest::newRow("AlwaysOnTOP true") << "General"
+                                          << "AlwaysOnTOP" << QByteArray("true") << "1";
+        QTest::newRow("ShowTitle default") << "General"
+                                           << "ShowTitle" << none << "1";
+        QTest::newRow("ShowTitle 0") << "General"
+                                     << "ShowTitle" << QByteArray("0") << "0";
+        QTest::newRow("RevCount default") << "Setting"
+                                          << "RevCount" << none << "0";
+        QTest::newRow("RevCount 1") << "Setting"
+                                    << "RevCount" << QByteArray("1") << "1";
+        QTest::newRow("RevCount -1") << "Setting"
+                                     << "RevCount" << QByteArray("-1") << "1";
+        QTest::newRow("RevTime default") << "Setting"
+                                         << "RevTime" << none << "00010000";
+        QTest::newRow("RevTime") << "Setting"
+                                 << "RevTime" << QByteArray("12345678") << "12345678";
+        QTest::newRow("RevTime 75 seconds") << "Setting"
+                                            << "RevTime" << QByteArray("00007500") << "00007500";
+        QTest::newRow("AutoReset default") << "Setting"
+                                           << "AutoReset" << none << "1";
+        QTest::newRow("AutoReset 0") << "Setting"
+                                     << "AutoReset" << QByteArray("0") << "0";
+        QTest::newRow("EnableAlarm default") << "Setting"
+                                             << "EnableAlarm" << none << "0";
+        QTest::newRow("EnableAlarm 1") << "Setting"
+                                       << "EnableAlarm" << QByteArray("1") << "1";
+        QTest::newRow("AlarmTime default") << "Setting"
+                                           << "AlarmTime" << none << "00050000";
+        QTest::newRow("AlarmTime") << "Setting"
+                                   << "AlarmTime" << QByteArray("01020304") << "01020304";
+        QTest::newRow("WaveFile default") << "Setting"
+                                          << "WaveFile" << none << "";
+        QTest::newRow("WaveFile missing file") << "Setting"
+                                               << "WaveFile" << QByteArray("/nowhere/bell.wav") << "/nowhere/bell.wav";
+        QTest::newRow("AlarmRev default") << "Setting"
+                                          << "AlarmRev" << none << "0";
+        QTest::newRow("AlarmRev 1") << "Setting"
+                                    << "AlarmRev" << QByteArray("1") << "1";
+        QTest::newRow("StopTimer default") << "Setting"
+                                           << "StopTimer" << none << "0";
+        QTest::newRow("StopTimer 1") << "Setting"
+                                     << "StopTimer" << QByteArray("1") << "1";
+        QTest::newRow("AutoSave default") << "Setting"
+                                          << "AutoSave" << none << "1";
+        QTest::newRow("AutoSave 0") << "Setting"
+                                    << "AutoSave" << QByteArray("0") << "0";
     }
     void keys()
     {
@@ -218,8 +263,7 @@ private Q_SLOTS:
         start(stored.isNull() ? QByteArray("")
                               : "[" + section.toLatin1() + "]\n" + key.toLatin1() + "=" + stored + "\n");
         const TIniFile out(saveTo(QStringLiteral("out.ini")).toStdString());
-        QCOMPARE(QString::fromStdString(out.ReadString(section.toStdString(), key.toStdString(), "<missing>")),
-                 saved);
+        QCOMPARE(QString::fromStdString(out.ReadString(section.toStdString(), key.toStdString(), "<missing>")), saved);
         QCOMPARE(boxes.texts, QStringList());
     }
 
@@ -365,8 +409,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("RevTime 0001") << QByteArray("RevTime") << QByteArray("0001")
                                       << "'' is not a valid integer value.";
-        QTest::newRow("RevTime with a letter") << QByteArray("RevTime") << QByteArray("00a00000")
-                                               << "'a0' is not a valid integer value.";
+        QTest::newRow("RevTime with a letter")
+            << QByteArray("RevTime") << QByteArray("00a00000") << "'a0' is not a valid integer value.";
         QTest::newRow("AlarmTime empty") << QByteArray("AlarmTime") << QByteArray("")
                                          << "'' is not a valid integer value.";
     }
