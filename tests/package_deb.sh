@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Builds the Debian package from a configured build directory and checks its control
+# fields and contents, and that dpkg would install it here.
+# Usage: package_deb.sh BUILD_DIR
+set -euo pipefail
+
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+(cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB >"$work/cpack.log" 2>&1) ||
+    { cat "$work/cpack.log" >&2; fail "cpack could not make the package"; }
+deb=$(find "$work" -maxdepth 1 -name 'tickaro_*.deb' | head -n 1)
+[[ -n $deb ]] || fail "no tickaro_*.deb was made"
+echo "made $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ $(field Package) == tickaro ]] || fail "Package is '$(field Package)'"
+[[ $(field Version) == 2.0* ]] || fail "Version is '$(field Version)'"
+depends=$(field Depends)
+for needed in libqt6widgets6 libsndfile1 libsdl2 qt6-qpa-plugins libqt6svg6 fonts-liberation2 fonts-arphic-uming; do
+    [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
+done
+
+contents=$(dpkg-deb -c "$deb")
+for path in ./usr/bin/tickaro \
+    ./usr/share/applications/io.github.tickaro.Tickaro.desktop \
+    ./usr/share/metainfo/io.github.tickaro.Tickaro.metainfo.xml \
+    ./usr/share/icons/hicolor/scalable/apps/io.github.tickaro.Tickaro.svg; do
+    grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
+done
+
+# Every dependency must be satisfiable on this Debian system.
+dpkg --dry-run -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpkg would not install it"; }
+echo "package ok"
