@@ -10,6 +10,8 @@ packages=(
     cmake g++ pkgconf
     qt6-base-dev libsndfile1-dev libsdl2-dev
     fonts-liberation2 fonts-arphic-uming sound-theme-freedesktop
+    # SVG button pictures, and the platform plugin for Wayland sessions without XWayland
+    libqt6svg6 qt6-wayland
 )
 
 say() { printf '==> %s\n' "$*" >&2; }

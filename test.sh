@@ -14,6 +14,8 @@ packages=(
     cmake g++ pkgconf
     qt6-base-dev libsndfile1-dev libsdl2-dev
     fonts-liberation2 fonts-arphic-uming sound-theme-freedesktop
+    # SVG button pictures; dpkg-shlibdeps for the package test
+    libqt6svg6 dpkg-dev
     # window tests: X server, window manager, and the tools that drive and inspect it
     xvfb xauth openbox xdotool x11-utils x11-apps procps
     # validation of the desktop entry and the metainfo
