@@ -6,8 +6,12 @@
 //
 //   bench_startup [-n RUNS] PROGRAM [ARGS...]      (default 10 runs)
 //
+// On a busy machine the wall time mostly measures the wait for a core, so the CPU time
+// the program had used by then (all its threads, from /proc/PID/task/*/schedstat) is
+// given beside it.
+//
 // DISPLAY and the rest of the environment pass through to the program. Prints one line
-// per start and a last line "median <ms> min <ms> max <ms>".
+// per start and a last line "median <ms> min <ms> max <ms> cpu <median ms>".
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -16,6 +20,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -158,6 +164,27 @@ private:
     bool m_reaped = false;
 };
 
+// CPU time of all the process's threads, in ms.
+double cpuMs(pid_t pid)
+{
+    double ns = 0;
+    std::error_code ec;
+    for (const auto &task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+        std::ifstream in(task.path() / "schedstat");
+        double run = 0;
+        if (in >> run)
+            ns += run;
+    }
+    return ns / 1e6;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 // SIGTERM closes the program through its normal exit; a program that hangs is killed.
 void endProgram(pid_t pid)
 {
@@ -198,6 +225,7 @@ int main(int argc, char *argv[])
     }
 
     std::vector<double> times;
+    std::vector<double> cpu;
     for (int run = 1; run <= runs; ++run) {
         MapWatcher watcher(x.get());
         pid_t pid = 0;
@@ -208,18 +236,19 @@ int main(int argc, char *argv[])
             return 1;
         }
         const std::optional<double> mapped = watcher.waitForMap(pid, spawned + kMapTimeoutMs);
+        if (mapped)
+            cpu.push_back(cpuMs(pid));
         if (!watcher.reaped())
             endProgram(pid);
         if (!mapped)
             return 1;
         times.push_back(*mapped - spawned);
-        std::printf("start %d: %.1f ms\n", run, times.back());
+        std::printf("start %d: %.1f ms (CPU %.1f ms)\n", run, times.back(), cpu.back());
         std::fflush(stdout);
         usleep(200000); // let the window manager forget the window before the next start
     }
-    std::sort(times.begin(), times.end());
-    const std::size_t n = times.size();
-    const double median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
-    std::printf("median %.1f min %.1f max %.1f\n", median, times.front(), times.back());
+    std::printf("median %.1f min %.1f max %.1f cpu %.1f\n", median(times),
+                *std::min_element(times.begin(), times.end()), *std::max_element(times.begin(), times.end()),
+                median(cpu));
     return 0;
 }

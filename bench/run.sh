@@ -127,7 +127,7 @@ load_start=$(cut -d' ' -f1-3 /proc/loadavg)
 # --- Start-up: spawn to mapped window, median of several starts ---------------------------
 say "Start-up: $starts starts"
 "$startup" -n "$starts" "$program" >"$work/startup.txt" 2>>"$work/tickaro.log" || die "the start-up measurement failed"
-read -r _ startup_median _ startup_min _ startup_max < <(tail -n 1 "$work/startup.txt")
+read -r _ startup_median _ startup_min _ startup_max _ startup_cpu < <(tail -n 1 "$work/startup.txt")
 
 # --- One long-lived instance for everything else ------------------------------------------
 "$program" >>"$work/tickaro.log" 2>&1 &
@@ -177,7 +177,7 @@ measure() {
             if (!($1 in run)) { printf "  %-24s thread %s (%s) started during the phase\n", name, $1, $2 >> details; next }
             c = ($3 - run[$1]) / 1e9 / dt * 100; w = ($4 - sw[$1])
             cpu += c; wakes += w; seen[$1] = 1
-            printf "  %-24s %-16s %6.2f %% CPU %8.1f wake-ups/s\n", name, $2, c, w / dt >> details
+            printf "  %-24s %-16s %6.2f %% CPU %8.1f wake-ups/s (%d)\n", name, $2, c, w / dt, w >> details
         }
         END {
             for (t in run) if (!(t in seen)) printf "  %-24s thread %s (%s) ended during the phase\n", name, t, comm0[t] >> details
@@ -278,8 +278,8 @@ printf '\nTickaro on Xvfb + openbox, %s, %s phases, %s-minute soak\n' "$(date -u
 printf 'machine: %s cores, load average %s at the start; busy %s %% / %s %% / %s %% of all cores while stopped / type 1 / type 3\n\n' \
     "$(nproc)" "$load_start" "$busy_stopped" "$busy_type1" "$busy_type3"
 printf '| measure | value | target | |\n|---|---|---|---|\n'
-printf '| start-up to the window mapped (median of %d) | %.1f ms (min %.1f, max %.1f) | < 150 ms | %s |\n' \
-    "$starts" "$startup_median" "$startup_min" "$startup_max" "$(verdict "$startup_median" 150 '<')"
+printf '| start-up to the window mapped (median of %d) | %.1f ms (min %.1f, max %.1f); CPU used by then %.1f ms | < 150 ms | %s |\n' \
+    "$starts" "$startup_median" "$startup_min" "$startup_max" "$startup_cpu" "$(verdict "$startup_median" 150 '<')"
 printf '| resident memory after start-up | %s MiB | < 40 MB | %s |\n' "$(mib "$rss_startup")" \
     "$(verdict "$((rss_startup * 1024))" 40000000 '<')"
 printf '| CPU while stopped | %s %% | - | |\n' "$cpu_stopped"
