@@ -75,6 +75,11 @@ private Q_SLOTS:
             QVERIFY(accessible);
             QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
         }
+        // Fields and picture buttons say what they are, not only which group they sit in.
+        QCOMPARE(m_form2->ui->MaskEditAlarmTime->accessibleName(), QStringLiteral("Alarm time"));
+        QCOMPARE(m_form2->ui->MaskEditReverseFrom->accessibleName(), QStringLiteral("Reverse count start time"));
+        QCOMPARE(m_form2->ui->BitBtnPlay->accessibleName(), QStringLiteral("Play the wave file"));
+        QCOMPARE(m_form2->ui->BitBtnOpenFile->accessibleName(), QStringLiteral("Choose the wave file"));
     }
 
     void theTimeIsToldAtEventsNotAtTicks()
