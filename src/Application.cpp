@@ -69,8 +69,21 @@ QString TApplication::ExceptionText(const QString &message)
     return message;
 }
 
+namespace {
+TApplication::MessageSink messageSink = nullptr;
+} // namespace
+
+void TApplication::SetMessageSink(MessageSink sink)
+{
+    messageSink = sink;
+}
+
 void TApplication::ShowException(const QString &message)
 {
+    if (messageSink != nullptr) {
+        messageSink(ExceptionText(message));
+        return;
+    }
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Tickaro"), ExceptionText(message), QMessageBox::Ok);
     box.exec();
 }

@@ -20,6 +20,10 @@ public:
     // in a letter or a digit.
     static void ShowException(const QString &message);
     static void ShowException(std::exception_ptr error);
+    // Where ShowException's text goes instead of the box; nullptr (the default) shows the
+    // box. For callers that must not block on a modal box, such as the fuzz targets.
+    using MessageSink = void (*)(const QString &text);
+    static void SetMessageSink(MessageSink sink);
 
     // Runs a handler so that no exception crosses Qt's event loop.
     template <typename F> static void Guard(F &&handler)
