@@ -15,8 +15,18 @@ public:
 class EConvertError : public Exception {
 public:
     explicit EConvertError(const std::string &text)
-        : Exception("'" + text + "' is not a valid integer value")
+        : Exception("'" + shown(text) + "' is not a valid integer value")
     {
+    }
+
+private:
+    // what() is a C string, so a NUL byte (a damaged settings file) would end the message
+    // there; it is shown as U+FFFD instead.
+    static std::string shown(std::string text)
+    {
+        for (std::size_t at = text.find('\0'); at != std::string::npos; at = text.find('\0', at + 3))
+            text.replace(at, 1, "\xEF\xBF\xBD");
+        return text;
     }
 };
 
