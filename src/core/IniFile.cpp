@@ -355,6 +355,9 @@ std::string TIniFile::contents() const
         data += utf8Bom;
     for (const Line &line : m_lines) {
         data += line.text;
+        // Reading drops one "\r" before "\n"; a line that ends in "\r" itself keeps it.
+        if (!line.text.empty() && line.text.back() == '\r')
+            data += '\r';
         data += '\n';
     }
     return data;
