@@ -42,7 +42,9 @@ void TForm1::LoadSettings(const QString &fileName)
 
     FontDialog1Font.setFamily(QString::fromStdString(ini.ReadString(kGeneral, "FontName", "Arial")));
     const int points = ini.ReadInteger(kGeneral, "FontSize", 16);
-    FontDialog1Font.setPointSize(points > 0 ? points : 16); // Qt refuses sizes below one point
+    // Qt refuses sizes below one point; past the font dialog's largest size (512) the window
+    // sized to the text would take gigabytes.
+    FontDialog1Font.setPointSize(points > 0 && points <= 512 ? points : 16);
     FontDialog1Font.setBold(ini.ReadBool(kGeneral, "FontBold", true));
     FontDialog1Font.setItalic(ini.ReadBool(kGeneral, "FontItalic", false));
     FontDialog1Font.setUnderline(false);
