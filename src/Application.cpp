@@ -25,16 +25,21 @@ void showTimerError(const char *caption, const char *message)
 }
 
 // The forms name Windows faces. "Arial" resolves through fontconfig's metric aliases
-// (Liberation Sans); the Traditional Chinese form face has no alias, so it is mapped
-// to AR PL UMing where installed and to the system font otherwise, keeping the
-// forms' pixel sizes.
+// (Liberation Sans). The Traditional Chinese form face has no alias; the dialog's pixel
+// layout was drawn for its narrow Latin letters, which the Ming faces here do not have
+// (their Latin is wide and clipped the captions), so Latin text takes Arial's metric
+// twin and Chinese text AR PL UMing, keeping the forms' pixel sizes. Without either,
+// the system font stands in.
 void installFontSubstitutes()
 {
     const QString formFace = QString::fromUtf8("新細明體");
-    const QString uming = QStringLiteral("AR PL UMing TW");
-    const QString target =
-        QFontDatabase::hasFamily(uming) ? uming : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    QFont::insertSubstitution(formFace, target);
+    QStringList faces;
+    for (const QString &face : {QStringLiteral("Liberation Sans"), QStringLiteral("AR PL UMing TW")})
+        if (QFontDatabase::hasFamily(face))
+            faces.append(face);
+    if (faces.isEmpty())
+        faces.append(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    QFont::insertSubstitutions(formFace, faces);
     const QString liberation = QStringLiteral("Liberation Sans");
     if (QFontDatabase::hasFamily(liberation))
         QFont::insertSubstitution(QStringLiteral("Arial"), liberation);

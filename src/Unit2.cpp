@@ -6,10 +6,15 @@
 #include "Unit1.h"
 #include "ui_Unit2.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QLabel>
+#include <QRadioButton>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QStyle>
+
+#include <algorithm>
 
 TForm2 *Form2 = nullptr;
 
@@ -26,6 +31,33 @@ QIcon buttonIcon(const QString &themeName, QStyle::StandardPixmap standard, cons
     return QIcon::fromTheme(themeName, fallback);
 }
 } // namespace
+
+// The dialog is placed in pixels drawn for a face whose Latin letters are narrower than
+// any installed here. Rather than clip captions, stretch the whole layout sideways by the
+// smallest factor that lets every caption and time field fit; heights stay as drawn.
+static void stretchToFitCaptions(QDialog *dialog)
+{
+    double factor = 1.0;
+    const QList<QWidget *> widgets = dialog->findChildren<QWidget *>();
+    for (const QWidget *widget : widgets) {
+        int needed = 0;
+        if (qobject_cast<const QCheckBox *>(widget) || qobject_cast<const QRadioButton *>(widget)
+            || qobject_cast<const QLabel *>(widget))
+            needed = widget->sizeHint().width();
+        else if (const auto *edit = qobject_cast<const TMaskEdit *>(widget))
+            needed = edit->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00.00")) + 12;
+        if (needed > 0 && widget->width() > 0)
+            factor = std::max(factor, double(needed) / widget->width());
+    }
+    if (factor <= 1.0)
+        return;
+    for (QWidget *widget : widgets)
+        if (widget->parentWidget() && !widget->isWindow()) {
+            const QRect g = widget->geometry();
+            widget->setGeometry(qRound(g.x() * factor), g.y(), qRound(g.width() * factor), g.height());
+        }
+    dialog->setFixedSize(qRound(dialog->width() * factor), dialog->height());
+}
 
 static void initResources()
 {
@@ -45,6 +77,7 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     QFont formFont = font();
     formFont.setPixelSize(15);
     setFont(formFont);
+    stretchToFitCaptions(this);
 
     ui->BitBtnOpenFile->setIcon(buttonIcon(QStringLiteral("document-open"), QStyle::SP_DialogOpenButton, style()));
     ui->BitBtnPlay->setIcon(buttonIcon(QStringLiteral("media-playback-start"), QStyle::SP_MediaPlay, style()));

@@ -442,9 +442,13 @@ private Q_SLOTS:
         else
             QSKIP("Liberation Sans is not installed (package fonts-liberation2)");
         const QFontInfo formFont(form().font());
+        // Latin captions take Arial's metric twin (the dialog was laid out for narrow
+        // Latin letters); Chinese text falls through to AR PL UMing.
         const QString uming = QStringLiteral("AR PL UMing TW");
-        if (QFontDatabase::hasFamily(uming))
-            QCOMPARE(formFont.family(), uming);
+        QCOMPARE(QFont::substitutes(QString::fromUtf8("新細明體")).last().toLower(),
+                 (QFontDatabase::hasFamily(uming) ? uming : formFont.family()).toLower());
+        if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+            QCOMPARE(formFont.family(), QStringLiteral("Liberation Sans"));
         else
             QCOMPARE(formFont.family(), QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family());
         QCOMPARE(formFont.pixelSize(), 15);

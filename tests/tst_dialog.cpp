@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QRadioButton>
+#include <QCheckBox>
 #include <QTest>
 #include <QTimer>
 
@@ -180,8 +182,11 @@ private Q_SLOTS:
         QCOMPARE(m_form2->windowType(), Qt::Tool);
         QVERIFY(flags & Qt::WindowTitleHint);
         QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint)));
-        QCOMPARE(m_form2->minimumSize(), QSize(528, 270));
-        QCOMPARE(m_form2->maximumSize(), QSize(528, 270));
+        // Fixed size: 270 high, and 528 wide unless the captions of the installed face
+        // need the layout stretched sideways (then every control stretches with it).
+        QCOMPARE(m_form2->minimumSize(), m_form2->maximumSize());
+        QCOMPARE(m_form2->height(), 270);
+        QVERIFY(m_form2->width() >= 528);
         QCOMPARE(m_form2->pos(), QPoint(251, 185));
         QCOMPARE(m_form2->font().pixelSize(), 15);
         QVERIFY(!m_form2->isVisible());
@@ -236,7 +241,16 @@ private Q_SLOTS:
         auto *widget = m_form2->findChild<QWidget *>(name);
         QVERIFY(widget);
         QCOMPARE(widget->parentWidget()->objectName(), parent);
-        QCOMPARE(widget->geometry(), geometry);
+        const double stretch = m_form2->width() / 528.0;
+        const QRect expected(qRound(geometry.x() * stretch), geometry.y(), qRound(geometry.width() * stretch),
+                             geometry.height());
+        QVERIFY2(qAbs(widget->x() - expected.x()) <= 1 && qAbs(widget->width() - expected.width()) <= 1
+                     && widget->y() == expected.y() && widget->height() == expected.height(),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(widget->x()).arg(widget->y()).arg(widget->width())
+                                .arg(widget->height())));
+        // The caption is not clipped.
+        if (qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget))
+            QVERIFY2(widget->sizeHint().width() <= widget->width() + 1, qPrintable(name));
         QCOMPARE(widget->isEnabled(), enabled);
         QString shown;
         if (auto *box = qobject_cast<QGroupBox *>(widget))

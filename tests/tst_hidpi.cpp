@@ -2,6 +2,7 @@
 // The real window on a real X server at 100 %, 150 % and 200 % scaling: the display is
 // drawn whole inside its window, its text scaled with it. With TICKARO_SCREENSHOTS set
 // to a directory, the window and the settings dialog are saved there as PNG.
+#include "Application.h"
 #include "TestEnv.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -106,5 +107,11 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestHiDpi)
+// The program's own application object, so the forms get the program's fonts.
+int main(int argc, char *argv[])
+{
+    TApplication app(argc, argv);
+    TestHiDpi test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_hidpi.moc"
