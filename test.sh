@@ -4,6 +4,7 @@
 #   asan     the unit and GUI tests under AddressSanitizer + UndefinedBehaviorSanitizer
 #   tsan     the THREADS-labelled tests under ThreadSanitizer
 #   release  the end-to-end test (E2E) against the release binary on Xvfb + openbox
+#   fuzz     every libFuzzer target (tests/fuzz) for a fixed number of inputs, ASan + UBSan
 # A failing build stops at once; a failing test stage lets the later stages run, and the
 # script exits non-zero at the end.
 set -euo pipefail
@@ -112,6 +113,26 @@ run_tests tsan env TSAN_OPTIONS="$tsan_options" \
 
 build release
 run_tests e2e ctest --test-dir build/release -L E2E "${ctest_args[@]}"
+
+build fuzz
+# Every fuzz target for a fixed number of inputs after its seeds, under ASan + UBSan;
+# tests/fuzz/run.sh SECONDS runs them for longer (tests/fuzz/README.md).
+run_fuzz() {
+    local status=0 started=$SECONDS passed failed
+    say "Fuzzing: every target for $1 inputs"
+    tests/fuzz/run.sh --no-build --runs "$1" 2>&1 | tee "$logdir/fuzz.log" || status=$?
+    passed=$(grep -cE '^fuzz_[a-z]+: passed' "$logdir/fuzz.log" || true)
+    failed=$(grep -cE '^fuzz_[a-z]+: FAILED' "$logdir/fuzz.log" || true)
+    total_passed=$((total_passed + passed))
+    total_failed=$((total_failed + failed))
+    if ((status != 0 || passed == 0)); then
+        failed_stages+=(fuzz)
+        say "Stage fuzz FAILED (exit status $status) after $((SECONDS - started)) s"
+    else
+        say "Stage fuzz passed in $((SECONDS - started)) s"
+    fi
+}
+run_fuzz 2000
 
 echo
 if ((${#failed_stages[@]} > 0)); then
