@@ -27,30 +27,9 @@ packages=(
 
 say() { printf '\n==> %s\n' "$*" >&2; }
 
-# Installs the given Debian packages that are not installed yet.
-ensure_packages() {
-    local missing=() p
-    for p in "$@"; do
-        if [[ "$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)" != installed ]]; then
-            missing+=("$p")
-        fi
-    done
-    if ((${#missing[@]} == 0)); then
-        say "All $# needed packages are installed"
-        return 0
-    fi
-    if ((EUID != 0)); then
-        printf 'test.sh: these Debian packages are missing: %s\n' "${missing[*]}" >&2
-        printf 'Install them as root, then run this script again:\n  sudo apt-get install %s\n' "${missing[*]}" >&2
-        exit 1
-    fi
-    say "Installing ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update
-    apt-get install -y "${missing[@]}"
-}
-
-ensure_packages "${packages[@]}"
+# shellcheck source=scripts/ensure-packages.sh
+source scripts/ensure-packages.sh
+ensure_packages test.sh "${packages[@]}"
 
 jobs=$(nproc)
 logdir=$(mktemp -d)
