@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The session's window manager restarts while the program runs: once replaced in place
+# (openbox --replace) and once killed and started anew. After each, the new window manager
+# has to find the window still asking to stay on top, framed, and at the opacity step set
+# before (Ctrl+F5). The program itself is not touched in between.
+# Usage: e2e_wm_restart.sh PATH_TO_TICKARO
+set -euo pipefail
+
+program=${1:?usage: e2e_wm_restart.sh PATH_TO_TICKARO}
+
+fail() {
+    printf 'FAIL: %s\n' "$*" >&2
+    if [[ -n "${work:-}" && -s "$work/tickaro.log" ]]; then
+        printf -- '--- program output ---\n' >&2
+        cat "$work/tickaro.log" >&2
+    fi
+    exit 1
+}
+
+[[ -x "$program" ]] || fail "program '$program' is not an executable file"
+for tool in Xvfb openbox xdotool xprop timeout; do
+    command -v "$tool" >/dev/null || fail "'$tool' is not installed (./test.sh installs it)"
+done
+
+work=$(mktemp -d)
+xvfb_pid= wm_pid= app_pid=
+cleanup() {
+    local pid
+    for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
+        if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_until 15 grep -q '[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
+echo "Xvfb is on display $DISPLAY"
+
+# The window manager's check window: a new one proves that a new manager has taken over.
+wm_check() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # *//p'; }
+wm_ready() { [[ -n "$(wm_check)" ]]; }
+new_wm_ready() { local c; c=$(wm_check); [[ -n "$c" && "$c" != "$1" ]]; }
+
+openbox --sm-disable >"$work/openbox1.log" 2>&1 &
+wm_pid=$!
+wait_until 15 wm_ready || fail "openbox did not start: $(cat "$work/openbox1.log")"
+
+mkdir "$work/config"
+XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$program" >"$work/tickaro.log" 2>&1 &
+app_pid=$!
+
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tickaro$' 2>/dev/null | head -n 1) || true
+[[ -n "$win" ]] || fail "no window titled 'Tickaro' was mapped within 20 s"
+timeout 10 xdotool windowactivate --sync "$win" || fail "the window could not be activated"
+echo "window $win is mapped and active"
+
+opacity() { xprop -id "$win" _NET_WM_WINDOW_OPACITY 2>/dev/null | sed -n 's/.*= *//p'; }
+extents() { xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p'; }
+above() { xprop -id "$win" _NET_WM_STATE 2>/dev/null | grep -q '_NET_WM_STATE_ABOVE'; }
+framed() { [[ -n "$(extents)" && "$(extents)" != "0, 0, 0, 0" ]]; }
+viewable() { xwininfo -id "$win" 2>/dev/null | grep -q 'IsViewable'; }
+half=$((127 * 0x01010101)) # Ctrl+F5: 50 %, alpha 127, scaled to 32 bits
+is_half() { [[ "$(opacity)" == "$half" ]]; }
+
+xdotool key ctrl+F5
+wait_until 5 is_half || fail "Ctrl+F5 did not set the opacity to $half: '$(opacity)'"
+wait_until 5 above || fail "the window does not stay on top at start"
+wait_until 5 framed || fail "the window has no frame at start: extents '$(extents)'"
+echo "before: on top, framed ($(extents)), opacity $(opacity)"
+
+# check WHEN: what the new window manager must find once it manages the window.
+check() {
+    wait_until 10 viewable || fail "$1: the window is not mapped"
+    wait_until 10 framed || fail "$1: no frame, _NET_FRAME_EXTENTS '$(extents)'"
+    wait_until 10 above || fail "$1: stay-on-top lost: $(xprop -id "$win" _NET_WM_STATE 2>&1)"
+    is_half || fail "$1: _NET_WM_WINDOW_OPACITY is '$(opacity)', expected $half"
+    kill -0 "$app_pid" 2>/dev/null || fail "$1: the program has ended"
+    echo "$1: on top, framed ($(extents)), opacity $(opacity)"
+}
+
+# 1. Replaced in place: the new openbox takes the selection over from the running one.
+old=$(wm_check)
+openbox --sm-disable --replace >"$work/openbox2.log" 2>&1 &
+new_pid=$!
+wait_until 15 new_wm_ready "$old" || fail "openbox --replace did not take over: $(cat "$work/openbox2.log")"
+wait "$wm_pid" 2>/dev/null || true # the replaced one ends by itself
+wm_pid=$new_pid
+check "after openbox --replace"
+
+# 2. Killed, a moment without any window manager, then a new one.
+old=$(wm_check)
+kill "$wm_pid"
+wait "$wm_pid" 2>/dev/null || true
+wm_pid=
+# A frame is the new manager's own work only if the old one's record of it is gone.
+xprop -id "$win" -remove _NET_FRAME_EXTENTS
+sleep 0.5
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended when its window manager was killed"
+openbox --sm-disable >"$work/openbox3.log" 2>&1 &
+wm_pid=$!
+wait_until 15 new_wm_ready "$old" || fail "the new openbox did not start: $(cat "$work/openbox3.log")"
+check "after openbox was killed and started anew"
+
+# The program still answers its keys and ends cleanly.
+timeout 10 xdotool windowactivate --sync "$win" || fail "the window could not be activated again"
+app_ended() {
+    local state
+    state=$(ps -o stat= -p "$app_pid" 2>/dev/null) || return 0
+    [[ $state == Z* ]]
+}
+xdotool key ctrl+x
+wait_until 5 app_ended || fail "the program was still running 5 s after Ctrl+X"
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+((status == 0)) || fail "the program ended with status $status after Ctrl+X"
+grep -q '^Transparency=50$' "$work/config/Tickaro.ini" || fail "the saved settings lack Transparency=50"
+echo "the program ended with status 0 and saved the opacity step"

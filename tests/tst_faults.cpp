@@ -1,0 +1,429 @@
+// SPDX-License-Identifier: MIT
+// Faults a user meets, through the real forms as main() builds them: a configuration
+// directory that cannot be written, a full disk, a directory where the settings file goes,
+// settings files as other editors leave them, a sound file that goes away after it was
+// loaded, no audio device, and the sound output lost while the alarm plays. In each: a
+// message where the user must know, nothing lost, no crash.
+#include "Application.h"
+#include "MaskEdit.h"
+#include "TestEnv.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "ui_Unit1.h"
+#include "ui_Unit2.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <csignal>
+#include <functional>
+#include <memory>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// Answers each message box that opens while it lives with the next answer (Ok when none
+// is left) and records its text.
+class BoxAnswerer : public QObject {
+public:
+    explicit BoxAnswerer(QList<QMessageBox::StandardButton> answers = {}) : m_answers(std::move(answers))
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            texts << box->text();
+            const QMessageBox::StandardButton answer = m_answers.isEmpty() ? QMessageBox::Ok : m_answers.takeFirst();
+            QAbstractButton *button = box->button(answer);
+            (button ? button : box->buttons().value(0))->click();
+        });
+        m_timer.start(5);
+    }
+    QStringList texts;
+
+private:
+    QList<QMessageBox::StandardButton> m_answers;
+    QTimer m_timer;
+};
+
+void writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(file.write(contents), contents.size());
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A mono 16-bit PCM wave at 8 kHz: a 440 Hz tone, or silence.
+QByteArray wave(int milliseconds, bool tone)
+{
+    const quint32 frames = 8 * quint32(milliseconds), dataBytes = frames * 2;
+    QByteArray wav;
+    const auto u32 = [&wav](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            wav.append(char((v >> (8 * i)) & 0xff));
+    };
+    const auto u16 = [&wav](quint16 v) {
+        wav.append(char(v & 0xff));
+        wav.append(char(v >> 8));
+    };
+    wav.append("RIFF");
+    u32(36 + dataBytes);
+    wav.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(16000);
+    u16(2);
+    u16(16);
+    wav.append("data");
+    u32(dataBytes);
+    for (quint32 i = 0; i < frames; ++i)
+        u16(quint16(qint16(tone ? 12000 * std::sin(2 * M_PI * 440 * i / 8000.0) : 0)));
+    return wav;
+}
+
+// Samples of the disk audio device's file (float32) that are not silence.
+qsizetype soundingSamples(const QString &path)
+{
+    const QByteArray raw = readFile(path);
+    const auto *samples = reinterpret_cast<const float *>(raw.constData());
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < raw.size() / qsizetype(sizeof(float)); ++i)
+        n += std::fabs(samples[i]) > 0.01f ? 1 : 0;
+    return n;
+}
+
+QStringList entries(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// Root is not stopped by permissions, and only root can make a small file system: with a
+// mount namespace of its own, this process mounts tmpfs without touching the host's
+// mounts, even when it crashes. Made before any thread starts.
+bool privateMounts = false;
+void makeMountsPrivate()
+{
+    if (::geteuid() != 0 || ::unshare(CLONE_NEWNS) != 0)
+        return;
+    privateMounts = ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+enum class SaveFault { ReadOnlyDirectory, DiskFull, DirectoryForFile };
+
+const QByteArray kUserFile = "; mine\n[General]\nTransparency=40\nFontSize=24\n[Setting]\nRevCount=1\n"
+                             "RevTime=00200000\nAutoSave=1\n";
+} // namespace
+Q_DECLARE_METATYPE(SaveFault)
+
+class TestFaults : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<TForm2> m_form2;
+    QString m_mount; // a tmpfs mounted by this test, unmounted at cleanup
+
+    // Starts as main() does: the main window, then the dialog whose construction loads
+    // the settings, this file's contents when not null.
+    void start(const QByteArray &ini = QByteArray())
+    {
+        m_form1 = std::make_unique<TForm1>();
+        if (!ini.isNull())
+            writeFile(m_form1->IniFileName, ini);
+        m_form2 = std::make_unique<TForm2>();
+        m_form1->show();
+    }
+    bool mountTmpfs(const QString &dir, const char *options)
+    {
+        if (!privateMounts || !QDir().mkpath(dir))
+            return false;
+        if (::mount("tmpfs", QFile::encodeName(dir).constData(), "tmpfs", 0, options) != 0)
+            return false;
+        m_mount = dir;
+        return true;
+    }
+    QString waveFile() const { return QDir(m_env->path()).filePath(QStringLiteral("alarm.wav")); }
+    // The alarm as a tick raises it; waits until the sound has ended and the device closed.
+    void soundAlarm()
+    {
+        m_form1->PlayAlarm();
+        QCoreApplication::sendPostedEvents(); // the queued start of the sound
+        QTRY_VERIFY_WITH_TIMEOUT(!m_form1->MediaPlayer1.IsPlaying(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_form1->MediaPlayer1.IsDeviceOpen(), 10000);
+    }
+
+private Q_SLOTS:
+    void init() { m_env = std::make_unique<TestEnv>(); }
+    void cleanup()
+    {
+        m_form2.reset();
+        m_form1.reset();
+        if (!m_mount.isEmpty())
+            ::umount2(QFile::encodeName(std::exchange(m_mount, QString())).constData(), MNT_DETACH);
+        m_env.reset();
+        qputenv("SDL_AUDIODRIVER", "disk");
+    }
+
+    // The save at exit fails: the user is told, may stay, and nothing of the old file is
+    // touched; once the cause is gone, the next exit saves what was changed meanwhile.
+    void saveFailsThenSucceeds_data()
+    {
+        QTest::addColumn<SaveFault>("fault");
+        QTest::newRow("read-only configuration directory") << SaveFault::ReadOnlyDirectory;
+        QTest::newRow("disk full") << SaveFault::DiskFull;
+        QTest::newRow("directory in place of the file at start") << SaveFault::DirectoryForFile;
+    }
+    void saveFailsThenSucceeds()
+    {
+        QFETCH(SaveFault, fault);
+        const QString dir = m_env->configDir();
+        const QString ini = QDir(dir).filePath(QStringLiteral("Tickaro.ini"));
+        const QString filler = QDir(dir).filePath(QStringLiteral("filler"));
+        std::function<void()> clearFault;
+        switch (fault) {
+        case SaveFault::ReadOnlyDirectory:
+            if (mountTmpfs(dir, "size=1m")) {
+                writeFile(ini, kUserFile);
+                QCOMPARE(::mount(nullptr, QFile::encodeName(dir).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                                 nullptr),
+                         0);
+                clearFault = [dir] {
+                    ::mount(nullptr, QFile::encodeName(dir).constData(), nullptr, MS_REMOUNT, nullptr);
+                };
+            } else {
+                if (::geteuid() == 0)
+                    QSKIP("root without a mount namespace: nothing makes the directory read-only");
+                QVERIFY(QDir().mkpath(dir));
+                writeFile(ini, kUserFile);
+                ::chmod(QFile::encodeName(dir).constData(), 0555);
+                clearFault = [dir] { ::chmod(QFile::encodeName(dir).constData(), 0755); };
+            }
+            break;
+        case SaveFault::DiskFull:
+            if (mountTmpfs(dir, "size=64k")) {
+                writeFile(ini, kUserFile);
+                // Fill every block that is left.
+                QFile fill(filler);
+                QVERIFY(fill.open(QIODevice::WriteOnly));
+                const QByteArray block(4096, 'f');
+                while (fill.write(block) == block.size() && fill.flush()) {
+                }
+                fill.close();
+                clearFault = [filler] { QFile::remove(filler); };
+            } else {
+                // Without tmpfs, a file size limit stands in for the full disk: the write of
+                // the new file fails just as it does on a full one (EFBIG in place of ENOSPC).
+                QVERIFY(QDir().mkpath(dir));
+                writeFile(ini, kUserFile);
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit small{64, RLIM_INFINITY};
+                QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+                clearFault = [] {
+                    const rlimit none{RLIM_INFINITY, RLIM_INFINITY};
+                    ::setrlimit(RLIMIT_FSIZE, &none);
+                };
+            }
+            break;
+        case SaveFault::DirectoryForFile:
+            QVERIFY(QDir().mkpath(ini));
+            writeFile(QDir(ini).filePath(QStringLiteral("inside")), kUserFile);
+            clearFault = [ini] { QDir(ini).removeRecursively(); };
+            break;
+        }
+        auto clear = qScopeGuard([&clearFault] { clearFault(); });
+
+        {
+            BoxAnswerer quiet;
+            start();
+            QCOMPARE(quiet.texts, QStringList()); // loading the file needs no writing
+        }
+        if (fault != SaveFault::DirectoryForFile) {
+            QVERIFY(m_form1->ui->NT40->isChecked());
+            QVERIFY(m_form2->ui->RadioBtnReverse->isChecked());
+        }
+        const QStringList before = entries(dir);
+        const QByteArray beforeBytes = readFile(ini);
+
+        m_form1->ui->NT70->trigger(); // a change the user wants kept
+        {
+            BoxAnswerer boxes({QMessageBox::Ok, QMessageBox::No});
+            QVERIFY(!m_form1->close());
+            QCOMPARE(boxes.texts.value(0), QStringLiteral("Unable to write to %1.").arg(ini));
+            QCOMPARE(boxes.texts.size(), 2); // and the question whether to leave unsaved
+        }
+        QVERIFY(m_form1->isVisible());
+        QCOMPARE(entries(dir), before); // no half-written or temporary file left
+        QCOMPARE(readFile(ini), beforeBytes);
+        if (fault == SaveFault::DirectoryForFile)
+            QCOMPARE(readFile(QDir(ini).filePath(QStringLiteral("inside"))), kUserFile);
+
+        clear.dismiss();
+        clearFault();
+        QSignalSpy closed(m_form1.get(), &TForm1::Closed);
+        BoxAnswerer none;
+        QVERIFY(m_form1->close());
+        QCOMPARE(none.texts, QStringList());
+        QCOMPARE(closed.count(), 1);
+        const QByteArray saved = readFile(ini);
+        QVERIFY2(saved.contains("Transparency=70\n"), saved.constData());
+        if (fault != SaveFault::DirectoryForFile)
+            QVERIFY(saved.startsWith("; mine\n[General]\n") && saved.contains("RevTime=00200000\n"));
+    }
+
+    // Settings files as other editors and systems leave them: every value is read, nothing
+    // is reported, and a save keeps every other byte and doubles no key.
+    void unusualSettingsFile_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QByteArray>("kept"); // what the saved file still holds
+        const QByteArray general = "[General]\nTransparency=40\nFontSize=24\n";
+        const QByteArray setting = "[Setting]\nRevCount=1\nRevTime=00200000\nStopTimer=1\n";
+        const QByteArray nul("Note=a\0b\n", 9);
+        QTest::newRow("NUL byte") << general + nul + setting << general + nul;
+        const QByteArray huge = "Note=" + QByteArray(10 * 1024 * 1024, 'h') + "\n";
+        QTest::newRow("10 MB line") << general + huge + setting << general + huge;
+        QTest::newRow("no final newline") << general + setting.chopped(1) << setting;
+        QByteArray crlf = general + setting;
+        crlf.replace("\n", "\r\n");
+        QTest::newRow("CRLF") << crlf << QByteArray("Transparency=40\nFontSize=24\n");
+        QTest::newRow("UTF-8 byte-order mark") << "\xEF\xBB\xBF" + general + setting << "\xEF\xBB\xBF" + general;
+    }
+    void unusualSettingsFile()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QByteArray, kept);
+        BoxAnswerer boxes;
+        start(contents);
+        QVERIFY(m_form1->ui->NT40->isChecked());
+        QCOMPARE(m_form1->FontDialog1Font.pointSize(), 24);
+        QVERIFY(m_form2->ui->RadioBtnReverse->isChecked());
+        QCOMPARE(m_form2->ui->MaskEditReverseFrom->timeText(), QStringLiteral("00200000"));
+        QVERIFY(m_form2->ui->CheckBoxStopWhenAlarm->isChecked());
+        QVERIFY(m_form1->close());
+        QCOMPARE(boxes.texts, QStringList());
+        const QByteArray saved = readFile(m_form1->IniFileName);
+        QVERIFY(saved.contains(kept));
+        for (const char *key : {"[General]", "[Setting]", "Transparency=", "RevTime=", "StopTimer=", "AutoSave="})
+            QVERIFY2(saved.count(key) == 1, key);
+        QVERIFY(saved.endsWith('\n'));
+    }
+
+    // The sound is decoded when loaded: the file deleted or replaced afterwards changes
+    // nothing of the alarm, and nothing is reported.
+    void soundFileGoneAfterLoad_data()
+    {
+        QTest::addColumn<QByteArray>("replacement"); // null: deleted
+        QTest::newRow("deleted") << QByteArray();
+        QTest::newRow("replaced by text") << QByteArray("not a sound\n");
+        QTest::newRow("replaced by silence") << wave(500, false);
+    }
+    void soundFileGoneAfterLoad()
+    {
+        QFETCH(QByteArray, replacement);
+        writeFile(waveFile(), wave(500, true));
+        BoxAnswerer boxes;
+        start("[Setting]\nEnableAlarm=1\nWaveFile=" + waveFile().toUtf8() + "\n");
+        QCOMPARE(m_form1->MediaPlayer1.Length(), 500);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_form1->MediaPlayer1.IsDeviceOpen(), 10000);
+        if (replacement.isNull())
+            QVERIFY(QFile::remove(waveFile()));
+        else
+            writeFile(waveFile(), replacement);
+        soundAlarm();
+        QVERIFY(soundingSamples(m_env->audioFile()) > 3000); // the tone, 4000 samples
+        QCOMPARE(boxes.texts, QStringList());
+        QVERIFY(m_form1->close());
+        QVERIFY(readFile(m_form1->IniFileName).contains("WaveFile=" + waveFile().toUtf8() + "\n"));
+    }
+
+    // No audio at all: the load says so with the back end's code, the alarm is silent
+    // without a crash, and the chosen sound file stays in the settings.
+    void noAudioDevice_data()
+    {
+        QTest::addColumn<QByteArray>("driver");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("no usable driver") << QByteArray("no-such-driver") << QStringLiteral("Error 1001: ");
+        QTest::newRow("device cannot open") << QByteArray("disk") << QStringLiteral("Error 1002: ");
+    }
+    void noAudioDevice()
+    {
+        QFETCH(QByteArray, driver);
+        QFETCH(QString, code);
+        writeFile(waveFile(), wave(200, true));
+        qputenv("SDL_AUDIODRIVER", driver);
+        // The disk driver cannot create its file in a missing directory.
+        qputenv("SDL_DISKAUDIOFILE", QDir(m_env->path()).filePath(QStringLiteral("no/such/dir/out.raw")).toLocal8Bit());
+        BoxAnswerer boxes;
+        start("[Setting]\nEnableAlarm=1\nWaveFile=" + waveFile().toUtf8() + "\n");
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.at(0).startsWith(code), qPrintable(boxes.texts.at(0)));
+        m_form1->PlayAlarm();
+        QTest::qWait(100);
+        QCOMPARE(boxes.texts.size(), 1); // a silent alarm is not reported again at every alarm
+        QVERIFY(m_form1->close());
+        const QByteArray saved = readFile(m_form1->IniFileName);
+        QVERIFY(saved.contains("WaveFile=" + waveFile().toUtf8() + "\n"));
+        QVERIFY(saved.contains("EnableAlarm=1\n"));
+    }
+
+    // The output goes away in the middle of the alarm (the disk device's writes start to
+    // fail, as a sound server's stream does when the server ends): no crash, no message at
+    // an alarm, and once output works again the next alarm is heard whole.
+    void outputLostWhilePlaying()
+    {
+        writeFile(waveFile(), wave(1000, true)); // 8000 samples, 32000 bytes at the device
+        BoxAnswerer boxes;
+        start("[Setting]\nEnableAlarm=1\nWaveFile=" + waveFile().toUtf8() + "\n");
+        QTRY_VERIFY_WITH_TIMEOUT(!m_form1->MediaPlayer1.IsDeviceOpen(), 10000);
+        {
+            // A file size limit makes the device's writes fail after 16 KiB, half of the
+            // sound; with SIGXFSZ ignored the write reports the failure instead.
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit small{16384, RLIM_INFINITY};
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+            auto restore = qScopeGuard([] {
+                const rlimit none{RLIM_INFINITY, RLIM_INFINITY};
+                ::setrlimit(RLIMIT_FSIZE, &none);
+            });
+            m_form1->PlayAlarm();
+            QCoreApplication::sendPostedEvents();
+            QVERIFY(m_form1->MediaPlayer1.IsPlaying());
+            // The lost sound runs out in the device's time, and the device is let go.
+            QTRY_VERIFY_WITH_TIMEOUT(!m_form1->MediaPlayer1.IsPlaying(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!m_form1->MediaPlayer1.IsDeviceOpen(), 10000);
+        }
+        QCOMPARE(QFileInfo(m_env->audioFile()).size(), 16384);
+        soundAlarm();
+        QVERIFY(soundingSamples(m_env->audioFile()) > 7500); // the whole tone this time
+        QCOMPARE(boxes.texts, QStringList());
+        QVERIFY(m_form1->close());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    makeMountsPrivate();
+    TApplication app(argc, argv);
+    TestFaults test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_faults.moc"
