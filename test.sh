@@ -72,9 +72,9 @@ run_tests() {
 ctest_args=(--output-on-failure --no-tests=error --timeout 600)
 
 build asan
-# LeakSanitizer is off for now; it comes later, with suppressions for what Qt and the
-# graphics stack keep until exit.
-run_tests asan env ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+# LeakSanitizer on: tests/lsan.supp names only what system libraries keep until exit.
+run_tests asan env ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir build/asan -LE 'THREADS|E2E' "${ctest_args[@]}"
 
 build tsan
