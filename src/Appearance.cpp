@@ -82,6 +82,8 @@ void TForm1::NDisplayTypeClick()
 {
     UpdateDisplay();
     FitWindowToText();
+    if (IsRunning()) // a display with hundredths needs every tick handed over
+        ScheduleHandOver();
 }
 
 void TForm1::SetDisplayType(int displayType)

@@ -21,6 +21,8 @@
 #include <QStandardPaths>
 #include <QWindow>
 
+#include <algorithm>
+
 TForm1 *Form1 = nullptr;
 
 namespace {
@@ -147,11 +149,16 @@ void TForm1::ControlTimer()
         m_tick = Form2->ui->RadioBtnForward->isChecked() ? &TForm1::CountUp : &TForm1::CountDown;
         MMTimer->FOnTimer = &TForm1::TickHandOver;
         MMTimer->FUserData = this;
+        ScheduleHandOver();
         MMTimer->SetEnabled(true);
         SetRunningSigns(true);
     } else {
+        // A command stops the count at this instant: the quiet ticks counted so far are
+        // part of it. A rule stops it at its own tick: what follows is discarded.
+        if (!m_inTick)
+            ApplyPendingTicks();
         MMTimer->SetEnabled(false);
-        m_pendingTicks.store(0); // the stopped run's ticks that were not applied yet
+        m_pendingTicks.store(0);
         SetRunningSigns(false);
     }
     ui->NTimerSetting->setEnabled(!MMTimer->FEnabled);
@@ -184,10 +191,37 @@ void TForm1::UpdateDisplay()
 
 void TForm1::TickHandOver(void *form)
 {
+    // Every tick is counted; the UI thread is woken only once enough have gathered to
+    // change what is shown or to reach a rule's moment, so a count shown in whole
+    // seconds wakes it once a second.
     auto *self = static_cast<TForm1 *>(form);
-    self->m_pendingTicks.fetch_add(1);
-    if (!self->m_handOverPosted.exchange(true))
-        QMetaObject::invokeMethod(self, &TForm1::ApplyPendingTicks, Qt::QueuedConnection);
+    const std::uint64_t pending = self->m_pendingTicks.fetch_add(1) + 1;
+    if (pending >= self->m_quietTicks.load())
+        self->PostHandOver();
+}
+
+void TForm1::PostHandOver()
+{
+    if (!m_handOverPosted.exchange(true))
+        QMetaObject::invokeMethod(this, &TForm1::ApplyPendingTicks, Qt::QueuedConnection);
+}
+
+void TForm1::ScheduleHandOver()
+{
+    const bool forward = m_tick == &TForm1::CountUp;
+    std::int64_t quiet = StepsUntilShownChange(CurTime, GetDisplayType(), forward);
+    const auto until = [&quiet](std::int64_t steps) {
+        if (steps > 0 && steps < quiet)
+            quiet = steps;
+    };
+    if (Form2->ui->CheckBoxEnableAlarm->isChecked())
+        until(StepsUntilEqual(CurTime, AlarmAtTime, forward));
+    if (!forward)
+        until(StepsUntilEqual(CurTime, ZeroTime, false));
+    m_quietTicks.store(static_cast<std::uint64_t>(std::max<std::int64_t>(quiet, 1)));
+    // Ticks that came while the threshold was higher may already be enough.
+    if (m_pendingTicks.load() >= m_quietTicks.load())
+        PostHandOver();
 }
 
 void TForm1::ApplyPendingTicks()
@@ -197,11 +231,15 @@ void TForm1::ApplyPendingTicks()
     m_handOverPosted.store(false);
     std::uint64_t ticks = m_pendingTicks.exchange(0);
     m_deferDisplay = ticks > 1;
+    m_inTick = true;
     // A rule that stops the count ends the burst: no tick is applied after a stop.
     for (; ticks > 0 && MMTimer && MMTimer->FEnabled; --ticks)
         (this->*m_tick)();
+    m_inTick = false;
     m_deferDisplay = false;
     ShowDeferredDisplay();
+    if (MMTimer && MMTimer->FEnabled)
+        ScheduleHandOver();
 }
 
 void TForm1::ShowDeferredDisplay()

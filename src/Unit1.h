@@ -99,6 +99,10 @@ public:
 private:
     // UI thread: apply every pending tick in order.
     void ApplyPendingTicks();
+    void PostHandOver();
+    // Sets how many ticks may gather before the UI thread must apply them: until the
+    // shown text changes, the alarm moment or zero, whichever comes first.
+    void ScheduleHandOver();
     void ShowDeferredDisplay();
     void SetRunningSigns(bool running);
     void AnnounceTime(const QString &state);
@@ -108,6 +112,8 @@ private:
     TickRoutine m_tick = &TForm1::CountUp;
     std::atomic<std::uint64_t> m_pendingTicks{0};
     std::atomic<bool> m_handOverPosted{false};
+    std::atomic<std::uint64_t> m_quietTicks{1};
+    bool m_inTick = false; // a tick's rules are running
     // While a burst of ticks is applied the display is drawn once at its end and
     // before any alarm, not at every tick.
     bool m_deferDisplay = false;

@@ -133,6 +133,71 @@ private Q_SLOTS:
         QVERIFY2(IsTimeEqual(t, result), text(t).constData());
     }
 
+    // The steps until a moment, against stepping one by one.
+    void stepsUntilMatchesStepping_data()
+    {
+        QTest::addColumn<TCounterTime>("from");
+        QTest::addColumn<TCounterTime>("target");
+        QTest::addColumn<bool>("forward");
+        QTest::newRow("up to a later moment") << T(0, 0, 58, 70) << T(0, 1, 2, 3) << true;
+        QTest::newRow("up through the wrap") << T(99, 59, 59, 90) << T(0, 0, 0, 5) << true;
+        QTest::newRow("up to itself takes the whole cycle") << T(0, 0, 0, 0) << T(0, 0, 0, 0) << true;
+        QTest::newRow("down to an earlier moment") << T(0, 2, 0, 10) << T(0, 1, 59, 95) << false;
+        QTest::newRow("down never reaches a later moment") << T(0, 0, 1, 0) << T(0, 0, 2, 0) << false;
+        QTest::newRow("down from zero stays at zero") << T(0, 0, 0, 0) << T(0, 0, 0, 0) << false;
+        QTest::newRow("out-of-range target is never met") << T(0, 0, 0, 0) << T(0, 60, 0, 0) << true;
+        QTest::newRow("out-of-range start: every step") << T(0, 0, 75, 50) << T(0, 1, 0, 0) << true;
+    }
+    void stepsUntilMatchesStepping()
+    {
+        QFETCH(TCounterTime, from);
+        QFETCH(TCounterTime, target);
+        QFETCH(bool, forward);
+        const std::int64_t answer = StepsUntilEqual(from, target, forward);
+        // The answer is never later than the real moment, and exact for in-range values.
+        TCounterTime t = from;
+        std::int64_t real = 0;
+        for (std::int64_t i = 1; i <= 36000000 + 1; ++i) { // one whole 100-hour cycle
+            forward ? StepUp(t) : StepDown(t);
+            if (IsTimeEqual(t, target)) {
+                real = i;
+                break;
+            }
+        }
+        if (answer == 0)
+            QCOMPARE(real, std::int64_t(0));
+        else if (from.Seconds <= 59 && from.Minutes <= 59)
+            QCOMPARE(answer, real);
+        else
+            QVERIFY(answer == 1 && (real == 0 || real >= 1));
+    }
+
+    void stepsUntilShownChange_data()
+    {
+        QTest::addColumn<TCounterTime>("from");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("forward");
+        QTest::newRow("type 1 up") << T(0, 0, 5, 37) << 1 << true;
+        QTest::newRow("type 2 down") << T(0, 0, 5, 37) << 2 << false;
+        QTest::newRow("type 1 down from a whole second") << T(0, 0, 5, 0) << 1 << false;
+        QTest::newRow("type 3 every step") << T(0, 0, 5, 37) << 3 << true;
+        QTest::newRow("type 4 every step") << T(0, 0, 5, 37) << 4 << false;
+    }
+    void stepsUntilShownChange()
+    {
+        QFETCH(TCounterTime, from);
+        QFETCH(int, type);
+        QFETCH(bool, forward);
+        const std::string shown = FormatTime(from, type);
+        TCounterTime t = from;
+        std::int64_t real = 0;
+        while (FormatTime(t, type) == shown) {
+            forward ? StepUp(t) : StepDown(t);
+            ++real;
+        }
+        QCOMPARE(StepsUntilShownChange(from, type, forward), real);
+    }
+
     void format_data()
     {
         QTest::addColumn<TCounterTime>("time");

@@ -238,20 +238,59 @@ private Q_SLOTS:
         verifyStoppedSigns();
     }
 
+    void aLateUiThreadLosesNoTick_data()
+    {
+        QTest::addColumn<int>("displayType");
+        QTest::newRow("whole seconds: ticks gather quietly") << 1;
+        QTest::newRow("hundredths: every tick handed over") << 3;
+    }
     void aLateUiThreadLosesNoTick()
     {
+        QFETCH(int, displayType);
+        m_form1->SetDisplayType(displayType);
         const auto started = std::chrono::steady_clock::now(); // before the first expiration is set
         m_form1->ControlTimer();
         QTest::qWait(100);
         std::this_thread::sleep_for(std::chrono::milliseconds(400)); // the UI thread is busy
         QCoreApplication::processEvents(); // one hand-over applies the whole burst
+        QCOMPARE(m_form1->ui->StaticText1->text(), QString::fromStdString(FormatTime(m_form1->CurTime, displayType)));
+        // A stop by command counts every tick up to that instant, shown or not.
+        m_form1->ControlTimer();
         const auto elapsed = std::chrono::steady_clock::now() - started;
         const int counted = hundredths(m_form1->CurTime);
-        m_form1->ControlTimer();
         const int expected = int(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() / 10);
-        QVERIFY2(counted <= expected && counted >= expected - 5,
+        QVERIFY2(counted <= expected && counted >= expected - 3,
                  qPrintable(QStringLiteral("%1 of %2").arg(counted).arg(expected)));
-        QCOMPARE(m_form1->ui->StaticText1->text(), QString::fromStdString(FormatTime(m_form1->CurTime, 1)));
+        QCOMPARE(m_form1->ui->StaticText1->text(), QString::fromStdString(FormatTime(m_form1->CurTime, displayType)));
+    }
+
+    void wholeSecondsWakeTheWindowOncePerSecond()
+    {
+        // Shown in whole seconds, the count hands ticks over when the second changes,
+        // not at every tick; the alarm moment is still met exactly.
+        m_form2->ui->CheckBoxEnableAlarm->setChecked(true);
+        m_form2->ui->CheckBoxStopWhenAlarm->setChecked(true);
+        m_form1->AlarmAtTime = T(0, 0, 1, 37);
+        QSignalSpy alarm(m_form1.get(), &TForm1::AlarmRaised);
+        int handOvers = 0;
+        struct Counter : QObject {
+            int *count;
+            explicit Counter(int *c) : count(c) {}
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::MetaCall)
+                    ++*count;
+                return false;
+            }
+        } counter(&handOvers);
+        m_form1->installEventFilter(&counter);
+        m_form1->ControlTimer();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_form1->IsRunning(), 10000);
+        m_form1->removeEventFilter(&counter);
+        QCOMPARE(alarm.count(), 1);
+        QVERIFY2(IsTimeEqual(m_form1->CurTime, T(0, 0, 1, 37)), FormatTime(m_form1->CurTime, 3).c_str());
+        QCOMPARE(m_form1->ui->StaticText1->text(), QStringLiteral("00:00:01"));
+        QVERIFY2(handOvers <= 6, qPrintable(QString::number(handOvers))); // 137 ticks, not 137 wake-ups
     }
 
     void noTickIsAppliedAfterAStop()

@@ -26,3 +26,10 @@ bool IsTimeEqual(const TCounterTime &a, const TCounterTime &b) noexcept;
 void ParseTime(const std::string &text, TCounterTime &time);
 // The display text for display type 1 to 4.
 std::string FormatTime(const TCounterTime &time, int displayType);
+
+// How many steps from `from` (forward with StepUp, or back with StepDown) until the value
+// first equals `target`; 0 when it never does. Exact for values whose fields are in the
+// ranges the steps keep; for any other value it answers 1, so a caller looks at every step.
+std::int64_t StepsUntilEqual(const TCounterTime &from, const TCounterTime &target, bool forward) noexcept;
+// How many steps from `time` until the text of the display type changes (or may change).
+std::int64_t StepsUntilShownChange(const TCounterTime &time, int displayType, bool forward) noexcept;
