@@ -75,29 +75,15 @@ program=$(readlink -f "$build/src/tickaro")
 startup=$(readlink -f "$build/bench/bench_startup")
 [[ -x $program && -x $startup ]] || die "the build did not produce $program and $startup"
 
+source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/../tests/x_session.sh"
+
 work=$(mktemp -d)
 xvfb_pid= wm_pid= app_pid= load_pid=
 cleanup() {
-    local pid
-    for pid in "$load_pid" "$app_pid" "$wm_pid" "$xvfb_pid"; do
-        if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
+    stop_pids "$load_pid" "$app_pid" "$wm_pid" "$xvfb_pid"
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-# wait_until SECONDS COMMAND...: polls the command every 0.1 s until it succeeds.
-wait_until() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
 
 # sleep_until EPOCH: sleeps until that wall-clock instant ($EPOCHREALTIME scale).
 sleep_until() {
@@ -106,14 +92,7 @@ sleep_until() {
     sleep "$left"
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_until 15 grep -q '[0-9]' "$work/display" || die "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until 15 wm_ready || die "openbox did not start: $(cat "$work/openbox.log")"
+start_x_session "$work" || die "no X session"
 
 # The program's environment: its own settings directory, no sound server, no session bus
 # (a desktop's bus would add Qt's D-Bus thread; see bench/README.md).

@@ -22,43 +22,18 @@ for tool in Xvfb openbox xdotool xprop xwd timeout; do
     command -v "$tool" >/dev/null || fail "'$tool' is not installed (./test.sh installs it)"
 done
 
+source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/x_session.sh"
+
 work=$(mktemp -d)
 xvfb_pid= wm_pid= app_pid=
 cleanup() {
-    local pid
-    for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
-        if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
+    stop_pids "$app_pid" "$wm_pid" "$xvfb_pid"
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-# wait_until SECONDS COMMAND...: polls the command every 0.1 s until it succeeds.
-wait_until() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
-
-# The server picks a free display itself and writes its number once it accepts clients,
-# so parallel runs never race for a number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_until 15 grep -q '[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
+start_x_session "$work" || fail "no X session"
 echo "Xvfb is on display $DISPLAY"
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-# openbox is managing windows once it has announced itself on the root window.
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until 15 wm_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
 
 mkdir "$work/config"
 mkdir -m 700 "$work/runtime"

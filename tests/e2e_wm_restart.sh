@@ -23,43 +23,20 @@ for tool in Xvfb openbox xdotool xprop timeout; do
     command -v "$tool" >/dev/null || fail "'$tool' is not installed (./test.sh installs it)"
 done
 
+source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/x_session.sh"
+
 work=$(mktemp -d)
 xvfb_pid= wm_pid= app_pid=
 cleanup() {
-    local pid
-    for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
-        if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
+    stop_pids "$app_pid" "$wm_pid" "$xvfb_pid"
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-wait_until() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_until 15 grep -q '[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
+start_x_session "$work" || fail "no X session"
 echo "Xvfb is on display $DISPLAY"
 
-# The window manager's check window: a new one proves that a new manager has taken over.
-wm_check() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # *//p'; }
-wm_ready() { [[ -n "$(wm_check)" ]]; }
 new_wm_ready() { local c; c=$(wm_check); [[ -n "$c" && "$c" != "$1" ]]; }
-
-openbox --sm-disable >"$work/openbox1.log" 2>&1 &
-wm_pid=$!
-wait_until 15 wm_ready || fail "openbox did not start: $(cat "$work/openbox1.log")"
 
 mkdir "$work/config"
 XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$program" >"$work/tickaro.log" 2>&1 &

@@ -1,0 +1,49 @@
+# SPDX-License-Identifier: MIT
+# Sourced by the scripts that need a real X session: Xvfb on a display it picks itself
+# (so parallel runs never race for a number) and openbox managing the windows.
+# The sourcing script ends the processes through stop_pids in its own clean-up.
+
+# wait_until SECONDS COMMAND...: polls the command every 0.1 s until it succeeds.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+# The window manager's check window on the root window, empty until one manages it;
+# a new id proves that a new manager has taken over.
+wm_check() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # *//p'; }
+wm_ready() { [[ -n "$(wm_check)" ]]; }
+
+# start_x_session WORKDIR [WIDTHxHEIGHT]: starts Xvfb and openbox, exports DISPLAY and
+# sets xvfb_pid and wm_pid. Says what failed and returns 1 when either does not start.
+start_x_session() {
+    local work=$1 size=${2:-1024x768}
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    if ! wait_until 15 grep -q '[0-9]' "$work/display"; then
+        echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2
+        return 1
+    fi
+    export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    if ! wait_until 15 wm_ready; then
+        echo "openbox did not start: $(cat "$work/openbox.log")" >&2
+        return 1
+    fi
+}
+
+# stop_pids PID...: ends each of the processes that still runs, and waits for it.
+stop_pids() {
+    local pid
+    for pid in "$@"; do
+        if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
+}
