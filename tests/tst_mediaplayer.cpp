@@ -426,6 +426,27 @@ private Q_SLOTS:
         QTest::newRow("damaged flac") << QStringLiteral("damaged.flac") << flac << -1 << QString();
     }
 
+    // A header claiming 1 Hz reads fine, but a device run that slowly would take minutes
+    // per buffer and hang every later close: refused with the player's own number.
+    void unplayableSampleRate()
+    {
+        QByteArray slow = QByteArray::fromHex("524946465000000057415645666d74201000000001000100010000000200000002001000"
+                                              "6461746110000000");
+        slow += QByteArray(16, '\x20');
+        const QString path = fixture(QStringLiteral("slow.wav"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(slow);
+        f.close();
+        TMediaPlayer p;
+        p.FileName = path.toStdString();
+        QVERIFY_THROWS_EXCEPTION(EMCIDeviceError, p.Open());
+        QCOMPARE(p.Error, TMediaPlayer::ErrSampleRate);
+        QVERIFY(QString::fromStdString(p.ErrorMessage).startsWith(u"The sound's sample rate of 1 Hz"));
+        QVERIFY(!p.IsDeviceOpen());
+        QVERIFY_THROWS_EXCEPTION(EMCIDeviceError, p.Length());
+    }
+
     // A file that cannot be opened after a good one: libsndfile's number and text, nothing
     // left open.
     void badFileAfterGoodOne()

@@ -31,6 +31,7 @@
 #include <system_error>
 #include <thread>
 #include <utility>
+#include <string>
 #include <vector>
 
 namespace {
@@ -295,6 +296,9 @@ void TMediaPlayer::Open()
             throw OpenFailure{sf_error(nullptr), sndfileError(nullptr)};
         if (info.channels <= 0 || info.samplerate <= 0)
             throw OpenFailure{SF_ERR_MALFORMED_FILE, sf_error_number(SF_ERR_MALFORMED_FILE)};
+        if (info.samplerate < MinRate || info.samplerate > MaxRate)
+            throw OpenFailure{ErrSampleRate, "The sound's sample rate of " + std::to_string(info.samplerate)
+                                                 + " Hz is outside what can be played (4000 to 384000 Hz)."};
         const auto ch = static_cast<std::size_t>(info.channels);
         std::vector<float> samples;
         try {

@@ -34,11 +34,16 @@ public:
 //   1002        the audio device cannot be opened (no sound server, busy, unsupported
 //               format such as more than 8 channels); SDL's text
 //   1003        the decoded sound does not fit in memory (over 512 MiB of samples)
+//   1004        the sample rate is outside 4000 to 384000 Hz: a device run at a rate of a
+//               few hertz would take minutes per buffer and hang every later close
 class TMediaPlayer {
 public:
     static constexpr int ErrAudioInit = 1001;
     static constexpr int ErrDeviceOpen = 1002;
     static constexpr int ErrOutOfMemory = 1003;
+    static constexpr int ErrSampleRate = 1004;
+    static constexpr int MinRate = 4000;
+    static constexpr int MaxRate = 384000;
 
     TMediaPlayer();
     ~TMediaPlayer();
