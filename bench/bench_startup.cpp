@@ -50,8 +50,7 @@ double nowMs()
 struct FreeDeleter {
     void operator()(void *p) const noexcept { std::free(p); }
 };
-template <typename T>
-using XcbReply = std::unique_ptr<T, FreeDeleter>;
+template <typename T> using XcbReply = std::unique_ptr<T, FreeDeleter>;
 
 class XConnection {
 public:

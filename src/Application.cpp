@@ -14,8 +14,7 @@ namespace {
 void showTimerError(const char *caption, const char *message)
 {
     const auto show = [caption, message] {
-        QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(caption), QString::fromUtf8(message),
-                        QMessageBox::Ok);
+        QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(caption), QString::fromUtf8(message), QMessageBox::Ok);
         box.exec();
     };
     if (QThread::currentThread() == qApp->thread())

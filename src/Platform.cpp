@@ -15,8 +15,8 @@ QByteArray ChoosePlatform(const SessionEnvironment &environment)
 
 void ChoosePlatformFromEnvironment()
 {
-    const QByteArray platform = ChoosePlatform({qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"),
-                                                qgetenv("XDG_SESSION_TYPE"), qgetenv("DISPLAY")});
+    const QByteArray platform = ChoosePlatform(
+        {qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_SESSION_TYPE"), qgetenv("DISPLAY")});
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
 }

@@ -19,8 +19,7 @@ const char *const kAlarmTimeDefault = "00050000";
 
 // A stored time that does not convert is reported and replaced by its default, so that
 // one bad value never stops the program from starting.
-std::string parseStoredTime(const TForm1 &form, const std::string &text, const char *fallback,
-                            TCounterTime &time)
+std::string parseStoredTime(const TForm1 &form, const std::string &text, const char *fallback, TCounterTime &time)
 {
     try {
         form.ParseTime(QString::fromStdString(text), time);
@@ -65,8 +64,8 @@ void TForm1::LoadSettings(const QString &fileName)
         dialog.RadioBtnForward->setChecked(true);
     Form2->RadioBtnCounterTypeClick();
 
-    const std::string revTime = parseStoredTime(*this, ini.ReadString(kSetting, "RevTime", kRevTimeDefault),
-                                                kRevTimeDefault, RevFromTime);
+    const std::string revTime =
+        parseStoredTime(*this, ini.ReadString(kSetting, "RevTime", kRevTimeDefault), kRevTimeDefault, RevFromTime);
     dialog.MaskEditReverseFrom->setTimeText(QString::fromStdString(revTime));
     if (dialog.RadioBtnReverse->isChecked()) {
         CurTime = RevFromTime;
@@ -77,8 +76,8 @@ void TForm1::LoadSettings(const QString &fileName)
     dialog.CheckBoxEnableAlarm->setChecked(ini.ReadBool(kSetting, "EnableAlarm", false));
     Form2->CheckBoxEnableAlarmClick();
 
-    const std::string alarmTime = parseStoredTime(
-        *this, ini.ReadString(kSetting, "AlarmTime", kAlarmTimeDefault), kAlarmTimeDefault, AlarmAtTime);
+    const std::string alarmTime = parseStoredTime(*this, ini.ReadString(kSetting, "AlarmTime", kAlarmTimeDefault),
+                                                  kAlarmTimeDefault, AlarmAtTime);
     dialog.MaskEditAlarmTime->setTimeText(QString::fromStdString(alarmTime));
 
     const QString waveFile = QString::fromStdString(ini.ReadString(kSetting, "WaveFile", ""));

@@ -90,8 +90,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
             ExplainKeepOnTop();
         });
     });
-    connect(ui->NShowTitle, &QAction::triggered, this,
-            [this] { TApplication::Guard([this] { NShowTitleClick(); }); });
+    connect(ui->NShowTitle, &QAction::triggered, this, [this] { TApplication::Guard([this] { NShowTitleClick(); }); });
     connect(ui->NAbout, &QAction::triggered, this, [this] { TApplication::Guard([this] { NAboutClick(); }); });
     connect(ui->NExit, &QAction::triggered, this, [this] { TApplication::Guard([this] { NExitClick(); }); });
 

@@ -8,9 +8,9 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
-#include <QFileInfo>
 #include <QScopeGuard>
 #include <QStyle>
 

@@ -14,8 +14,8 @@ TCounterTime T(int h, int m, int s, int c)
 }
 QByteArray text(const TCounterTime &t)
 {
-    return QByteArray::number(t.Hours) + ':' + QByteArray::number(t.Minutes) + ':' + QByteArray::number(t.Seconds)
-           + '.' + QByteArray::number(t.Hundredths);
+    return QByteArray::number(t.Hours) + ':' + QByteArray::number(t.Minutes) + ':' + QByteArray::number(t.Seconds) + '.'
+           + QByteArray::number(t.Hundredths);
 }
 } // namespace
 
@@ -109,13 +109,12 @@ private Q_SLOTS:
         QTest::newRow("hex prefix") << QByteArray("$A000000") << T(10, 0, 0, 0) << QString();
         QTest::newRow("four characters stop at the empty group")
             << QByteArray("0001") << T(0, 1, 7, 7) << QStringLiteral("'' is not a valid integer value");
-        QTest::newRow("digit then blank") << QByteArray("001 0000")
-                                          << T(0, 7, 7, 7) << QStringLiteral("'1 ' is not a valid integer value");
+        QTest::newRow("digit then blank")
+            << QByteArray("001 0000") << T(0, 7, 7, 7) << QStringLiteral("'1 ' is not a valid integer value");
         QTest::newRow("letter") << QByteArray("0000ab00") << T(0, 0, 7, 7)
                                 << QStringLiteral("'ab' is not a valid integer value");
         QTest::newRow("short last group converts") << QByteArray("0000005") << T(0, 0, 0, 5) << QString();
-        QTest::newRow("empty") << QByteArray("") << T(7, 7, 7, 7)
-                               << QStringLiteral("'' is not a valid integer value");
+        QTest::newRow("empty") << QByteArray("") << T(7, 7, 7, 7) << QStringLiteral("'' is not a valid integer value");
     }
     void parse()
     {

@@ -32,10 +32,10 @@ private Q_SLOTS:
                                      << QByteArray();
         QTest::newRow("Wayland with XWayland") << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland")
                                                << QByteArray(":0") << QByteArray("xcb");
-        QTest::newRow("Wayland session type only") << QByteArray() << QByteArray() << QByteArray("wayland")
-                                                   << QByteArray(":1") << QByteArray("xcb");
-        QTest::newRow("Wayland without XWayland") << QByteArray() << QByteArray("wayland-0")
-                                                  << QByteArray("wayland") << QByteArray() << QByteArray();
+        QTest::newRow("Wayland session type only")
+            << QByteArray() << QByteArray() << QByteArray("wayland") << QByteArray(":1") << QByteArray("xcb");
+        QTest::newRow("Wayland without XWayland")
+            << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray() << QByteArray();
         QTest::newRow("the user's choice wins") << QByteArray("wayland") << QByteArray("wayland-0")
                                                 << QByteArray("wayland") << QByteArray(":0") << QByteArray();
     }

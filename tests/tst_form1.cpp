@@ -175,8 +175,8 @@ private Q_SLOTS:
             << true << T(0, 0, 0, 98) << T(0, 0, 1, 0) << zero << "E" << 5 << 1 << true << T(0, 0, 1, 3);
         QTest::newRow("forward alarm stops")
             << true << T(0, 0, 0, 98) << T(0, 0, 1, 0) << zero << "ES" << 5 << 1 << false << T(0, 0, 1, 0);
-        QTest::newRow("forward alarm off") << true << T(0, 0, 0, 98) << T(0, 0, 1, 0) << zero << "S" << 5 << 0 << true
-                                           << T(0, 0, 1, 3);
+        QTest::newRow("forward alarm off")
+            << true << T(0, 0, 0, 98) << T(0, 0, 1, 0) << zero << "S" << 5 << 0 << true << T(0, 0, 1, 3);
         QTest::newRow("not at the start moment")
             << true << T(0, 0, 1, 0) << T(0, 0, 1, 0) << zero << "ES" << 3 << 0 << true << T(0, 0, 1, 3);
         QTest::newRow("forward zero alarm only at the wrap")
@@ -189,8 +189,8 @@ private Q_SLOTS:
             << false << T(0, 0, 0, 3) << T(0, 5, 0, 0) << T(0, 1, 0, 0) << "R" << 5 << 0 << false << T(0, 1, 0, 0);
         QTest::newRow("reverse from zero ends at once")
             << false << zero << T(0, 5, 0, 0) << T(0, 1, 0, 0) << "EZ" << 3 << 1 << false << zero;
-        QTest::newRow("alarm at zero")
-            << false << T(0, 0, 0, 2) << T(0, 5, 0, 0) << T(0, 1, 0, 0) << "EZ" << 5 << 1 << false << zero;
+        QTest::newRow("alarm at zero") << false << T(0, 0, 0, 2) << T(0, 5, 0, 0) << T(0, 1, 0, 0) << "EZ" << 5 << 1
+                                       << false << zero;
         QTest::newRow("alarm at zero needs the alarm on")
             << false << T(0, 0, 0, 2) << T(0, 5, 0, 0) << T(0, 1, 0, 0) << "Z" << 5 << 0 << false << zero;
         QTest::newRow("zero alarm moment without alarm at zero")
@@ -198,8 +198,7 @@ private Q_SLOTS:
         QTest::newRow("reverse alarm before the end")
             << false << T(0, 0, 0, 10) << T(0, 0, 0, 5) << T(0, 1, 0, 0) << "E" << 7 << 1 << true << T(0, 0, 0, 3);
         QTest::newRow("stop and auto reset at zero")
-            << false << T(0, 0, 0, 2) << T(0, 5, 0, 0) << T(0, 1, 0, 0) << "EZSR" << 5 << 1 << false
-            << T(0, 1, 0, 0);
+            << false << T(0, 0, 0, 2) << T(0, 5, 0, 0) << T(0, 1, 0, 0) << "EZSR" << 5 << 1 << false << T(0, 1, 0, 0);
     }
     void tickRules()
     {

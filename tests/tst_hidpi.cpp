@@ -87,9 +87,8 @@ private Q_SLOTS:
                                 .arg(text.height())
                                 .arg(image.width())
                                 .arg(image.height())));
-        const int expectedWidth = qRound(form1.ui->StaticText1->fontMetrics().horizontalAdvance(
-                                             form1.ui->StaticText1->text())
-                                         * scale);
+        const int expectedWidth =
+            qRound(form1.ui->StaticText1->fontMetrics().horizontalAdvance(form1.ui->StaticText1->text()) * scale);
         QVERIFY2(qAbs(text.width() - expectedWidth) <= expectedWidth / 10 + 2,
                  qPrintable(QStringLiteral("%1 vs %2").arg(text.width()).arg(expectedWidth)));
 
@@ -101,7 +100,8 @@ private Q_SLOTS:
             form2.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form2));
             QTest::qWait(300);
-            QVERIFY(form2.screen()->grabWindow(form2.winId())
+            QVERIFY(form2.screen()
+                        ->grabWindow(form2.winId())
                         .save(directory + QStringLiteral("/settings-") + suffix + QStringLiteral(".png")));
         }
     }

@@ -28,10 +28,10 @@
 #include <limits>
 #include <mutex>
 #include <new>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <utility>
-#include <string>
 #include <vector>
 
 namespace {

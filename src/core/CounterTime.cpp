@@ -47,8 +47,7 @@ void StepDown(TCounterTime &t) noexcept
 
 bool IsTimeEqual(const TCounterTime &a, const TCounterTime &b) noexcept
 {
-    return a.Hours == b.Hours && a.Minutes == b.Minutes && a.Seconds == b.Seconds
-           && a.Hundredths == b.Hundredths;
+    return a.Hours == b.Hours && a.Minutes == b.Minutes && a.Seconds == b.Seconds && a.Hundredths == b.Hundredths;
 }
 
 void ParseTime(const std::string &text, TCounterTime &time)
@@ -72,12 +71,10 @@ std::string FormatTime(const TCounterTime &t, int displayType)
         std::snprintf(buffer, sizeof buffer, "%02dh %02dm %02ds", t.Hours, t.Minutes, t.Seconds);
         break;
     case 3:
-        std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d.%02d", t.Hours, t.Minutes, t.Seconds,
-                      t.Hundredths);
+        std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d.%02d", t.Hours, t.Minutes, t.Seconds, t.Hundredths);
         break;
     case 4:
-        std::snprintf(buffer, sizeof buffer, "%02dh %02dm %02ds %02d0ms", t.Hours, t.Minutes, t.Seconds,
-                      t.Hundredths);
+        std::snprintf(buffer, sizeof buffer, "%02dh %02dm %02ds %02d0ms", t.Hours, t.Minutes, t.Seconds, t.Hundredths);
         break;
     default:
         std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", t.Hours, t.Minutes, t.Seconds);

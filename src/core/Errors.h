@@ -14,10 +14,7 @@ public:
 // A text that is not an integer: "'<text>' is not a valid integer value".
 class EConvertError : public Exception {
 public:
-    explicit EConvertError(const std::string &text)
-        : Exception("'" + shown(text) + "' is not a valid integer value")
-    {
-    }
+    explicit EConvertError(const std::string &text) : Exception("'" + shown(text) + "' is not a valid integer value") {}
 
 private:
     // what() is a C string, so a NUL byte (a damaged settings file) would end the message

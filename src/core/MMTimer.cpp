@@ -135,8 +135,7 @@ void TMMTimer::SetEnabled(bool Value)
         if (FTimerID != 0)
             return;
         auto event = std::make_shared<Event>();
-        bool created = event->timer.valid() && event->wake.valid() && FInterval >= PeriodMin
-                       && FInterval <= PeriodMax;
+        bool created = event->timer.valid() && event->wake.valid() && FInterval >= PeriodMin && FInterval <= PeriodMax;
         if (created) {
             // Absolute schedule: expirations stay on the grid start + k * interval.
             timespec now{};
