@@ -6,20 +6,21 @@
 #include "IniFile.h"
 #include "MaskEdit.h"
 #include "TestEnv.h"
+#include "TestSupport.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "ui_Unit1.h"
 #include "ui_Unit2.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSignalSpy>
 #include <QRadioButton>
-#include <QCheckBox>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -27,26 +28,6 @@
 #include <memory>
 
 namespace {
-// Answers each message box that opens while it lives with Ok, and records its text.
-class BoxAnswerer : public QObject {
-public:
-    BoxAnswerer()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            texts << box->text();
-            box->button(QMessageBox::Ok)->click();
-        });
-        m_timer.start(5);
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
-
 // Accepts the next file dialog with a name, after noting how it was set up.
 struct FileDialogAnswer {
     QString name;
@@ -71,19 +52,6 @@ void answerFileDialog(FileDialogAnswer &answer)
         dialog->selectFile(answer.name);
         static_cast<QDialog *>(dialog)->accept(); // public there
     });
-}
-
-void writeFile(const QString &path, const QByteArray &contents)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(contents);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A short mono 16-bit PCM wave of silence.
@@ -246,7 +214,10 @@ private Q_SLOTS:
                              geometry.height());
         QVERIFY2(qAbs(widget->x() - expected.x()) <= 1 && qAbs(widget->width() - expected.width()) <= 1
                      && widget->y() == expected.y() && widget->height() == expected.height(),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(widget->x()).arg(widget->y()).arg(widget->width())
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(widget->x())
+                                .arg(widget->y())
+                                .arg(widget->width())
                                 .arg(widget->height())));
         // The caption is not clipped.
         if (qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget))

@@ -7,6 +7,7 @@
 #include "Application.h"
 #include "MaskEdit.h"
 #include "TestEnv.h"
+#include "TestSupport.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "ui_Unit1.h"
@@ -33,43 +34,6 @@
 #include <unistd.h>
 
 namespace {
-// Answers each message box that opens while it lives with the next answer (Ok when none
-// is left) and records its text.
-class BoxAnswerer : public QObject {
-public:
-    explicit BoxAnswerer(QList<QMessageBox::StandardButton> answers = {}) : m_answers(std::move(answers))
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            texts << box->text();
-            const QMessageBox::StandardButton answer = m_answers.isEmpty() ? QMessageBox::Ok : m_answers.takeFirst();
-            QAbstractButton *button = box->button(answer);
-            (button ? button : box->buttons().value(0))->click();
-        });
-        m_timer.start(5);
-    }
-    QStringList texts;
-
-private:
-    QList<QMessageBox::StandardButton> m_answers;
-    QTimer m_timer;
-};
-
-void writeFile(const QString &path, const QByteArray &contents)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(file.write(contents), contents.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A mono 16-bit PCM wave at 8 kHz: a 440 Hz tone, or silence.
 QByteArray wave(int milliseconds, bool tone)
 {
@@ -203,8 +167,7 @@ private Q_SLOTS:
         case SaveFault::ReadOnlyDirectory:
             if (mountTmpfs(dir, "size=1m")) {
                 writeFile(ini, kUserFile);
-                QCOMPARE(::mount(nullptr, QFile::encodeName(dir).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
-                                 nullptr),
+                QCOMPARE(::mount(nullptr, QFile::encodeName(dir).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr),
                          0);
                 clearFault = [dir] {
                     ::mount(nullptr, QFile::encodeName(dir).constData(), nullptr, MS_REMOUNT, nullptr);

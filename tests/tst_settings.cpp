@@ -5,6 +5,7 @@
 #include "IniFile.h"
 #include "MaskEdit.h"
 #include "TestEnv.h"
+#include "TestSupport.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "ui_Unit1.h"
@@ -22,45 +23,10 @@
 #include <memory>
 
 namespace {
-// Answers each message box that opens while it lives with the next answer (Ok when
-// none is left), and records what the boxes said.
-class BoxAnswerer : public QObject {
-public:
-    explicit BoxAnswerer(QList<QMessageBox::StandardButton> answers = {}) : m_answers(std::move(answers))
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            texts << box->text();
-            titles << box->windowTitle();
-            const QMessageBox::StandardButton answer = m_answers.isEmpty() ? QMessageBox::Ok : m_answers.takeFirst();
-            QAbstractButton *button = box->button(answer);
-            (button ? button : box->buttons().value(0))->click();
-        });
-        m_timer.start(5);
-    }
-    QStringList texts;
-    QStringList titles;
-
-private:
-    QList<QMessageBox::StandardButton> m_answers;
-    QTimer m_timer;
-};
-
-void writeFile(const QString &path, const QByteArray &contents)
+// The file with its line ends as "\n", so the comparisons do not depend on the writer's.
+QByteArray readLines(const QString &path)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(contents);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll().replace("\r\n", "\n");
+    return readFile(path).replace("\r\n", "\n");
 }
 
 // A short mono 16-bit PCM wave: 100 ms of silence.
@@ -272,7 +238,7 @@ private Q_SLOTS:
         start();
         QVERIFY(!QFile::exists(m_form1->IniFileName));
         m_form1->SaveSettings(m_form1->IniFileName);
-        QCOMPARE(readFile(m_form1->IniFileName), kSample);
+        QCOMPARE(readLines(m_form1->IniFileName), kSample);
     }
 
     void firstRunDefaults()
@@ -388,7 +354,7 @@ private Q_SLOTS:
 
         m_form2->ui->CheckBoxAutoReset->setChecked(false);
         m_form1->SaveSettings(m_form1->IniFileName);
-        const QByteArray saved = readFile(m_form1->IniFileName);
+        const QByteArray saved = readLines(m_form1->IniFileName);
         for (const char *line : {"; written by hand\n", "[general]\ntransparency=40\nExtra=keep me\n", "[Other]\na=b\n",
                                  "[SETTING]\nrevcount=1\nREVTIME=00200000\n", "AutoReset=0\n"})
             QVERIFY2(saved.contains(line), line);
@@ -435,7 +401,7 @@ private Q_SLOTS:
         QVERIFY(!d.CheckBoxSaveWhenExit->isChecked());
         // The next save corrects the file.
         m_form1->SaveSettings(m_form1->IniFileName);
-        QVERIFY(readFile(m_form1->IniFileName).contains(key == "RevTime" ? "RevTime=00010000" : "AlarmTime=00050000"));
+        QVERIFY(readLines(m_form1->IniFileName).contains(key == "RevTime" ? "RevTime=00010000" : "AlarmTime=00050000"));
     }
 
     // The save at exit fails: after the message the user chooses to stay or to leave.
@@ -467,7 +433,7 @@ private Q_SLOTS:
             QVERIFY(m_form1->MMTimer); // still working: a count can start
             QDir(m_form1->IniFileName).removeRecursively();
             QVERIFY(m_form1->close());
-            QCOMPARE(readFile(m_form1->IniFileName), kSample);
+            QCOMPARE(readLines(m_form1->IniFileName), kSample);
         }
     }
 };
