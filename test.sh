@@ -83,10 +83,6 @@ build tsan
 # QtTest's watchdog thread) would be reported as races. ignore_noninstrumented_modules
 # drops only those; every access made by the project's code is still checked.
 tsan_options='halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1'
-# Suppressions, if ever needed, name Qt's own functions only.
-if [[ -f tests/tsan.supp ]]; then
-    tsan_options+=" suppressions=$PWD/tests/tsan.supp"
-fi
 run_tests tsan env TSAN_OPTIONS="$tsan_options" \
     ctest --test-dir build/tsan -L THREADS "${ctest_args[@]}"
 
