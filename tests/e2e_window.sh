@@ -8,21 +8,10 @@ set -euo pipefail
 
 program=${1:?usage: e2e_window.sh PATH_TO_TICKARO}
 
-fail() {
-    printf 'FAIL: %s\n' "$*" >&2
-    if [[ -n "${work:-}" && -s "$work/tickaro.log" ]]; then
-        printf -- '--- program output ---\n' >&2
-        cat "$work/tickaro.log" >&2
-    fi
-    exit 1
-}
+source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/x_session.sh"
 
 [[ -x "$program" ]] || fail "program '$program' is not an executable file"
-for tool in Xvfb openbox xdotool xprop xwd timeout; do
-    command -v "$tool" >/dev/null || fail "'$tool' is not installed (./test.sh installs it)"
-done
-
-source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/x_session.sh"
+require_tools Xvfb openbox xdotool xprop xwd timeout
 
 work=$(mktemp -d)
 xvfb_pid= wm_pid= app_pid=
@@ -35,13 +24,7 @@ trap cleanup EXIT
 start_x_session "$work" || fail "no X session"
 echo "Xvfb is on display $DISPLAY"
 
-mkdir "$work/config"
-mkdir -m 700 "$work/runtime"
-XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$program" >"$work/tickaro.log" 2>&1 &
-app_pid=$!
-
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tickaro$' 2>/dev/null | head -n 1) || true
-[[ -n "$win" ]] || fail "no window titled 'Tickaro' was mapped within 20 s"
+start_tickaro "$program"
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended right after mapping its window"
 echo "window $win is mapped"
 

@@ -47,3 +47,35 @@ stop_pids() {
         fi
     done
 }
+
+# What the end-to-end scripts share. They set `work` to their scratch directory first.
+
+# fail MESSAGE: says what failed, with the program's output when there is some, and exits.
+fail() {
+    printf 'FAIL: %s\n' "$*" >&2
+    if [[ -n "${work:-}" && -s "$work/tickaro.log" ]]; then
+        printf -- '--- program output ---\n' >&2
+        cat "$work/tickaro.log" >&2
+    fi
+    exit 1
+}
+
+# require_tools TOOL...: fails naming the first tool that is not installed.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || fail "'$tool' is not installed (./test.sh installs it)"
+    done
+}
+
+# start_tickaro PROGRAM: starts the program with its own settings directory under $work,
+# without sound, and waits for its window; sets app_pid and win.
+start_tickaro() {
+    mkdir -p "$work/config"
+    mkdir -p -m 700 "$work/runtime"
+    XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb \
+        "$1" >"$work/tickaro.log" 2>&1 &
+    app_pid=$!
+    win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tickaro$' 2>/dev/null | head -n 1) || true
+    [[ -n "$win" ]] || fail "no window titled 'Tickaro' was mapped within 20 s"
+}
