@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
+
 // Answers each message box that opens while it lives with the next answer (Ok when none
 // is left), and records what the boxes said and their titles.
 class BoxAnswerer : public QObject {
@@ -48,4 +50,34 @@ inline QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A mono 16-bit PCM wave at 8 kHz: a 440 Hz tone, or silence.
+inline QByteArray pcmWave(int milliseconds, bool tone)
+{
+    const quint32 frames = 8 * quint32(milliseconds), dataBytes = frames * 2;
+    QByteArray wav;
+    const auto u32 = [&wav](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            wav.append(char((v >> (8 * i)) & 0xff));
+    };
+    const auto u16 = [&wav](quint16 v) {
+        wav.append(char(v & 0xff));
+        wav.append(char(v >> 8));
+    };
+    wav.append("RIFF");
+    u32(36 + dataBytes);
+    wav.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(16000);
+    u16(2);
+    u16(16);
+    wav.append("data");
+    u32(dataBytes);
+    for (quint32 i = 0; i < frames; ++i)
+        u16(quint16(qint16(tone ? 12000 * std::sin(2 * M_PI * 440 * i / 8000.0) : 0)));
+    return wav;
 }

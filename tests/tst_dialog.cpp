@@ -54,15 +54,6 @@ void answerFileDialog(FileDialogAnswer &answer)
     });
 }
 
-// A short mono 16-bit PCM wave of silence.
-void writeWave(const QString &path)
-{
-    QByteArray wav("RIFF\x44\x06\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x80\x3e\0\0\x02\0\x10\0data\x20\x06\0\0",
-                   44);
-    wav.append(QByteArray(0x620, '\0'));
-    writeFile(path, wav);
-}
-
 bool equal(const TCounterTime &a, const TCounterTime &b)
 {
     return IsTimeEqual(a, b);
@@ -367,7 +358,7 @@ private Q_SLOTS:
         QFETCH(QString, change);
         const bool all = change == QLatin1String("everything");
         const QString wave = QDir(m_env->path()).filePath(QStringLiteral("bell.wav"));
-        writeWave(wave);
+        writeFile(wave, pcmWave(100, false));
         // A count stopped part-way: Cancel shows the reverse start value again.
         writeFile(m_form1->IniFileName, "[Setting]\nRevCount=1\nRevTime=00100000\n");
         m_form2 = std::make_unique<TForm2>();
@@ -730,7 +721,7 @@ private Q_SLOTS:
     {
         const QString wave = QDir(m_env->path()).filePath(QStringLiteral("bell.wav"));
         const QString missing = QDir(m_env->path()).filePath(QStringLiteral("none.wav"));
-        writeWave(wave);
+        writeFile(wave, pcmWave(100, false));
         d->CheckBoxEnableAlarm->click();
         FileDialogAnswer first{missing, {}, {}, false}, second{wave, {}, {}, false};
         runDialog([&] {

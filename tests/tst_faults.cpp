@@ -34,36 +34,6 @@
 #include <unistd.h>
 
 namespace {
-// A mono 16-bit PCM wave at 8 kHz: a 440 Hz tone, or silence.
-QByteArray wave(int milliseconds, bool tone)
-{
-    const quint32 frames = 8 * quint32(milliseconds), dataBytes = frames * 2;
-    QByteArray wav;
-    const auto u32 = [&wav](quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            wav.append(char((v >> (8 * i)) & 0xff));
-    };
-    const auto u16 = [&wav](quint16 v) {
-        wav.append(char(v & 0xff));
-        wav.append(char(v >> 8));
-    };
-    wav.append("RIFF");
-    u32(36 + dataBytes);
-    wav.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(8000);
-    u32(16000);
-    u16(2);
-    u16(16);
-    wav.append("data");
-    u32(dataBytes);
-    for (quint32 i = 0; i < frames; ++i)
-        u16(quint16(qint16(tone ? 12000 * std::sin(2 * M_PI * 440 * i / 8000.0) : 0)));
-    return wav;
-}
-
 // Samples of the disk audio device's file (float32) that are not silence.
 qsizetype soundingSamples(const QString &path)
 {
@@ -297,12 +267,12 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("replacement"); // null: deleted
         QTest::newRow("deleted") << QByteArray();
         QTest::newRow("replaced by text") << QByteArray("not a sound\n");
-        QTest::newRow("replaced by silence") << wave(500, false);
+        QTest::newRow("replaced by silence") << pcmWave(500, false);
     }
     void soundFileGoneAfterLoad()
     {
         QFETCH(QByteArray, replacement);
-        writeFile(waveFile(), wave(500, true));
+        writeFile(waveFile(), pcmWave(500, true));
         BoxAnswerer boxes;
         start("[Setting]\nEnableAlarm=1\nWaveFile=" + waveFile().toUtf8() + "\n");
         QCOMPARE(m_form1->MediaPlayer1.Length(), 500);
@@ -331,7 +301,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, driver);
         QFETCH(QString, code);
-        writeFile(waveFile(), wave(200, true));
+        writeFile(waveFile(), pcmWave(200, true));
         qputenv("SDL_AUDIODRIVER", driver);
         // The disk driver cannot create its file in a missing directory.
         qputenv("SDL_DISKAUDIOFILE", QDir(m_env->path()).filePath(QStringLiteral("no/such/dir/out.raw")).toLocal8Bit());
@@ -353,7 +323,7 @@ private Q_SLOTS:
     // an alarm, and once output works again the next alarm is heard whole.
     void outputLostWhilePlaying()
     {
-        writeFile(waveFile(), wave(1000, true)); // 8000 samples, 32000 bytes at the device
+        writeFile(waveFile(), pcmWave(1000, true)); // 8000 samples, 32000 bytes at the device
         BoxAnswerer boxes;
         start("[Setting]\nEnableAlarm=1\nWaveFile=" + waveFile().toUtf8() + "\n");
         QTRY_VERIFY_WITH_TIMEOUT(!m_form1->MediaPlayer1.IsDeviceOpen(), 10000);

@@ -29,35 +29,6 @@ QByteArray readLines(const QString &path)
     return readFile(path).replace("\r\n", "\n");
 }
 
-// A short mono 16-bit PCM wave: 100 ms of silence.
-void writeWave(const QString &path)
-{
-    const quint32 samples = 800, rate = 8000, dataBytes = samples * 2;
-    QByteArray wav;
-    const auto u32 = [&wav](quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            wav.append(char((v >> (8 * i)) & 0xff));
-    };
-    const auto u16 = [&wav](quint16 v) {
-        wav.append(char(v & 0xff));
-        wav.append(char(v >> 8));
-    };
-    wav.append("RIFF");
-    u32(36 + dataBytes);
-    wav.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    wav.append("data");
-    u32(dataBytes);
-    wav.append(QByteArray(int(dataBytes), '\0'));
-    writeFile(path, wav);
-}
-
 bool equal(const TCounterTime &a, const TCounterTime &b)
 {
     return IsTimeEqual(a, b);
@@ -275,7 +246,7 @@ private Q_SLOTS:
     void loadingAppliesEveryKey()
     {
         const QString wave = QDir(m_env->path()).filePath(QStringLiteral("bell.wav"));
-        writeWave(wave);
+        writeFile(wave, pcmWave(100, false));
         start("[General]\nTransparency=30\nFontName=Liberation Serif\nFontSize=20\nFontBold=0\nFontItalic=1\n"
               "DisplayType=3\nAlwaysOnTOP=0\nShowTitle=0\n"
               "[Setting]\nRevCount=1\nRevTime=00100000\nAutoReset=0\nEnableAlarm=1\nAlarmTime=00003000\n"
