@@ -21,6 +21,12 @@ void ChoosePlatformFromEnvironment()
         qputenv("QT_QPA_PLATFORM", platform);
 }
 
+void SendImagesThroughConnection()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 bool WindowSystemKeepsOnTop()
 {
     return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));

@@ -19,5 +19,13 @@ QByteArray ChoosePlatform(const SessionEnvironment &environment);
 // the application object is created.
 void ChoosePlatformFromEnvironment();
 
+// Has Qt send the window's pixels to the X server through the connection instead of shared
+// memory, unless the user chose otherwise (QT_XCB_NO_MITSHM). With shared memory Qt waits for
+// the server to finish reading the image before it paints into it again: a round trip that
+// wakes two threads at every change of the display, a hundred times a second while
+// hundredths are shown. The window is a few kilobytes, cheaper to send than to wait for.
+// Must run before the application object is created.
+void SendImagesThroughConnection();
+
 // Whether the window system can keep a window on top (false on native Wayland).
 bool WindowSystemKeepsOnTop();

@@ -12,6 +12,7 @@
 int main(int argc, char *argv[])
 {
     ChoosePlatformFromEnvironment();
+    SendImagesThroughConnection();
     TApplication app(argc, argv);
     // The program ends when the main window has closed through FormClose, never
     // because a message box or the settings dialog was the last window to close.
