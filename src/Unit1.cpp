@@ -183,9 +183,8 @@ void TForm1::UpdateDisplay()
         m_displayDirty = true;
         return;
     }
-    const QString text = QString::fromLatin1(FormatTime(CurTime, GetDisplayType()));
-    if (ui->StaticText1->text() != text) // an unchanged caption costs no repaint
-        ui->StaticText1->setText(text);
+    // The display ignores the text it already shows, so an unchanged caption costs nothing.
+    ui->StaticText1->setText(QString::fromLatin1(FormatTime(CurTime, GetDisplayType())));
 }
 
 void TForm1::TickHandOver(void *form)

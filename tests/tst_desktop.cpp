@@ -86,7 +86,7 @@ private Q_SLOTS:
     {
         // The name carries the time of the last event; ticks leave it alone, so a
         // screen reader is not told the time 100 times a second.
-        QLabel *display = m_form1->ui->StaticText1;
+        QWidget *display = m_form1->ui->StaticText1;
         m_form1->SetDisplayType(3);
         m_form1->ControlTimer();
         QCOMPARE(display->accessibleName(), QStringLiteral("Time 00:00:00.00, counting"));
