@@ -27,7 +27,9 @@ const QString kInitialWaveFile = QStringLiteral("/usr/share/sounds/freedesktop/s
 QIcon buttonIcon(const QString &themeName, QStyle::StandardPixmap standard, const QStyle *style)
 {
     const QIcon bundled(QStringLiteral(":/icons/%1.svg").arg(themeName));
-    const QIcon fallback = bundled.pixmap(16, 16).isNull() ? style->standardIcon(standard) : bundled;
+    // Asked without drawing it: a picture drawn now would sit in Qt's pixmap cache, whose
+    // clean-up timer would wake the idle program 30 s after start-up.
+    const QIcon fallback = bundled.isNull() ? style->standardIcon(standard) : bundled;
     return QIcon::fromTheme(themeName, fallback);
 }
 } // namespace
