@@ -131,7 +131,10 @@ void StaticText::setText(const QString &text)
             dirty |= inkRect(start, int(i), old.at(i)) | inkRect(start, int(i), text.at(i));
         }
         if (!moved) {
-            update(dirty);
+            // Drawn at once: posting the repaint would cost the event loop a second turn,
+            // and Qt two wake-up writes, at every change of a display that changes a
+            // hundred times a second.
+            repaint(dirty);
             return;
         }
     }
