@@ -208,6 +208,25 @@ private Q_SLOTS:
         QCOMPARE(readFile(ini), beforeBytes);
         if (fault == SaveFault::DirectoryForFile)
             QCOMPARE(readFile(QDir(ini).filePath(QStringLiteral("inside"))), kUserFile);
+        else {
+            // The dialog's Cancel restores the settings from a snapshot taken as it opens:
+            // where none can be written, the user is told and the dialog stays shut.
+            bool opened = false;
+            QTimer watch;
+            connect(&watch, &QTimer::timeout, this, [this, &opened] {
+                if (QApplication::activeModalWidget() == m_form2.get()) {
+                    opened = true;
+                    m_form2->reject();
+                }
+            });
+            watch.start(5);
+            BoxAnswerer boxes;
+            m_form1->ui->NTimerSetting->trigger();
+            QCOMPARE(boxes.texts, QStringList{QStringLiteral("Unable to write to %1.").arg(m_form1->TmpFileName)});
+            QVERIFY(!opened);
+            QVERIFY(m_form1->isEnabled());
+            QCOMPARE(entries(dir), before);
+        }
 
         clear.dismiss();
         clearFault();
