@@ -127,7 +127,9 @@ void StaticText::setText(const QString &text)
         for (qsizetype i = 0; i < text.size() && !moved; ++i) {
             if (old.at(i) == text.at(i))
                 continue;
-            moved = glyph(old.at(i)).advance != glyph(text.at(i)).advance;
+            // Read one advance before the next look-up: a new glyph may move the cache's entries.
+            const qreal advance = glyph(old.at(i)).advance;
+            moved = advance != glyph(text.at(i)).advance;
             dirty |= inkRect(start, int(i), old.at(i)) | inkRect(start, int(i), text.at(i));
         }
         if (!moved) {

@@ -43,6 +43,7 @@ private:
     // Characters drawn one by one: printable ASCII, where a character is one glyph. Any
     // other text is laid out as a whole, as a label would.
     static bool isSimple(const QString &text);
+    // The cached glyph, laid out on first use; valid until the next look-up adds one.
     const Glyph &glyph(QChar c);
     // The font's line metrics, the offset of each character and the text's width, for the
     // current text and font.
