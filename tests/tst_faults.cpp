@@ -206,9 +206,9 @@ private Q_SLOTS:
         QVERIFY(m_form1->isVisible());
         QCOMPARE(entries(dir), before); // no half-written or temporary file left
         QCOMPARE(readFile(ini), beforeBytes);
-        if (fault == SaveFault::DirectoryForFile)
+        if (fault == SaveFault::DirectoryForFile) {
             QCOMPARE(readFile(QDir(ini).filePath(QStringLiteral("inside"))), kUserFile);
-        else {
+        } else {
             // The dialog's Cancel restores the settings from a snapshot taken as it opens:
             // where none can be written, the user is told and the dialog stays shut.
             bool opened = false;
