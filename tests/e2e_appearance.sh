@@ -14,15 +14,7 @@ source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/x_session.sh"
 [[ -x "$program" ]] || fail "program '$program' is not an executable file"
 require_tools Xvfb openbox xdotool xprop xwininfo xwd timeout
 
-work=$(mktemp -d)
-xvfb_pid= wm_pid= app_pid=
-cleanup() {
-    stop_pids "$app_pid" "$wm_pid" "$xvfb_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-start_x_session "$work" || fail "no X session"
+start_e2e_session
 
 start_tickaro "$program"
 timeout 10 xdotool windowactivate --sync "$win" || fail "the window could not be activated"
@@ -152,15 +144,5 @@ counting || fail "a click that moved 2 pixels did not start the count"
 [[ "$(client_corner)" == "$x $y" ]] || fail "a click moved the window"
 echo "a click within the drag distance still starts the count"
 
-xdotool key ctrl+x
-app_ended() {
-    local state
-    state=$(ps -o stat= -p "$app_pid" 2>/dev/null) || return 0
-    [[ $state == Z* ]]
-}
-wait_until 5 app_ended || fail "the program was still running 5 s after Ctrl+X"
-status=0
-wait "$app_pid" || status=$?
-app_pid=
-((status == 0)) || fail "the program ended with status $status after Ctrl+X"
+exit_by_ctrl_x
 echo "all appearance checks passed"

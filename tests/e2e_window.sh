@@ -13,15 +13,7 @@ source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/x_session.sh"
 [[ -x "$program" ]] || fail "program '$program' is not an executable file"
 require_tools Xvfb openbox xdotool xprop xwd timeout
 
-work=$(mktemp -d)
-xvfb_pid= wm_pid= app_pid=
-cleanup() {
-    stop_pids "$app_pid" "$wm_pid" "$xvfb_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-start_x_session "$work" || fail "no X session"
+start_e2e_session
 echo "Xvfb is on display $DISPLAY"
 
 start_tickaro "$program"
@@ -54,18 +46,7 @@ if cmp -s "$work/running1.xwd" "$work/running2.xwd"; then
 fi
 echo "the display counts after Space"
 
-# An ended child stays a zombie until it is waited for, and kill -0 still finds it.
-app_ended() {
-    local state
-    state=$(ps -o stat= -p "$app_pid" 2>/dev/null) || return 0
-    [[ $state == Z* ]]
-}
-xdotool key ctrl+x
-wait_until 5 app_ended || fail "the program was still running 5 s after Ctrl+X"
-status=0
-wait "$app_pid" || status=$?
-app_pid=
-((status == 0)) || fail "the program ended with status $status after Ctrl+X"
+exit_by_ctrl_x
 echo "Ctrl+X ended the program with status 0"
 
 [[ -f "$work/config/Tickaro.ini" ]] || fail "Tickaro.ini was not written on exit"

@@ -14,15 +14,7 @@ source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/x_session.sh"
 [[ -x "$program" ]] || fail "program '$program' is not an executable file"
 require_tools Xvfb openbox xdotool xprop timeout
 
-work=$(mktemp -d)
-xvfb_pid= wm_pid= app_pid=
-cleanup() {
-    stop_pids "$app_pid" "$wm_pid" "$xvfb_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-start_x_session "$work" || fail "no X session"
+start_e2e_session
 echo "Xvfb is on display $DISPLAY"
 
 new_wm_ready() { local c; c=$(wm_check); [[ -n "$c" && "$c" != "$1" ]]; }
@@ -80,16 +72,6 @@ check "after openbox was killed and started anew"
 
 # The program still answers its keys and ends cleanly.
 timeout 10 xdotool windowactivate --sync "$win" || fail "the window could not be activated again"
-app_ended() {
-    local state
-    state=$(ps -o stat= -p "$app_pid" 2>/dev/null) || return 0
-    [[ $state == Z* ]]
-}
-xdotool key ctrl+x
-wait_until 5 app_ended || fail "the program was still running 5 s after Ctrl+X"
-status=0
-wait "$app_pid" || status=$?
-app_pid=
-((status == 0)) || fail "the program ended with status $status after Ctrl+X"
+exit_by_ctrl_x
 grep -q '^Transparency=50$' "$work/config/Tickaro.ini" || fail "the saved settings lack Transparency=50"
 echo "the program ended with status 0 and saved the opacity step"

@@ -79,3 +79,30 @@ start_tickaro() {
     win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tickaro$' 2>/dev/null | head -n 1) || true
     [[ -n "$win" ]] || fail "no window titled 'Tickaro' was mapped within 20 s"
 }
+
+# start_e2e_session: a scratch directory in $work and an X session, both ended, with the
+# program, when the script exits.
+start_e2e_session() {
+    work=$(mktemp -d)
+    xvfb_pid= wm_pid= app_pid=
+    trap 'stop_pids "$app_pid" "$wm_pid" "$xvfb_pid"; rm -rf "$work"' EXIT
+    start_x_session "$work" || fail "no X session"
+}
+
+# An ended child stays a zombie until it is waited for, and kill -0 still finds it.
+app_ended() {
+    local state
+    state=$(ps -o stat= -p "$app_pid" 2>/dev/null) || return 0
+    [[ $state == Z* ]]
+}
+
+# exit_by_ctrl_x: presses the Exit shortcut and fails unless the program ends within 5 s
+# with status 0.
+exit_by_ctrl_x() {
+    local status=0
+    xdotool key ctrl+x
+    wait_until 5 app_ended || fail "the program was still running 5 s after Ctrl+X"
+    wait "$app_pid" || status=$?
+    app_pid=
+    ((status == 0)) || fail "the program ended with status $status after Ctrl+X"
+}
