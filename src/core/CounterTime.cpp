@@ -83,34 +83,35 @@ std::string FormatTime(const TCounterTime &t, int displayType)
     return buffer;
 }
 
-namespace {
-
-constexpr std::int64_t kCycle = 100LL * 60 * 60 * 100; // hundredths in 100 hours
-
-bool inRange(const TCounterTime &t) noexcept
+bool IsInRange(const TCounterTime &t) noexcept
 {
     return t.Hours >= 0 && t.Hours <= 99 && t.Minutes >= 0 && t.Minutes <= 59 && t.Seconds >= 0 && t.Seconds <= 59
            && t.Hundredths >= 0 && t.Hundredths <= 99;
 }
 
-std::int64_t total(const TCounterTime &t) noexcept
+std::int64_t TotalHundredths(const TCounterTime &t) noexcept
 {
     return ((std::int64_t(t.Hours) * 60 + t.Minutes) * 60 + t.Seconds) * 100 + t.Hundredths;
 }
 
-} // namespace
+TCounterTime FromHundredths(std::int64_t hundredths) noexcept
+{
+    return TCounterTime{static_cast<std::int32_t>(hundredths / 360000),
+                        static_cast<std::int32_t>(hundredths / 6000 % 60),
+                        static_cast<std::int32_t>(hundredths / 100 % 60), static_cast<std::int32_t>(hundredths % 100)};
+}
 
 std::int64_t StepsUntilEqual(const TCounterTime &from, const TCounterTime &target, bool forward) noexcept
 {
-    if (!inRange(from))
+    if (!IsInRange(from))
         return 1;
-    if (!inRange(target))
+    if (!IsInRange(target))
         return 0; // the steps keep an in-range value in range
-    const std::int64_t a = total(from);
-    const std::int64_t b = total(target);
+    const std::int64_t a = TotalHundredths(from);
+    const std::int64_t b = TotalHundredths(target);
     if (forward) {
-        const std::int64_t d = ((b - a) % kCycle + kCycle) % kCycle;
-        return d == 0 ? kCycle : d;
+        const std::int64_t d = ((b - a) % kCountCycle + kCountCycle) % kCountCycle;
+        return d == 0 ? kCountCycle : d;
     }
     if (a == 0) // stepping down from zero stays at zero
         return b == 0 ? 1 : 0;
@@ -119,7 +120,7 @@ std::int64_t StepsUntilEqual(const TCounterTime &from, const TCounterTime &targe
 
 std::int64_t StepsUntilShownChange(const TCounterTime &time, int displayType, bool forward) noexcept
 {
-    if ((displayType != 1 && displayType != 2) || !inRange(time))
+    if ((displayType != 1 && displayType != 2) || !IsInRange(time))
         return 1;
     // Types 1 and 2 leave out the hundredths: the text changes when they carry or borrow.
     return forward ? 100 - time.Hundredths : time.Hundredths + 1;

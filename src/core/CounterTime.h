@@ -27,6 +27,16 @@ void ParseTime(const std::string &text, TCounterTime &time);
 // The display text for display type 1 to 4.
 std::string FormatTime(const TCounterTime &time, int displayType);
 
+// Every field within the range the steps keep (hours 0..99, minutes and seconds 0..59,
+// hundredths 0..99).
+bool IsInRange(const TCounterTime &time) noexcept;
+// The value in hundredths; meaningful as a position in the count for in-range values.
+std::int64_t TotalHundredths(const TCounterTime &time) noexcept;
+// The in-range value of `hundredths` (0 up to 100 hours less one hundredth).
+TCounterTime FromHundredths(std::int64_t hundredths) noexcept;
+// Hundredths in the 100 hours after which a forward count wraps to zero.
+inline constexpr std::int64_t kCountCycle = 100LL * 60 * 60 * 100;
+
 // How many steps from `from` (forward with StepUp, or back with StepDown) until the value
 // first equals `target`; 0 when it never does. Exact for values whose fields are in the
 // ranges the steps keep; for any other value it answers 1, so a caller looks at every step.

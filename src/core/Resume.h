@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+// Continuing a count that ran on while the program was not there to count it: how far it
+// got, and which of its rules acted meanwhile.
+#pragma once
+
+#include "CounterTime.h"
+
+#include <cstdint>
+#include <string>
+
+// The counter steps once every 10 ms.
+inline constexpr std::int64_t kTickNs = 10'000'000;
+
+// One reading of the clocks a running count is anchored to.
+struct ClockReading {
+    std::int64_t wallNs = 0; // CLOCK_REALTIME: the only clock that spans a reboot
+    std::int64_t bootNs = 0; // CLOCK_BOOTTIME: steady, counts through a suspend, restarts at boot
+    std::string bootId; // tells one boot from the next; empty when unknown
+};
+
+// What a running count leaves behind: its value at an instant, and that instant.
+struct RunningCount {
+    bool forward = true;
+    TCounterTime value{};
+    TCounterTime startTime{}; // where a countdown's auto reset goes back to
+    ClockReading at;
+};
+
+// The options that decide where a count raises its alarm or stops.
+struct CountRules {
+    bool alarmEnabled = false;
+    TCounterTime alarmAt{};
+    bool alarmAtZero = false;
+    bool stopWhenAlarm = false;
+    bool autoReset = false;
+};
+
+// A count advanced by a number of ticks under its rules.
+struct AdvancedCount {
+    TCounterTime value{};
+    bool running = true; // false when a rule stopped it
+    bool alarm = false; // an alarm moment was reached (raised once, however many passed)
+};
+
+// Nanoseconds from `then` to `now`: on the boot clock within one boot, so a changed wall
+// clock does not matter; on the wall clock across a reboot. -1 when `then` lies after
+// `now`, which no real reading can.
+std::int64_t ElapsedNs(const ClockReading &then, const ClockReading &now) noexcept;
+
+// Applies `ticks` steps to `value` as the running count would have, with the same rules
+// at the same moments: the alarm (stopping the count when so set), and for a countdown
+// zero (auto reset to `startTime`, or stop). Exact and fast for any number of ticks.
+AdvancedCount AdvanceCount(const TCounterTime &value, std::int64_t ticks, bool forward, const TCounterTime &startTime,
+                           const CountRules &rules) noexcept;
+
+struct ResumedCount {
+    bool valid = false; // false: the anchor is not in the past, so nothing can be trusted
+    AdvancedCount count;
+};
+
+// Where a count anchored at `count.at` stands at `now`.
+ResumedCount ResumeCount(const RunningCount &count, const ClockReading &now, const CountRules &rules) noexcept;

@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: MIT
+// Resuming a count: the time that passed while the program was not running, and the
+// rules that acted in it.
+#include "Resume.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(TCounterTime)
+Q_DECLARE_METATYPE(CountRules)
+
+namespace {
+TCounterTime T(int h, int m, int s, int c)
+{
+    return TCounterTime{h, m, s, c};
+}
+QByteArray text(const TCounterTime &t)
+{
+    return QByteArray::number(t.Hours) + ':' + QByteArray::number(t.Minutes) + ':' + QByteArray::number(t.Seconds) + '.'
+           + QByteArray::number(t.Hundredths);
+}
+constexpr qint64 kSecond = 1000000000LL;
+constexpr qint64 kTick = kTickNs;
+const TCounterTime kTenMinutes = T(0, 10, 0, 0);
+
+CountRules alarm(TCounterTime at, bool stop = false, bool atZero = false, bool autoReset = false)
+{
+    return CountRules{true, at, atZero, stop, autoReset};
+}
+CountRules noAlarm(bool autoReset)
+{
+    CountRules rules;
+    rules.autoReset = autoReset;
+    return rules;
+}
+} // namespace
+
+class TestResume : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void resume_data()
+    {
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<TCounterTime>("value");
+        QTest::addColumn<CountRules>("rules");
+        QTest::addColumn<bool>("sameBoot");
+        QTest::addColumn<qint64>("bootElapsed"); // ns on the boot clock (same boot only)
+        QTest::addColumn<qint64>("wallElapsed"); // ns on the wall clock
+        QTest::addColumn<TCounterTime>("expected");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<bool>("alarmRaised");
+
+        const CountRules none = noAlarm(true);
+        QTest::newRow("stopwatch: the boot clock's time passed")
+            << true << T(0, 1, 0, 0) << none << true << 90 * kSecond << 90 * kSecond << T(0, 2, 30, 0) << true << false;
+        QTest::newRow("part of a tick is not counted")
+            << true << T(0, 0, 0, 0) << none << true << 15 * kTick - 1 << 0LL << T(0, 0, 0, 14) << true << false;
+        QTest::newRow("the wall clock jumped back an hour: the boot clock counts")
+            << true << T(0, 0, 10, 0) << none << true << 5 * kSecond << -3600 * kSecond << T(0, 0, 15, 0) << true
+            << false;
+        QTest::newRow("the wall clock jumped ahead a day: the boot clock counts")
+            << true << T(0, 0, 10, 0) << none << true << 5 * kSecond << 86400 * kSecond << T(0, 0, 15, 0) << true
+            << false;
+        QTest::newRow("a reboot: the wall clock counts")
+            << true << T(1, 0, 0, 0) << none << false << 0LL << 3600 * kSecond << T(2, 0, 0, 0) << true << false;
+        QTest::newRow("stopwatch wraps past 99:59:59.99")
+            << true << T(99, 59, 59, 0) << none << true << 2 * kSecond << 0LL << T(0, 0, 1, 0) << true << false;
+        QTest::newRow("countdown: what is left")
+            << false << kTenMinutes << none << true << 180 * kSecond << 0LL << T(0, 7, 0, 0) << true << false;
+        QTest::newRow("countdown past zero with auto reset: back to the start, stopped")
+            << false << T(0, 0, 30, 0) << noAlarm(true) << true << 45 * kSecond << 0LL << kTenMinutes << false << false;
+        QTest::newRow("countdown past zero without auto reset: stopped at zero")
+            << false << T(0, 0, 30, 0) << noAlarm(false) << false << 0LL << 3600 * kSecond << T(0, 0, 0, 0) << false
+            << false;
+        QTest::newRow("countdown past zero: the alarm at zero is raised once")
+            << false << T(0, 0, 30, 0) << alarm(T(99, 0, 0, 0), false, true, false) << true << 3600 * kSecond << 0LL
+            << T(0, 0, 0, 0) << false << true;
+        QTest::newRow("countdown reaching zero exactly ends it")
+            << false << T(0, 0, 30, 0) << noAlarm(false) << true << 30 * kSecond << 0LL << T(0, 0, 0, 0) << false
+            << false;
+        QTest::newRow("countdown before its alarm: nothing raised")
+            << false << kTenMinutes << alarm(T(0, 5, 0, 0)) << true << 299 * kSecond << 0LL << T(0, 5, 1, 0) << true
+            << false;
+        QTest::newRow("countdown past its alarm: raised, counting on")
+            << false << kTenMinutes << alarm(T(0, 5, 0, 0)) << true << 301 * kSecond << 0LL << T(0, 4, 59, 0) << true
+            << true;
+        QTest::newRow("stopwatch past an alarm that stops it: stopped at the alarm")
+            << true << T(0, 0, 0, 0) << alarm(T(0, 1, 0, 0), true) << true << 3600 * kSecond << 0LL << T(0, 1, 0, 0)
+            << false << true;
+        QTest::newRow("stopwatch round a whole cycle: the alarm once")
+            << true << T(0, 0, 0, 0) << alarm(T(0, 1, 0, 0)) << false << 0LL << 250 * 3600 * kSecond << T(50, 0, 0, 0)
+            << true << true;
+        QTest::newRow("75 seconds, out of range, carry as the tick does")
+            << true << T(0, 0, 75, 0) << none << true << 3 * kSecond << 0LL << T(0, 1, 2, 0) << true << false;
+        QTest::newRow("negative hours reach zero, then count")
+            << true << T(-1, 0, 0, 0) << none << true << 3601 * kSecond << 0LL << T(0, 0, 1, 0) << true << false;
+    }
+    void resume()
+    {
+        QFETCH(bool, forward);
+        QFETCH(TCounterTime, value);
+        QFETCH(CountRules, rules);
+        QFETCH(bool, sameBoot);
+        QFETCH(qint64, bootElapsed);
+        QFETCH(qint64, wallElapsed);
+        QFETCH(TCounterTime, expected);
+        QFETCH(bool, running);
+        QFETCH(bool, alarmRaised);
+
+        RunningCount count{forward, value, kTenMinutes,
+                           ClockReading{1'700'000'000 * kSecond, 5000 * kSecond, "boot-a"}};
+        ClockReading now{count.at.wallNs + wallElapsed, count.at.bootNs + bootElapsed, "boot-a"};
+        if (!sameBoot) {
+            now.bootId = "boot-b";
+            now.bootNs = 20 * kSecond;
+        }
+        const ResumedCount resumed = ResumeCount(count, now, rules);
+        QVERIFY(resumed.valid);
+        QVERIFY2(IsTimeEqual(resumed.count.value, expected), text(resumed.count.value).constData());
+        QCOMPARE(resumed.count.running, running);
+        QCOMPARE(resumed.count.alarm, alarmRaised);
+    }
+
+    void anchorInTheFutureIsRefused_data()
+    {
+        QTest::addColumn<bool>("sameBoot");
+        QTest::addColumn<qint64>("bootElapsed");
+        QTest::addColumn<qint64>("wallElapsed");
+        QTest::newRow("same boot, boot clock behind the anchor") << true << -kSecond << 10 * kSecond;
+        QTest::newRow("after a reboot, wall clock behind the anchor") << false << 0LL << -kSecond;
+        QTest::newRow("no boot id: the wall clock decides") << false << 5 * kSecond << -kSecond;
+    }
+    void anchorInTheFutureIsRefused()
+    {
+        QFETCH(bool, sameBoot);
+        QFETCH(qint64, bootElapsed);
+        QFETCH(qint64, wallElapsed);
+        const RunningCount count{true, T(0, 0, 0, 0), T(0, 0, 0, 0), {100 * kSecond, 100 * kSecond, "boot-a"}};
+        const ClockReading now{count.at.wallNs + wallElapsed, count.at.bootNs + bootElapsed, sameBoot ? "boot-a" : ""};
+        QVERIFY(!ResumeCount(count, now, CountRules{}).valid);
+    }
+
+    // The jumps over quiet stretches must land where stepping one tick at a time does,
+    // with the same rules acting at the same ticks.
+    void advanceMatchesTickByTick_data()
+    {
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<TCounterTime>("value");
+        QTest::addColumn<CountRules>("rules");
+        QTest::addColumn<int>("ticks");
+        QTest::newRow("stopwatch with an alarm") << true << T(0, 0, 58, 50) << alarm(T(0, 1, 0, 0)) << 30000;
+        QTest::newRow("stopwatch stopping at its alarm")
+            << true << T(0, 0, 0, 0) << alarm(T(0, 0, 30, 0), true) << 5000;
+        QTest::newRow("countdown with alarm and zero")
+            << false << T(0, 1, 0, 0) << alarm(T(0, 0, 20, 0), false, true, true) << 9000;
+        QTest::newRow("countdown from 75 minutes out of range") << false << T(0, 75, 0, 0) << noAlarm(false) << 300000;
+        QTest::newRow("stopwatch with a negative second field")
+            << true << T(0, 0, -3, 0) << alarm(T(0, 0, 2, 0)) << 2000;
+        QTest::newRow("alarm time out of range is never met")
+            << true << T(0, 0, 0, 0) << alarm(T(0, 0, 75, 0), true) << 20000;
+    }
+    void advanceMatchesTickByTick()
+    {
+        QFETCH(bool, forward);
+        QFETCH(TCounterTime, value);
+        QFETCH(CountRules, rules);
+        QFETCH(int, ticks);
+        AdvancedCount single{value, true, false};
+        for (int i = 0; i < ticks && single.running; ++i) {
+            const AdvancedCount next = AdvanceCount(single.value, 1, forward, kTenMinutes, rules);
+            single = {next.value, next.running, single.alarm || next.alarm};
+        }
+        const AdvancedCount jumped = AdvanceCount(value, ticks, forward, kTenMinutes, rules);
+        QVERIFY2(IsTimeEqual(jumped.value, single.value),
+                 (text(jumped.value) + " instead of " + text(single.value)).constData());
+        QCOMPARE(jumped.running, single.running);
+        QCOMPARE(jumped.alarm, single.alarm);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestResume)
+#include "tst_resume.moc"
