@@ -98,7 +98,7 @@ start_x_session "$work" || die "no X session"
 # (a desktop's bus would add Qt's D-Bus thread; see bench/README.md).
 mkdir "$work/config"
 mkdir -m 700 "$work/runtime"
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
 unset DBUS_SESSION_BUS_ADDRESS
 
 load_start=$(cut -d' ' -f1-3 /proc/loadavg)

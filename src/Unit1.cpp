@@ -162,11 +162,13 @@ void TForm1::ControlTimer()
     }
     ui->NTimerSetting->setEnabled(!MMTimer->FEnabled);
     AnnounceTime(MMTimer->FEnabled ? QStringLiteral("counting") : QStringLiteral("stopped"));
+    Q_EMIT RunningChanged(MMTimer->FEnabled);
 }
 
 void TForm1::ResetTimer()
 {
-    if (MMTimer->FEnabled) {
+    const bool wasRunning = MMTimer->FEnabled;
+    if (wasRunning) {
         MMTimer->SetEnabled(false);
         m_pendingTicks.store(0);
         SetRunningSigns(false);
@@ -175,6 +177,9 @@ void TForm1::ResetTimer()
     CurTime = Form2->ui->RadioBtnForward->isChecked() ? ZeroTime : RevFromTime;
     UpdateDisplay();
     AnnounceTime(QStringLiteral("reset"));
+    if (wasRunning)
+        Q_EMIT RunningChanged(false);
+    Q_EMIT CountReset();
 }
 
 void TForm1::UpdateDisplay()
@@ -231,8 +236,10 @@ void TForm1::ApplyPendingTicks()
     m_deferDisplay = ticks > 1;
     m_inTick = true;
     // A rule that stops the count ends the burst: no tick is applied after a stop.
-    for (; ticks > 0 && MMTimer && MMTimer->FEnabled; --ticks)
+    for (; ticks > 0 && MMTimer && MMTimer->FEnabled; --ticks) {
+        ++m_appliedTicks;
         (this->*m_tick)();
+    }
     m_inTick = false;
     m_deferDisplay = false;
     ShowDeferredDisplay();

@@ -79,12 +79,19 @@ public:
 
     // Whether the count runs: the timer's own flag, read on the UI thread.
     bool IsRunning() const { return MMTimer && MMTimer->FEnabled; }
+    // Ticks applied to the count since the window was made: with the value, where a
+    // running count stands on its own schedule.
+    std::uint64_t AppliedTicks() const { return m_appliedTicks; }
 
 Q_SIGNALS:
     // The alarm was asked to play (observed by tests and the accessibility layer).
     void AlarmRaised();
     // The window has closed through FormClose; the program ends.
     void Closed();
+    // The count started or stopped, by a command or by a rule.
+    void RunningChanged(bool running);
+    // The count went back to its start.
+    void CountReset();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -114,6 +121,7 @@ private:
     std::atomic<bool> m_handOverPosted{false};
     std::atomic<std::uint64_t> m_quietTicks{1};
     bool m_inTick = false; // a tick's rules are running
+    std::uint64_t m_appliedTicks = 0;
     // While a burst of ticks is applied the display is drawn once at its end and
     // before any alarm, not at every tick.
     bool m_deferDisplay = false;

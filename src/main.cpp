@@ -2,12 +2,17 @@
 // Start-up: the application, then the main window, then the settings dialog, whose
 // construction loads the settings into both; the order is fixed by that load.
 #include "Application.h"
+#include "CountKeeper.h"
 #include "Platform.h"
 #include "SignalWatcher.h"
+#include "StateStore.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "WindowPlacement.h"
 
 #include <memory>
+
+#include <csignal>
 
 int main(int argc, char *argv[])
 {
@@ -20,18 +25,31 @@ int main(int argc, char *argv[])
 
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;
+    StateStore state;
+    CountKeeper *keeper = nullptr;
     try {
         form1 = std::make_unique<TForm1>();
         form2 = std::make_unique<TForm2>();
+        auto *placement = new WindowPlacement(*Form1, state); // owned by the window
+        placement->Restore();
+        QObject::connect(Form1, &TForm1::Closed, placement, &WindowPlacement::Save);
+        keeper = new CountKeeper(*Form1, state); // owned by the window
+        keeper->Resume();
         Form1->show();
     } catch (...) {
         TApplication::ShowException(std::current_exception());
         return 0;
     }
     QObject::connect(Form1, &TForm1::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    // A logout, a shutdown or Ctrl+C closes as Exit does, so the settings are saved.
+    // A logout, a shutdown or Ctrl+C closes as Exit does, so the settings are saved. Only
+    // Ctrl+C is the user's own end of the count; after a logout or a shutdown the next
+    // start continues it.
     SignalWatcher signalWatcher;
-    QObject::connect(&signalWatcher, &SignalWatcher::CloseRequested, Form1, &QWidget::close);
+    QObject::connect(&signalWatcher, &SignalWatcher::CloseRequested, Form1, [keeper](int signalNumber) {
+        keeper->SetKeepAtClose(signalNumber != SIGINT);
+        if (!Form1->close())
+            keeper->SetKeepAtClose(false);
+    });
     const int status = TApplication::exec();
     form2.reset();
     form1.reset();

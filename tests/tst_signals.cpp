@@ -38,6 +38,7 @@ private:
         m_program = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_env->configDir());
+        environment.insert(QStringLiteral("XDG_STATE_HOME"), m_env->path() + QStringLiteral("/state"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
         m_program->setProcessEnvironment(environment);

@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: MIT
+#include "CountKeeper.h"
+
+#include "StateStore.h"
+#include "StrToInt.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "ui_Unit2.h"
+
+#include <QFile>
+
+#include <charconv>
+#include <ctime>
+#include <optional>
+
+namespace {
+
+const QString kFile = QStringLiteral("count");
+const char *const kSection = "Count";
+// Bumped when the file changes in a way an older program would misread.
+constexpr int kFormat = 1;
+
+std::int64_t nanoseconds(clockid_t clock)
+{
+    timespec now{};
+    ::clock_gettime(clock, &now);
+    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+std::string text(const TCounterTime &t)
+{
+    return std::to_string(t.Hours) + ',' + std::to_string(t.Minutes) + ',' + std::to_string(t.Seconds) + ','
+           + std::to_string(t.Hundredths);
+}
+
+std::optional<std::int64_t> readInt64(const TIniFile &file, const char *key)
+{
+    const std::string value = file.ReadString(kSection, key, std::string());
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size())
+        return std::nullopt;
+    return number;
+}
+
+std::optional<TCounterTime> readTime(const TIniFile &file, const char *key)
+{
+    const std::string value = file.ReadString(kSection, key, std::string());
+    std::int32_t fields[4] = {};
+    std::size_t at = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t comma = i < 3 ? value.find(',', at) : value.size();
+        if (comma == std::string::npos)
+            return std::nullopt;
+        const std::optional<std::int32_t> field = TryStrToInt(value.substr(at, comma - at));
+        if (!field)
+            return std::nullopt;
+        fields[i] = *field;
+        at = comma + 1;
+    }
+    return TCounterTime{fields[0], fields[1], fields[2], fields[3]};
+}
+
+// The anchor the file holds; nothing when any part is missing, malformed or of a newer
+// format.
+std::optional<RunningCount> readAnchor(const TIniFile &file)
+{
+    const std::optional<std::int64_t> format = readInt64(file, "Format");
+    const std::string direction = file.ReadString(kSection, "Direction", std::string());
+    const std::optional<TCounterTime> value = readTime(file, "Value");
+    const std::optional<TCounterTime> start = readTime(file, "StartTime");
+    const std::optional<std::int64_t> wall = readInt64(file, "WallClock");
+    const std::optional<std::int64_t> boot = readInt64(file, "BootClock");
+    if (format != kFormat || (direction != "up" && direction != "down") || !value || !start || !wall || !boot)
+        return std::nullopt;
+    return RunningCount{direction == "up", *value, *start,
+                        ClockReading{*wall, *boot, file.ReadString(kSection, "BootId", std::string())}};
+}
+
+} // namespace
+
+CountKeeper::CountKeeper(TForm1 &form, StateStore &store) : QObject(&form), m_form(form), m_store(store)
+{
+    connect(&form, &TForm1::RunningChanged, this, &CountKeeper::onRunningChanged);
+    // After the tick that raised it, so a rule that stops the count goes first.
+    connect(&form, &TForm1::AlarmRaised, this, &CountKeeper::reanchor, Qt::QueuedConnection);
+    connect(&form, &TForm1::Closed, this, &CountKeeper::onClosed);
+}
+
+ClockReading CountKeeper::ReadClocks()
+{
+    ClockReading now{nanoseconds(CLOCK_REALTIME), nanoseconds(CLOCK_BOOTTIME), std::string()};
+    QFile bootId(QStringLiteral("/proc/sys/kernel/random/boot_id"));
+    if (bootId.open(QIODevice::ReadOnly))
+        now.bootId = bootId.readAll().trimmed().toStdString();
+    return now;
+}
+
+CountRules CountKeeper::rules() const
+{
+    const auto &options = *Form2->ui;
+    return CountRules{options.CheckBoxEnableAlarm->isChecked(), m_form.AlarmAtTime,
+                      options.CheckBoxAlarmAtZero->isChecked(), options.CheckBoxStopWhenAlarm->isChecked(),
+                      options.CheckBoxAutoReset->isChecked()};
+}
+
+void CountKeeper::Resume()
+{
+    const TIniFile file = m_store.Read(kFile);
+    if (!QFile::exists(QString::fromStdString(file.FileName())))
+        return;
+    const std::optional<RunningCount> anchor = readAnchor(file);
+    const ResumedCount resumed = anchor ? ResumeCount(*anchor, ReadClocks(), rules()) : ResumedCount{};
+    if (!resumed.valid) {
+        m_store.SetAside(kFile);
+        return;
+    }
+    // The count goes on in the direction it was started in, whatever the settings say.
+    auto &options = *Form2->ui;
+    (anchor->forward ? options.RadioBtnForward : options.RadioBtnReverse)->setChecked(true);
+    Form2->RadioBtnCounterTypeClick();
+    m_form.CurTime = resumed.count.value;
+    m_form.UpdateDisplay();
+    if (resumed.count.alarm)
+        m_form.PlayAlarm();
+    if (resumed.count.running)
+        m_form.ControlTimer(); // writes the new anchor
+    else
+        m_store.Remove(kFile); // it ended while the program was not running
+}
+
+void CountKeeper::onRunningChanged(bool running)
+{
+    if (!running) {
+        m_store.Remove(kFile);
+        return;
+    }
+    // Read at once: the timer's schedule started just now.
+    m_anchor = RunningCount{Form2->ui->RadioBtnForward->isChecked(), m_form.CurTime, m_form.RevFromTime, ReadClocks()};
+    m_ticksAtAnchor = m_form.AppliedTicks();
+    write();
+}
+
+void CountKeeper::reanchor()
+{
+    // An alarm raised while the count goes on must not be raised again on a resume: the
+    // anchor moves to the value shown now, at the tick that made it.
+    if (!m_form.IsRunning())
+        return;
+    const auto ticks = static_cast<std::int64_t>(m_form.AppliedTicks() - m_ticksAtAnchor);
+    m_anchor.value = m_form.CurTime;
+    m_anchor.at.wallNs += ticks * kTickNs;
+    m_anchor.at.bootNs += ticks * kTickNs;
+    m_ticksAtAnchor = m_form.AppliedTicks();
+    write();
+}
+
+void CountKeeper::onClosed()
+{
+    if (!m_keepAtClose)
+        m_store.Remove(kFile);
+}
+
+void CountKeeper::write()
+{
+    TIniFile file = m_store.Read(kFile);
+    file.WriteInteger(kSection, "Format", kFormat);
+    file.WriteString(kSection, "Direction", m_anchor.forward ? "up" : "down");
+    file.WriteString(kSection, "Value", text(m_anchor.value));
+    file.WriteString(kSection, "StartTime", text(m_anchor.startTime));
+    file.WriteString(kSection, "WallClock", std::to_string(m_anchor.at.wallNs));
+    file.WriteString(kSection, "BootClock", std::to_string(m_anchor.at.bootNs));
+    file.WriteString(kSection, "BootId", m_anchor.at.bootId);
+    m_store.Write(file);
+}

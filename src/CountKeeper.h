@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+// Keeps a running count across an end the user did not choose (a crash, a kill, a
+// logout, a power cut): while the count runs, its anchor (the value at an instant, on the
+// wall and boot clocks) is in the state directory, and the next start continues from it.
+#pragma once
+
+#include "Resume.h"
+
+#include <QObject>
+
+#include <cstdint>
+
+class StateStore;
+class TForm1;
+
+class CountKeeper : public QObject {
+    Q_OBJECT
+public:
+    CountKeeper(TForm1 &form, StateStore &store);
+
+    // Once the settings are loaded: continues the count that was left running, applying
+    // what its rules did meanwhile (an alarm passed is raised once).
+    void Resume();
+    // Whether the coming close leaves the count to be continued (a logout or a shutdown)
+    // or ends it (the user's own Exit, the default).
+    void SetKeepAtClose(bool keep) { m_keepAtClose = keep; }
+
+    // The clocks now.
+    static ClockReading ReadClocks();
+
+private:
+    void onRunningChanged(bool running);
+    void reanchor();
+    void onClosed();
+    void write();
+    CountRules rules() const;
+
+    TForm1 &m_form;
+    StateStore &m_store;
+    RunningCount m_anchor;
+    std::uint64_t m_ticksAtAnchor = 0;
+    bool m_keepAtClose = false;
+};

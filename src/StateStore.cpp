@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#include "StateStore.h"
+
+#include "Errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <utility>
+
+StateStore::StateStore(const QString &timerName)
+    : m_suffix(timerName.isEmpty() ? QString() : QStringLiteral("-") + timerName)
+{
+}
+
+QString StateStore::BaseDirectory()
+{
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/state");
+    return base + QStringLiteral("/Tickaro");
+}
+
+QString StateStore::FilePath(const QString &name) const
+{
+    return BaseDirectory() + u'/' + name + m_suffix + QStringLiteral(".ini");
+}
+
+TIniFile StateStore::Read(const QString &name) const
+{
+    return TIniFile(QFile::encodeName(FilePath(name)).toStdString());
+}
+
+bool StateStore::Write(TIniFile &file)
+{
+    try {
+        file.UpdateFile();
+        return true;
+    } catch (const Exception &error) {
+        reportOnce(QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
+void StateStore::Remove(const QString &name)
+{
+    QFile file(FilePath(name));
+    if (file.exists() && !file.remove())
+        reportOnce(QStringLiteral("Unable to remove %1").arg(file.fileName()));
+}
+
+void StateStore::SetAside(const QString &name)
+{
+    const QString path = FilePath(name);
+    const QString aside = path + QStringLiteral(".broken");
+    QFile::remove(aside);
+    if (!QFile::rename(path, aside))
+        QFile::remove(path);
+}
+
+void StateStore::reportOnce(const QString &what)
+{
+    if (std::exchange(m_reported, true))
+        return;
+    std::fprintf(stderr, "tickaro: %s; the window's place and a running count are not kept until it can be written\n",
+                 qPrintable(what));
+}

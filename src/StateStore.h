@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+// What the program remembers by itself between runs (the window's place, a running
+// count), apart from the settings: small profile files in $XDG_STATE_HOME/Tickaro/.
+#pragma once
+
+#include "IniFile.h"
+
+#include <QString>
+
+class StateStore {
+public:
+    // A named timer keeps its own files ("count-NAME.ini"); the unnamed one "count.ini".
+    explicit StateStore(const QString &timerName = QString());
+
+    // $XDG_STATE_HOME/Tickaro, with ~/.local/state when the variable is unset or not an
+    // absolute path, as the XDG base directory rules say.
+    static QString BaseDirectory();
+    QString FilePath(const QString &name) const;
+
+    // The file's profile as it stands; empty when there is none.
+    TIniFile Read(const QString &name) const;
+    // Replaces the file atomically. false when it cannot be written; the first such failure
+    // of a run is reported on stderr, later ones are not, and the program goes on without.
+    bool Write(TIniFile &file);
+    void Remove(const QString &name);
+    // Moves a file that cannot be used out of the way ("NAME.broken"), so the next start
+    // is fresh and the file stays there to look at.
+    void SetAside(const QString &name);
+
+private:
+    void reportOnce(const QString &what);
+
+    QString m_suffix;
+    bool m_reported = false;
+};

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: MIT
+#include "WindowPlacement.h"
+
+#include "StateStore.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const QString kFile = QStringLiteral("window");
+const char *const kSection = "Window";
+constexpr std::int32_t kMissing = std::numeric_limits<std::int32_t>::min();
+
+// Squared distance between two rectangles; 0 when they touch or overlap.
+qint64 distance(const QRect &a, const QRect &b)
+{
+    const qint64 dx = std::max<qint64>({0, qint64(b.left()) - a.right(), qint64(a.left()) - b.right()});
+    const qint64 dy = std::max<qint64>({0, qint64(b.top()) - a.bottom(), qint64(a.top()) - b.bottom()});
+    return dx * dx + dy * dy;
+}
+
+qint64 overlap(const QRect &a, const QRect &b)
+{
+    const QRect common = a.intersected(b);
+    return common.isEmpty() ? 0 : qint64(common.width()) * common.height();
+}
+
+// Moves `frame` inside `area`; where it does not fit, its top-left corner stays visible.
+QPoint clampInto(const QRect &frame, const QRect &area)
+{
+    const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    return {x, y};
+}
+
+} // namespace
+
+QPoint PlaceOnScreens(const QRect &frame, const QString &screenName, const QList<ScreenArea> &screens)
+{
+    if (screens.isEmpty())
+        return frame.topLeft();
+    for (const ScreenArea &screen : screens)
+        if (screen.geometry.contains(frame))
+            return frame.topLeft();
+    const ScreenArea *target = nullptr;
+    for (const ScreenArea &screen : screens)
+        if (screen.name == screenName && overlap(frame, screen.geometry) > 0)
+            target = &screen;
+    if (!target) {
+        // The screen it covers most, or failing that the nearest one.
+        target = &*std::min_element(screens.begin(), screens.end(), [&frame](const ScreenArea &a, const ScreenArea &b) {
+            const qint64 oa = overlap(frame, a.geometry), ob = overlap(frame, b.geometry);
+            if (oa != ob)
+                return oa > ob;
+            return distance(frame, a.geometry) < distance(frame, b.geometry);
+        });
+    }
+    return clampInto(frame, target->available.isEmpty() ? target->geometry : target->available);
+}
+
+WindowPlacement::WindowPlacement(QWidget &window, StateStore &store)
+    : QObject(&window), m_window(window), m_store(store)
+{
+    m_delay.setSingleShot(true);
+    m_delay.setInterval(SaveDelayMs);
+    connect(&m_delay, &QTimer::timeout, this, &WindowPlacement::Save);
+    window.installEventFilter(this);
+}
+
+void WindowPlacement::Restore()
+{
+    m_saved = m_window.pos(); // a window never moved has nothing new to remember
+    const TIniFile file = m_store.Read(kFile);
+    if (!QFile::exists(QString::fromStdString(file.FileName())))
+        return;
+    const std::int32_t x = file.ReadInteger(kSection, "X", kMissing);
+    const std::int32_t y = file.ReadInteger(kSection, "Y", kMissing);
+    const std::int32_t width = file.ReadInteger(kSection, "Width", 0);
+    const std::int32_t height = file.ReadInteger(kSection, "Height", 0);
+    // Beyond any screen a window system offers: the file is damaged.
+    constexpr std::int32_t kFar = 1 << 20;
+    if (x == kMissing || y == kMissing || std::abs(x) > kFar || std::abs(y) > kFar) {
+        m_store.SetAside(kFile);
+        return;
+    }
+    const QSize size = width > 0 && height > 0 && width < kFar && height < kFar ? QSize(width, height)
+                                                                                : m_window.frameGeometry().size();
+    QList<ScreenArea> screens;
+    const QList<QScreen *> all = QGuiApplication::screens();
+    for (const QScreen *screen : all)
+        screens.append({screen->name(), screen->geometry(), screen->availableGeometry()});
+    const QString screenName = QString::fromStdString(file.ReadString(kSection, "Screen", std::string()));
+    const QPoint place = PlaceOnScreens(QRect(QPoint(x, y), size), screenName, screens);
+    m_window.move(place);
+    m_saved = place;
+}
+
+void WindowPlacement::Save()
+{
+    m_delay.stop();
+    const QPoint place = m_window.pos();
+    if (place == m_saved)
+        return;
+    TIniFile file = m_store.Read(kFile);
+    const QRect frame = m_window.frameGeometry();
+    file.WriteInteger(kSection, "X", place.x());
+    file.WriteInteger(kSection, "Y", place.y());
+    file.WriteInteger(kSection, "Width", frame.width());
+    file.WriteInteger(kSection, "Height", frame.height());
+    if (const QScreen *screen = m_window.screen())
+        file.WriteString(kSection, "Screen", screen->name().toStdString());
+    if (m_store.Write(file))
+        m_saved = place;
+}
+
+bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_window && event->type() == QEvent::Move && !m_delay.isActive() && m_window.pos() != m_saved)
+        m_delay.start();
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# A running count survives an end the user did not choose, on the real program under a
+# real X server: counting, SIGKILL, start again: the count goes on from where real time
+# says it is (within 0.05 s); SIGTERM (a logout) keeps it too. The user's own Exit
+# (Ctrl+X) ends it: the next start is stopped at zero. The window comes back where it was.
+# Usage: e2e_resume.sh PATH_TO_TICKARO
+set -euo pipefail
+
+program=${1:?usage: e2e_resume.sh PATH_TO_TICKARO}
+
+source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/x_session.sh"
+
+[[ -x "$program" ]] || fail "program '$program' is not an executable file"
+require_tools Xvfb openbox xdotool xwd timeout
+
+start_e2e_session
+echo "Xvfb is on display $DISPLAY"
+
+count_file="$work/state/Tickaro/count.ini"
+key() { sed -n "s/^$1=//p" "$count_file"; }
+# The anchor's value in hundredths (fields "h,m,s,c").
+anchor_value() { key Value | awk -F, '{ print ((($1 * 60 + $2) * 60 + $3) * 100 + $4) }'; }
+
+snap() { xwd -silent -id "$win" >"$work/$1.xwd" || fail "xwd could not capture the window"; }
+counting() {
+    snap a
+    sleep 1.5
+    snap b
+    ! cmp -s "$work/a.xwd" "$work/b.xwd"
+}
+
+start_tickaro "$program"
+timeout 10 xdotool windowactivate --sync "$win" || fail "the window could not be activated"
+[[ ! -e "$count_file" ]] || fail "a count was kept before any count ran"
+
+xdotool key space
+wait_until 5 test -s "$count_file" || fail "no count was kept in $count_file while counting"
+first_value=$(anchor_value)
+first_boot=$(key BootClock)
+echo "the count started at $first_value hundredths, kept in the state directory"
+
+# Move the window, so its place has something to come back to.
+position() { xdotool getwindowgeometry "$win" | sed -n 's/.*Position: \([0-9-]*,[0-9-]*\).*/\1/p'; }
+xdotool windowmove --sync "$win" 300 200
+moved_to=$(position)
+sleep 1.5 # a move is written within a second
+
+kill -KILL "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=
+[[ -s "$count_file" ]] || fail "the count was lost with the process"
+sleep 1.2
+
+start_tickaro "$program"
+wait_until 5 test "$(key BootClock)" != "$first_boot" || fail "the restarted program did not continue the count"
+resumed_value=$(anchor_value)
+resumed_boot=$(key BootClock)
+# The resumed value against real time since the first start, in hundredths.
+off=$(awk -v v1="$first_value" -v v2="$resumed_value" -v b1="$first_boot" -v b2="$resumed_boot" \
+    'BEGIN { d = (v2 - v1) - (b2 - b1) / 1e7; if (d < 0) d = -d; printf "%.2f", d }')
+echo "after SIGKILL the count went on at $resumed_value hundredths, $off hundredths off real time"
+awk -v d="$off" 'BEGIN { exit !(d <= 5) }' || fail "the resumed count is $off hundredths off real time (at most 5)"
+counting || fail "the resumed count does not run"
+echo "the resumed count runs"
+
+[[ "$(position)" == "$moved_to" ]] || fail "the window came back at $(position), not at $moved_to"
+echo "the window came back at $moved_to"
+
+kill -TERM "$app_pid"
+wait_until 5 app_ended || fail "the program was still running 5 s after SIGTERM"
+wait "$app_pid" 2>/dev/null || true
+app_pid=
+[[ -s "$count_file" ]] || fail "SIGTERM (a logout) ended the count"
+start_tickaro "$program"
+counting || fail "the count did not go on after SIGTERM"
+echo "after SIGTERM the count goes on"
+
+exit_by_ctrl_x
+[[ ! -e "$count_file" ]] || fail "the user's Exit left the count to be continued"
+start_tickaro "$program"
+counting && fail "the count went on after the user's Exit"
+echo "after Ctrl+X the next start is stopped"
