@@ -244,6 +244,14 @@ private Q_SLOTS:
             << QByteArray("[G]\nK=1\nk=2\n[g]\nK=3\n") << QByteArray("G") << QByteArray("K") << QByteArray("1");
         QTest::newRow("text after section name")
             << QByteArray("[G] ; settings\nK=1\n") << QByteArray("G") << QByteArray("K") << QByteArray("1");
+        QTest::newRow("no closing bracket opens no section")
+            << QByteArray("[G]\nK=1\n[H\nJ=2\n") << QByteArray("H") << QByteArray("J") << dflt;
+        QTest::newRow("keys after an unclosed bracket stay in the section before")
+            << QByteArray("[G]\nK=1\n[H\nJ=2\n") << QByteArray("G") << QByteArray("J") << QByteArray("2");
+        QTest::newRow("unclosed bracket with an equals sign is no key")
+            << QByteArray("[G]\n[K=1\n") << QByteArray("G") << QByteArray("[K") << dflt;
+        QTest::newRow("unclosed bracket before any section")
+            << QByteArray("[G\nK=1\n") << QByteArray("G") << QByteArray("K") << dflt;
         QTest::newRow("CRLF") << QByteArray("[G]\r\nK=1\r\nJ=2\r\n") << QByteArray("G") << QByteArray("K")
                               << QByteArray("1");
         QTest::newRow("BOM") << QByteArray("\xEF\xBB\xBF[G]\nK=1\n") << QByteArray("G") << QByteArray("K")
@@ -299,6 +307,9 @@ private Q_SLOTS:
         QTest::newRow("new section at the end of the file")
             << QByteArray("[A]\nx=1\n\n") << QByteArrayList{"B|y|2", "A|z|3"}
             << QByteArray("[A]\nx=1\nz=3\n\n[B]\ny=2\n");
+        QTest::newRow("unclosed bracket line kept, its keys in the section before")
+            << QByteArray("[A]\nx=1\n[B\ny=2\n") << QByteArrayList{"A|y|3", "B|z|4"}
+            << QByteArray("[A]\nx=1\n[B\ny=3\n[B]\nz=4\n");
         QTest::newRow("empty file") << QByteArray("") << QByteArrayList{"A|x|1"} << QByteArray("[A]\nx=1\n");
         QTest::newRow("last write wins") << QByteArray() << QByteArrayList{"A|x|1", "A|X|2"}
                                          << QByteArray("[A]\nx=2\n");

@@ -214,9 +214,10 @@ TIniFile::Line TIniFile::parseLine(std::string text)
         return line;
 
     if (t[begin] == '[') {
-        std::size_t end = t.find(']', begin + 1);
+        const std::size_t end = t.find(']', begin + 1);
+        // Without its "]" an ordinary line: the keys after it stay in the section before.
         if (end == npos)
-            end = t.size();
+            return line;
         line.kind = Kind::Section;
         line.nameBegin = begin + 1;
         line.nameEnd = end;

@@ -12,9 +12,11 @@
 //
 // Layout rules:
 // - "[name]" opens a section (text after "]" is ignored); "key=value" is a key of the
-//   current section; lines starting with ";" or "#", blank lines and anything else are
-//   kept as they stand and never match a key. Sections and keys match without regard to
-//   ASCII case; the first matching section, and the first matching key in it, count.
+//   current section; lines starting with ";" or "#", a line starting with "[" that has
+//   no "]", blank lines and anything else are kept as they stand and never match a key,
+//   and the keys after them stay in the section before them. Sections and keys match
+//   without regard to ASCII case; the first matching section, and the first matching
+//   key in it, count.
 // - Blanks (space, tab) around keys and values are trimmed. A value enclosed in double
 //   quotes loses that one pair of quotes, so that blanks inside them survive. The writer
 //   adds such quotes only when a value could not be read back otherwise (blanks at either
