@@ -9,7 +9,8 @@
 #include "ui_Unit1.h"
 #include "ui_Unit2.h"
 
-#include <QFileInfo>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 const char *const kGeneral = "General";
@@ -30,6 +31,13 @@ std::string parseStoredTime(const TForm1 &form, const std::string &text, const c
         return fallback;
     }
 }
+
+// By the stored bytes, which need not be UTF-8.
+bool isFile(const std::string &path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
 } // namespace
 
 void TForm1::LoadSettings(const QString &fileName)
@@ -39,7 +47,9 @@ void TForm1::LoadSettings(const QString &fileName)
 
     SetTransparency(ini.ReadInteger(kGeneral, "Transparency", 100));
 
-    FontDialog1Font.setFamily(QString::fromStdString(ini.ReadString(kGeneral, "FontName", "Arial")));
+    const std::string fontName = ini.ReadString(kGeneral, "FontName", "Arial");
+    FontDialog1Font.setFamily(QString::fromStdString(fontName));
+    m_fontName = {fontName, FontDialog1Font.family()};
     const int points = ini.ReadInteger(kGeneral, "FontSize", 16);
     // Qt refuses sizes below one point; past the font dialog's largest size (512) the window
     // sized to the text would take gigabytes.
@@ -67,6 +77,7 @@ void TForm1::LoadSettings(const QString &fileName)
     const std::string revTime =
         parseStoredTime(*this, ini.ReadString(kSetting, "RevTime", kRevTimeDefault), kRevTimeDefault, RevFromTime);
     dialog.MaskEditReverseFrom->setTimeText(QString::fromStdString(revTime));
+    m_revTime = {revTime, dialog.MaskEditReverseFrom->timeText()};
     if (dialog.RadioBtnReverse->isChecked()) {
         CurTime = RevFromTime;
         UpdateDisplay();
@@ -79,11 +90,13 @@ void TForm1::LoadSettings(const QString &fileName)
     const std::string alarmTime = parseStoredTime(*this, ini.ReadString(kSetting, "AlarmTime", kAlarmTimeDefault),
                                                   kAlarmTimeDefault, AlarmAtTime);
     dialog.MaskEditAlarmTime->setTimeText(QString::fromStdString(alarmTime));
+    m_alarmTime = {alarmTime, dialog.MaskEditAlarmTime->timeText()};
 
-    const QString waveFile = QString::fromStdString(ini.ReadString(kSetting, "WaveFile", ""));
-    dialog.EditWaveFile->setText(waveFile);
-    if (!waveFile.isEmpty() && QFileInfo(waveFile).isFile())
-        LoadWaveFile(waveFile);
+    const std::string waveFile = ini.ReadString(kSetting, "WaveFile", "");
+    dialog.EditWaveFile->setText(QString::fromStdString(waveFile));
+    m_waveFile = {waveFile, dialog.EditWaveFile->text()};
+    if (isFile(waveFile))
+        LoadWaveFile(m_waveFile.shown);
 
     dialog.CheckBoxAlarmAtZero->setChecked(ini.ReadBool(kSetting, "AlarmRev", false));
     dialog.CheckBoxStopWhenAlarm->setChecked(ini.ReadBool(kSetting, "StopTimer", false));
@@ -96,7 +109,7 @@ void TForm1::SaveSettings(const QString &fileName)
     const Ui::TForm2 &dialog = *Form2->ui;
 
     ini.WriteInteger(kGeneral, "Transparency", TransparencyPercent);
-    ini.WriteString(kGeneral, "FontName", FontDialog1Font.family().toStdString());
+    ini.WriteString(kGeneral, "FontName", m_fontName.bytesFor(FontDialog1Font.family()));
     int points = FontDialog1Font.pointSize();
     if (points <= 0) // a font given in pixels, as the form designs it
         points = qRound(FontDialog1Font.pixelSize() * 72.0 / logicalDpiY());
@@ -108,11 +121,11 @@ void TForm1::SaveSettings(const QString &fileName)
     ini.WriteBool(kGeneral, "ShowTitle", ui->NShowTitle->isChecked());
 
     ini.WriteBool(kSetting, "RevCount", dialog.RadioBtnReverse->isChecked());
-    ini.WriteString(kSetting, "RevTime", dialog.MaskEditReverseFrom->timeText().toStdString());
+    ini.WriteString(kSetting, "RevTime", m_revTime.bytesFor(dialog.MaskEditReverseFrom->timeText()));
     ini.WriteBool(kSetting, "AutoReset", dialog.CheckBoxAutoReset->isChecked());
     ini.WriteBool(kSetting, "EnableAlarm", dialog.CheckBoxEnableAlarm->isChecked());
-    ini.WriteString(kSetting, "AlarmTime", dialog.MaskEditAlarmTime->timeText().toStdString());
-    ini.WriteString(kSetting, "WaveFile", dialog.EditWaveFile->text().toStdString());
+    ini.WriteString(kSetting, "AlarmTime", m_alarmTime.bytesFor(dialog.MaskEditAlarmTime->timeText()));
+    ini.WriteString(kSetting, "WaveFile", m_waveFile.bytesFor(dialog.EditWaveFile->text()));
     ini.WriteBool(kSetting, "AlarmRev", dialog.CheckBoxAlarmAtZero->isChecked());
     ini.WriteBool(kSetting, "StopTimer", dialog.CheckBoxStopWhenAlarm->isChecked());
     ini.WriteBool(kSetting, "AutoSave", dialog.CheckBoxSaveWhenExit->isChecked());

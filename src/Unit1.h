@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace Ui {
 class TForm1;
@@ -126,6 +127,16 @@ private:
     // before any alarm, not at every tick.
     bool m_deferDisplay = false;
     bool m_displayDirty = false;
+
+    // A text setting as the file holds it and as it was shown after the load. Bytes that
+    // are not UTF-8 show substituted (U+FFFD); for as long as the shown text is unchanged,
+    // the stored bytes are what is saved, and what the wave file is opened by.
+    struct StoredText {
+        std::string bytes;
+        QString shown;
+        std::string bytesFor(const QString &text) const { return text == shown ? bytes : text.toStdString(); }
+    };
+    StoredText m_fontName, m_revTime, m_alarmTime, m_waveFile;
 
     bool m_closed = false;
     bool m_keepOnTopExplained = false;

@@ -31,7 +31,7 @@ void TForm1::PlayAlarm()
 
 void TForm1::LoadWaveFile(const QString &fileName)
 {
-    MediaPlayer1.FileName = fileName.toStdString();
+    MediaPlayer1.FileName = m_waveFile.bytesFor(fileName);
     try {
         MediaPlayer1.Open();
     } catch (...) {

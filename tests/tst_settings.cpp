@@ -15,11 +15,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -304,6 +306,72 @@ private Q_SLOTS:
         QCOMPARE(m_form2->ui->EditWaveFile->text(), missing);
         QCOMPARE(m_form1->MediaPlayer1.FileName, std::string());
         QCOMPARE(boxes.texts, QStringList());
+    }
+
+    // A text the file holds in bytes that are not UTF-8 (a Latin-1 name from an older
+    // file) shows substituted, and a save writes those bytes back until the user changes
+    // that setting; a changed one is written as its new text.
+    void textKeepsItsBytes_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("changedTo"); // empty: left as loaded
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("FontName Latin-1 kept")
+            << QByteArray("FontName") << QByteArray("Caf\xE9") << QString() << QByteArray("Caf\xE9");
+        QTest::newRow("FontName Latin-1 changed")
+            << QByteArray("FontName") << QByteArray("Caf\xE9") << "Liberation Serif" << QByteArray("Liberation Serif");
+        QTest::newRow("FontName UTF-8 kept")
+            << QByteArray("FontName") << QByteArray("Caf\xC3\xA9") << QString() << QByteArray("Caf\xC3\xA9");
+        QTest::newRow("WaveFile Latin-1 kept") << QByteArray("WaveFile") << QByteArray("/nowhere/son\xE9.wav")
+                                               << QString() << QByteArray("/nowhere/son\xE9.wav");
+        QTest::newRow("WaveFile Latin-1 changed") << QByteArray("WaveFile") << QByteArray("/nowhere/son\xE9.wav")
+                                                  << "/nowhere/bell.wav" << QByteArray("/nowhere/bell.wav");
+    }
+    void textKeepsItsBytes()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, changedTo);
+        QFETCH(QByteArray, saved);
+        const bool font = key == "FontName";
+        BoxAnswerer boxes;
+        start((font ? "[General]\n" : "[Setting]\nEnableAlarm=1\n") + key + "=" + stored + "\n");
+        QLineEdit *waveFile = m_form2->ui->EditWaveFile;
+        QCOMPARE(font ? m_form1->FontDialog1Font.family() : waveFile->text(), QString::fromUtf8(stored));
+        if (!changedTo.isEmpty()) {
+            // What the font dialog and the wave file chooser leave behind.
+            if (font)
+                m_form1->FontDialog1Font.setFamily(changedTo);
+            else
+                waveFile->setText(changedTo);
+        }
+        // Through the snapshot and back, as opening the dialog and Cancel do.
+        m_form1->SaveSettings(m_form1->TmpFileName);
+        m_form1->LoadSettings(m_form1->TmpFileName);
+        m_form1->SaveSettings(m_form1->IniFileName);
+        QVERIFY(readFile(m_form1->IniFileName).contains("\n" + key + "=" + saved + "\n"));
+        QCOMPARE(boxes.texts, QStringList());
+    }
+
+    // A wave file whose path is not UTF-8 still opens, by the bytes the file holds.
+    void latin1WaveFileOpens()
+    {
+        BoxAnswerer boxes;
+        const QByteArray path = QFile::encodeName(m_env->path()) + "/son\xE9.wav";
+        const QByteArray wave = pcmWave(100, false);
+        {
+            std::unique_ptr<FILE, decltype(&std::fclose)> file(std::fopen(path.constData(), "wb"), &std::fclose);
+            QVERIFY(file);
+            QCOMPARE(std::fwrite(wave.constData(), 1, std::size_t(wave.size()), file.get()), std::size_t(wave.size()));
+        }
+        start("[Setting]\nEnableAlarm=1\nWaveFile=" + path + "\n");
+        QCOMPARE(m_form2->ui->EditWaveFile->text(), QString::fromUtf8(path));
+        QCOMPARE(m_form1->MediaPlayer1.FileName, path.toStdString());
+        QVERIFY(m_form1->MediaPlayer1.Length() > 0);
+        QCOMPARE(boxes.texts, QStringList());
+        m_form1->SaveSettings(m_form1->IniFileName);
+        QVERIFY(readFile(m_form1->IniFileName).contains("\nWaveFile=" + path + "\n"));
     }
 
     void aSaveKeepsTheRestOfTheFile()
