@@ -171,7 +171,7 @@ void TMaskEdit::restore(const State &state)
 
 bool TMaskEdit::validateEdit()
 {
-    if (isComplete())
+    if (!m_edited || isComplete())
         return true;
     const bool complaining = std::exchange(m_complaining, true);
     setFocus(Qt::OtherFocusReason);

@@ -26,7 +26,9 @@ public:
     bool isComplete() const;
     // Changed by the user since the last assignment or Esc: the check on leaving applies.
     bool isModified() const { return m_modified; }
-    // An incomplete field beeps, reports it, takes the focus back and gives false.
+    // A field edited since its last assignment must be complete: an incomplete one beeps,
+    // reports it, takes the focus back and gives false. An assigned text passes as it
+    // stands, since the settings load accepted it.
     bool validateEdit();
 
 protected:

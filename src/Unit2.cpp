@@ -158,7 +158,8 @@ bool TForm2::BitBtnOKClick()
 {
     const bool reverse = ui->RadioBtnReverse->isChecked();
     const bool alarm = ui->CheckBoxEnableAlarm->isChecked();
-    // A selected time must be complete before anything is applied; the field says so.
+    // A selected time the user edited must be complete before anything is applied; the
+    // field says so. One left as loaded is applied as it parses.
     if (reverse && !ui->MaskEditReverseFrom->validateEdit())
         return false;
     if (alarm && !ui->MaskEditAlarmTime->validateEdit())

@@ -642,46 +642,49 @@ private Q_SLOTS:
         QCOMPARE(m_form2->result(), int(QDialog::Rejected));
     }
 
-    // OK with a selected time that is incomplete or not a number: the field's message,
-    // the dialog stays open, and nothing is applied, not even the other time.
+    // OK with a selected time the user left incomplete: the field's message, the dialog
+    // stays open, and nothing is applied, not even the other time.
     void okRefusesIncompleteTimes_data()
     {
-        QTest::addColumn<QString>("reverseText");
+        QTest::addColumn<QString>("reverseText"); // assigned, as by the settings load
+        QTest::addColumn<QString>("typedReverse"); // typed over the reverse field when not empty
         QTest::addColumn<QString>("alarmText");
         QTest::addColumn<QString>("typedAlarm"); // typed over the alarm field when not empty
-        QTest::newRow("typed reverse incomplete") << "12"
+        QTest::newRow("typed reverse incomplete") << "00010000"
+                                                  << "12"
                                                   << "00000500"
                                                   << "";
-        QTest::newRow("loaded reverse short") << "0001"
-                                              << "00000500"
-                                              << "";
-        QTest::newRow("loaded reverse not a number") << "$1000000"
-                                                     << "00000500"
-                                                     << "";
+        QTest::newRow("loaded reverse not a mask text, then edited") << "$1000000"
+                                                                     << "12"
+                                                                     << "00000500"
+                                                                     << "";
         QTest::newRow("alarm incomplete after a good reverse") << "00200000"
+                                                               << ""
                                                                << "00000500"
                                                                << "0000";
     }
     void okRefusesIncompleteTimes()
     {
         QFETCH(QString, reverseText);
+        QFETCH(QString, typedReverse);
         QFETCH(QString, alarmText);
         QFETCH(QString, typedAlarm);
         d->RadioBtnReverse->click();
         d->CheckBoxEnableAlarm->click();
         d->MaskEditAlarmTime->setTimeText(alarmText);
-        if (reverseText != QLatin1String("12"))
-            d->MaskEditReverseFrom->setTimeText(reverseText);
+        d->MaskEditReverseFrom->setTimeText(reverseText);
         m_form1->CurTime = TCounterTime{0, 0, 7, 0};
         const TCounterTime revBefore = m_form1->RevFromTime, alarmBefore = m_form1->AlarmAtTime;
         BoxAnswerer boxes;
         bool open = false;
         TMaskEdit *focusBack = typedAlarm.isEmpty() ? d->MaskEditReverseFrom : d->MaskEditAlarmTime;
         QWidget *focused = nullptr;
+        QString reverseTyped;
         TCounterTime revAfter, alarmAfter, curAfter;
         runDialog([&] {
-            if (reverseText == QLatin1String("12"))
-                typeTime(d->MaskEditReverseFrom, reverseText);
+            if (!typedReverse.isEmpty())
+                typeTime(d->MaskEditReverseFrom, typedReverse);
+            reverseTyped = d->MaskEditReverseFrom->timeText();
             if (!typedAlarm.isEmpty())
                 typeTime(d->MaskEditAlarmTime, typedAlarm);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // OK from the keyboard
@@ -692,12 +695,60 @@ private Q_SLOTS:
             alarmAfter = m_form1->AlarmAtTime;
             curAfter = m_form1->CurTime;
         });
+        QCOMPARE(reverseTyped, typedReverse.isEmpty() ? reverseText : typedReverse);
         QVERIFY(open);
         QCOMPARE(focused, focusBack);
         QCOMPARE(boxes.texts.value(0), TApplication::ExceptionText(TMaskEdit::InvalidInputMessage));
         QVERIFY(equal(revAfter, revBefore));
         QVERIFY(equal(alarmAfter, alarmBefore));
         QVERIFY(equal(curAfter, {0, 0, 7, 0})); // not reset
+    }
+
+    // A stored time the conversion accepts but the mask cannot show (the file's text, quotes
+    // and all): OK on the untouched fields applies it as it parses, and a save writes it
+    // back exactly as loaded.
+    void okAppliesLoadedTimes_data()
+    {
+        QTest::addColumn<QByteArray>("revTime");
+        QTest::addColumn<QByteArray>("alarmTime");
+        QTest::addColumn<TCounterTime>("revFrom");
+        QTest::addColumn<TCounterTime>("alarmAt");
+        QTest::newRow("sign") << QByteArray("+1000000") << QByteArray("00+10000") << TCounterTime{1, 0, 0, 0}
+                              << TCounterTime{0, 1, 0, 0};
+        QTest::newRow("hexadecimal group") << QByteArray("$1000000") << QByteArray("00$A0000")
+                                           << TCounterTime{1, 0, 0, 0} << TCounterTime{0, 10, 0, 0};
+        QTest::newRow("blank before a digit") << QByteArray("\" 1000000\"") << QByteArray("00 50000")
+                                              << TCounterTime{1, 0, 0, 0} << TCounterTime{0, 5, 0, 0};
+        QTest::newRow("characters after the eighth") << QByteArray("00200000 min") << QByteArray("000030009")
+                                                     << TCounterTime{0, 20, 0, 0} << TCounterTime{0, 0, 30, 0};
+        QTest::newRow("Latin-1 byte after the eighth") << QByteArray("00200000\xE9") << QByteArray("00003000\xB0")
+                                                       << TCounterTime{0, 20, 0, 0} << TCounterTime{0, 0, 30, 0};
+    }
+    void okAppliesLoadedTimes()
+    {
+        QFETCH(QByteArray, revTime);
+        QFETCH(QByteArray, alarmTime);
+        QFETCH(TCounterTime, revFrom);
+        QFETCH(TCounterTime, alarmAt);
+        writeFile(m_form1->IniFileName,
+                  "[Setting]\nRevCount=1\nRevTime=" + revTime + "\nEnableAlarm=1\nAlarmTime=" + alarmTime + "\n");
+        BoxAnswerer boxes;
+        m_form2 = std::make_unique<TForm2>();
+        d = m_form2->ui.get();
+        QVERIFY(equal(m_form1->RevFromTime, revFrom));
+        QVERIFY(equal(m_form1->AlarmAtTime, alarmAt));
+        m_form1->CurTime = TCounterTime{0, 0, 3, 0};
+        m_form1->UpdateDisplay();
+        runDialog([&] { QTest::mouseClick(d->BitBtnOK, Qt::LeftButton); });
+        QCOMPARE(boxes.texts, QStringList());
+        QCOMPARE(m_form2->result(), int(QDialog::Accepted));
+        QVERIFY(equal(m_form1->RevFromTime, revFrom));
+        QVERIFY(equal(m_form1->AlarmAtTime, alarmAt));
+        QVERIFY(equal(m_form1->CurTime, revFrom)); // reset to the applied start value
+        m_form1->SaveSettings(m_form1->IniFileName);
+        const QByteArray saved = readFile(m_form1->IniFileName);
+        QVERIFY(saved.contains("\nRevTime=" + revTime + "\n"));
+        QVERIFY(saved.contains("\nAlarmTime=" + alarmTime + "\n"));
     }
 
     // Clicking OK with the mouse out of a changed incomplete field reports it once.
