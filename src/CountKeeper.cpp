@@ -79,7 +79,7 @@ std::optional<RunningCount> readAnchor(const TIniFile &file)
 
 } // namespace
 
-CountKeeper::CountKeeper(TForm1 &form, StateStore &store) : QObject(&form), m_form(form), m_store(store)
+CountKeeper::CountKeeper(TForm1 &form, StateStore &store) : m_form(form), m_store(store)
 {
     connect(&form, &TForm1::RunningChanged, this, &CountKeeper::onRunningChanged);
     // After the tick that raised it, so a rule that stops the count goes first.

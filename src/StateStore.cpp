@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtDebug>
 
-#include <cstdio>
 #include <utility>
 
 StateStore::StateStore(const QString &timerName)
@@ -64,6 +64,7 @@ void StateStore::reportOnce(const QString &what)
 {
     if (std::exchange(m_reported, true))
         return;
-    std::fprintf(stderr, "tickaro: %s; the window's place and a running count are not kept until it can be written\n",
-                 qPrintable(what));
+    qWarning().noquote() << QStringLiteral("tickaro: %1; the window's place and a running count are not kept "
+                                           "until it can be written")
+                                .arg(what);
 }

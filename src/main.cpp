@@ -26,14 +26,15 @@ int main(int argc, char *argv[])
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;
     StateStore state;
-    CountKeeper *keeper = nullptr;
+    std::unique_ptr<WindowPlacement> placement;
+    std::unique_ptr<CountKeeper> keeper;
     try {
         form1 = std::make_unique<TForm1>();
         form2 = std::make_unique<TForm2>();
-        auto *placement = new WindowPlacement(*Form1, state); // owned by the window
+        placement = std::make_unique<WindowPlacement>(*Form1, state);
         placement->Restore();
-        QObject::connect(Form1, &TForm1::Closed, placement, &WindowPlacement::Save);
-        keeper = new CountKeeper(*Form1, state); // owned by the window
+        QObject::connect(Form1, &TForm1::Closed, placement.get(), &WindowPlacement::Save);
+        keeper = std::make_unique<CountKeeper>(*Form1, state);
         keeper->Resume();
         Form1->show();
     } catch (...) {
@@ -45,12 +46,14 @@ int main(int argc, char *argv[])
     // Ctrl+C is the user's own end of the count; after a logout or a shutdown the next
     // start continues it.
     SignalWatcher signalWatcher;
-    QObject::connect(&signalWatcher, &SignalWatcher::CloseRequested, Form1, [keeper](int signalNumber) {
+    QObject::connect(&signalWatcher, &SignalWatcher::CloseRequested, Form1, [keeper = keeper.get()](int signalNumber) {
         keeper->SetKeepAtClose(signalNumber != SIGINT);
         if (!Form1->close())
             keeper->SetKeepAtClose(false);
     });
     const int status = TApplication::exec();
+    keeper.reset();
+    placement.reset();
     form2.reset();
     form1.reset();
     return status;

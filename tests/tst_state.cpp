@@ -1,0 +1,353 @@
+// SPDX-License-Identifier: MIT
+// What the program keeps in its state directory, on the real forms: the window's place
+// across screens that come and go, a running count continued at start-up, and a state
+// directory that cannot be written.
+#include "CountKeeper.h"
+#include "StateStore.h"
+#include "TestEnv.h"
+#include "TestSupport.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "WindowPlacement.h"
+#include "ui_Unit1.h"
+#include "ui_Unit2.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryFile>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(TCounterTime)
+
+namespace {
+
+constexpr qint64 kSecond = 1000000000LL;
+
+TCounterTime T(int h, int m, int s, int c)
+{
+    return TCounterTime{h, m, s, c};
+}
+qint64 hundredths(const TCounterTime &t)
+{
+    return TotalHundredths(t);
+}
+
+// Two virtual screens side by side: "left" 1024x768 at the origin, "right" 1280x1024.
+const char *const kScreens = R"({"screens": [
+    {"name": "left", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "dpr": 1},
+    {"name": "right", "x": 1024, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "dpr": 1}]})";
+
+} // namespace
+
+class TestState : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<TForm2> m_form2;
+    std::unique_ptr<StateStore> m_store;
+
+    QString stateFile(const QString &name) const { return m_env->stateDir() + u'/' + name + QStringLiteral(".ini"); }
+    void writeState(const QString &name, const QByteArray &contents)
+    {
+        QVERIFY(QDir().mkpath(m_env->stateDir()));
+        writeFile(stateFile(name), contents);
+    }
+    // A count file anchored `ago` nanoseconds back on this boot's clocks.
+    QByteArray countFile(const char *direction, const char *value, qint64 ago, const char *startTime = "0,10,0,0")
+    {
+        const ClockReading now = CountKeeper::ReadClocks();
+        return QByteArrayLiteral("[Count]\nFormat=1\nDirection=") + direction + "\nValue=" + value
+               + "\nStartTime=" + startTime + "\nWallClock=" + QByteArray::number(qint64(now.wallNs - ago))
+               + "\nBootClock=" + QByteArray::number(qint64(now.bootNs - ago))
+               + "\nBootId=" + QByteArray::fromStdString(now.bootId) + '\n';
+    }
+    void makeForms()
+    {
+        m_form1 = std::make_unique<TForm1>();
+        m_form2 = std::make_unique<TForm2>();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_env = std::make_unique<TestEnv>();
+        m_store = std::make_unique<StateStore>();
+    }
+    void cleanup()
+    {
+        m_form2.reset();
+        m_form1.reset();
+        m_store.reset();
+        m_env.reset();
+    }
+
+    void placeOnScreens_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QPoint>("expected");
+        const QSize size(120, 60);
+        QTest::newRow("wholly on a screen: where it was")
+            << QRect(QPoint(251, 121), size) << "left" << QPoint(251, 121);
+        QTest::newRow("wholly on the other screen: where it was")
+            << QRect(QPoint(2000, 900), size) << "right" << QPoint(2000, 900);
+        QTest::newRow("across the seam of two screens: onto the one it was on")
+            << QRect(QPoint(980, 100), size) << "left" << QPoint(904, 100);
+        QTest::newRow("a screen unplugged: onto the nearest that exists")
+            << QRect(QPoint(2600, 300), size) << "gone" << QPoint(2184, 300);
+        QTest::newRow("below the shorter screen: onto the one it overlaps most")
+            << QRect(QPoint(500, 900), size) << "left" << QPoint(500, 708);
+        QTest::newRow("above and left of everything: the top-left corner")
+            << QRect(QPoint(-500, -400), size) << "left" << QPoint(0, 0);
+        QTest::newRow("larger than the screen: its top-left corner shows")
+            << QRect(QPoint(-10, 50), QSize(3000, 60)) << "left" << QPoint(0, 50);
+        QTest::newRow("the panel's area is kept clear when it must move")
+            << QRect(QPoint(100, -30), size) << "left" << QPoint(100, 0);
+    }
+    void placeOnScreens()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QString, screen);
+        QFETCH(QPoint, expected);
+        const QList<ScreenArea> screens = {
+            {QStringLiteral("left"), QRect(0, 0, 1024, 768), QRect(0, 0, 1024, 768)},
+            {QStringLiteral("right"), QRect(1024, 0, 1280, 1024), QRect(1024, 0, 1280, 1024)}};
+        QCOMPARE(PlaceOnScreens(frame, screen, screens), expected);
+    }
+
+    void windowComesBackWhereItWas_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("first start: the first place") << QByteArray() << QPoint(251, 121);
+        QTest::newRow("on the second screen")
+            << QByteArray("[Window]\nX=1500\nY=700\nWidth=120\nHeight=60\nScreen=right\n") << QPoint(1500, 700);
+        QTest::newRow("on a screen that is gone: moved onto one there is")
+            << QByteArray("[Window]\nX=2500\nY=200\nWidth=120\nHeight=60\nScreen=third\n") << QPoint(2184, 200);
+        QTest::newRow("a damaged file: the first place")
+            << QByteArray("[Window]\nX=12abc\nY=\x01\xff\n") << QPoint(251, 121);
+    }
+    void windowComesBackWhereItWas()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QPoint, expected);
+        QCOMPARE(QGuiApplication::screens().size(), 2);
+        if (!file.isEmpty())
+            writeState(QStringLiteral("window"), file);
+        makeForms();
+        WindowPlacement placement(*m_form1, *m_store);
+        placement.Restore();
+        m_form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form1.get()));
+        QCOMPARE(m_form1->pos(), expected);
+        QVERIFY(QGuiApplication::screenAt(m_form1->frameGeometry().center()) != nullptr);
+        // A file that could not be used is set aside, not read again.
+        QCOMPARE(QFile::exists(stateFile(QStringLiteral("window")) + QStringLiteral(".broken")),
+                 QTest::currentDataTag() == QByteArray("a damaged file: the first place"));
+    }
+
+    void aMoveIsWrittenOnceAndRestored()
+    {
+        makeForms();
+        {
+            WindowPlacement placement(*m_form1, *m_store);
+            placement.Restore();
+            m_form1->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_form1.get()));
+            QTest::qWait(WindowPlacement::SaveDelayMs + 200);
+            QVERIFY2(!QFile::exists(stateFile(QStringLiteral("window"))), "written without a move");
+            // A drag: many moves, one write when the second is over.
+            for (int x = 300; x <= 1300; x += 50)
+                m_form1->move(x, 400);
+            QVERIFY(!QFile::exists(stateFile(QStringLiteral("window"))));
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(stateFile(QStringLiteral("window"))), 2000);
+            const QByteArray written = readFile(stateFile(QStringLiteral("window")));
+            QVERIFY2(written.contains("X=1300\n") && written.contains("Y=400\n") && written.contains("Screen=right\n"),
+                     written.constData());
+        }
+        m_form2.reset();
+        m_form1.reset();
+        makeForms();
+        WindowPlacement placement(*m_form1, *m_store);
+        placement.Restore();
+        QCOMPARE(m_form1->pos(), QPoint(1300, 400));
+    }
+
+    void countResumes_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QByteArray>("direction");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<qint64>("ago");
+        QTest::addColumn<TCounterTime>("expected"); // at least; a running count goes on
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<int>("alarms");
+        QTest::addColumn<bool>("kept"); // a count file is there after the resume
+
+        const QByteArray countdown = "[Setting]\nRevCount=1\nRevTime=00100000\nAutoReset=1\n";
+        QTest::newRow("stopwatch: the time that really passed")
+            << QByteArray() << QByteArray("up") << QByteArray("0,1,0,0") << 5 * kSecond << T(0, 1, 5, 0) << true << 0
+            << true;
+        QTest::newRow("countdown: what is really left") << countdown << QByteArray("down") << QByteArray("0,10,0,0")
+                                                        << 60 * kSecond << T(0, 9, 0, 0) << true << 0 << true;
+        QTest::newRow("countdown ended meanwhile: auto reset, its alarm at zero once")
+            << countdown + "EnableAlarm=1\nAlarmRev=1\nAlarmTime=99000000\n"
+            << QByteArray("down") << QByteArray("0,0,30,0") << 3600 * kSecond << T(0, 10, 0, 0) << false << 1 << false;
+        QTest::newRow("countdown ended meanwhile without auto reset: stopped at zero")
+            << QByteArray("[Setting]\nRevCount=1\nAutoReset=0\n") << QByteArray("down") << QByteArray("0,0,30,0")
+            << 40 * kSecond << T(0, 0, 0, 0) << false << 0 << false;
+        QTest::newRow("the direction of the count, not of the settings")
+            << countdown << QByteArray("up") << QByteArray("0,0,0,0") << 2 * kSecond << T(0, 0, 2, 0) << true << 0
+            << true;
+    }
+    void countResumes()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QByteArray, direction);
+        QFETCH(QByteArray, value);
+        QFETCH(qint64, ago);
+        QFETCH(TCounterTime, expected);
+        QFETCH(bool, running);
+        QFETCH(int, alarms);
+        QFETCH(bool, kept);
+        if (!settings.isEmpty()) {
+            QVERIFY(QDir().mkpath(m_env->configDir()));
+            writeFile(m_env->configDir() + QStringLiteral("/Tickaro.ini"), settings);
+        }
+        writeState(QStringLiteral("count"), countFile(direction.constData(), value.constData(), ago));
+        makeForms();
+        QSignalSpy alarmsRaised(m_form1.get(), &TForm1::AlarmRaised);
+        CountKeeper keeper(*m_form1, *m_store);
+        keeper.Resume();
+
+        QCOMPARE(m_form1->IsRunning(), running);
+        QCOMPARE(alarmsRaised.size(), alarms);
+        const qint64 shown = hundredths(m_form1->CurTime);
+        if (running)
+            QVERIFY2(shown >= hundredths(expected) && shown <= hundredths(expected) + 50,
+                     qPrintable(QString::number(shown)));
+        else
+            QCOMPARE(shown, hundredths(expected));
+        QCOMPARE(m_form2->ui->RadioBtnForward->isChecked(), direction == "up");
+        QCOMPARE(QFile::exists(stateFile(QStringLiteral("count"))), kept);
+        if (kept) // anchored anew, at the value it resumed with
+            QVERIFY(readFile(stateFile(QStringLiteral("count")))
+                        .contains("Value=" + QByteArray::number(m_form1->CurTime.Hours)));
+    }
+
+    void unusableCountFileIsSetAside_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("garbage") << QByteArray("\x7f"
+                                               "ELF\x02\x01\x01\0\0\0garbage\n[Count\nValue=zz\n",
+                                               28);
+        QTest::newRow("a format from a newer program")
+            << QByteArray("[Count]\nFormat=2\nDirection=up\nValue=0,0,0,0\nStartTime=0,0,0,0\nWallClock=1\n"
+                          "BootClock=1\nBootId=x\n");
+        QTest::newRow("anchored in the future of this boot") << countFile("up", "0,0,0,0", -3600 * kSecond);
+        QTest::newRow("a direction that is neither")
+            << QByteArray(countFile("up", "0,0,0,0", 0)).replace("=up", "=sideways");
+    }
+    void unusableCountFileIsSetAside()
+    {
+        QFETCH(QByteArray, file);
+        writeState(QStringLiteral("count"), file);
+        makeForms();
+        CountKeeper keeper(*m_form1, *m_store);
+        keeper.Resume();
+        QVERIFY(!m_form1->IsRunning());
+        QCOMPARE(hundredths(m_form1->CurTime), 0);
+        QVERIFY(!QFile::exists(stateFile(QStringLiteral("count"))));
+        QCOMPARE(readFile(stateFile(QStringLiteral("count")) + QStringLiteral(".broken")), file);
+    }
+
+    void countFileFollowsTheCount()
+    {
+        makeForms();
+        CountKeeper keeper(*m_form1, *m_store);
+        const QString count = stateFile(QStringLiteral("count"));
+        m_form1->ControlTimer();
+        QVERIFY(QFile::exists(count));
+        QVERIFY(readFile(count).contains("Direction=up\nValue=0,0,0,0\n"));
+        m_form1->ControlTimer();
+        QVERIFY2(!QFile::exists(count), "a stopped count is not resumed");
+        m_form1->ControlTimer();
+        m_form1->ResetTimer();
+        QVERIFY(!QFile::exists(count));
+
+        // A logout keeps it; the user's own Exit ends it.
+        m_form1->ControlTimer();
+        keeper.SetKeepAtClose(true);
+        Q_EMIT m_form1->Closed();
+        QVERIFY(QFile::exists(count));
+        keeper.SetKeepAtClose(false);
+        Q_EMIT m_form1->Closed();
+        QVERIFY(!QFile::exists(count));
+    }
+
+    void anAlarmThatLetsTheCountGoOnIsNotRaisedAgain()
+    {
+        QVERIFY(QDir().mkpath(m_env->configDir()));
+        writeFile(m_env->configDir() + QStringLiteral("/Tickaro.ini"),
+                  "[Setting]\nEnableAlarm=1\nAlarmTime=00000020\nStopTimer=0\n");
+        makeForms();
+        CountKeeper keeper(*m_form1, *m_store);
+        QSignalSpy alarms(m_form1.get(), &TForm1::AlarmRaised);
+        m_form1->ControlTimer();
+        QTRY_COMPARE_WITH_TIMEOUT(alarms.size(), 1, 5000);
+        // The anchor moves to the alarm's tick, so a resume from it counts on from there.
+        QTRY_VERIFY_WITH_TIMEOUT(readFile(stateFile(QStringLiteral("count"))).contains("Value=0,0,0,2"), 2000);
+        m_form2.reset();
+        m_form1.reset();
+
+        makeForms();
+        QSignalSpy resumedAlarms(m_form1.get(), &TForm1::AlarmRaised);
+        CountKeeper resumed(*m_form1, *m_store);
+        resumed.Resume();
+        QVERIFY(m_form1->IsRunning());
+        QCOMPARE(resumedAlarms.size(), 0);
+    }
+
+    void stateDirectoryThatCannotBeWritten()
+    {
+        // A file where the directory should be: nothing can be written under it.
+        QVERIFY(QDir().mkpath(m_env->path() + QStringLiteral("/state")));
+        writeFile(m_env->stateDir(), "not a directory");
+        makeForms();
+        CountKeeper keeper(*m_form1, *m_store);
+        WindowPlacement placement(*m_form1, *m_store);
+        placement.Restore();
+        keeper.Resume();
+        // Said once, on stderr, whatever fails after it.
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^tickaro: Unable to write to .*count\\.ini")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        m_form1->ControlTimer();
+        QVERIFY(m_form1->IsRunning());
+        m_form1->move(600, 300);
+        placement.Save();
+        m_form1->ControlTimer();
+        m_form1->ControlTimer();
+        QVERIFY(m_form1->IsRunning());
+        QCOMPARE(readFile(m_env->stateDir()), QByteArray("not a directory"));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // Two virtual screens, before the application reads the platform.
+    QTemporaryFile screens;
+    if (!screens.open() || screens.write(kScreens) < 0 || !screens.flush())
+        return 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+    QApplication app(argc, argv);
+    TestState test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_state.moc"
