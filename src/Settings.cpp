@@ -4,6 +4,7 @@
 #include "Unit1.h"
 
 #include "Application.h"
+#include "Errors.h"
 #include "IniFile.h"
 #include "Unit2.h"
 #include "ui_Unit1.h"
@@ -11,6 +12,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace {
 const char *const kGeneral = "General";
@@ -131,4 +133,19 @@ void TForm1::SaveSettings(const QString &fileName)
     ini.WriteBool(kSetting, "AutoSave", dialog.CheckBoxSaveWhenExit->isChecked());
 
     ini.UpdateFile();
+}
+
+void TForm1::SaveChangedSettings()
+{
+    if (!Form2 || !Form2->ui->CheckBoxSaveWhenExit->isChecked())
+        return;
+    try {
+        SaveSettings(IniFileName);
+        m_changeSaveFailed = false;
+    } catch (const Exception &) {
+        // A read-only or full disk would otherwise say so at every change; the save at
+        // exit still reports it as ever.
+        if (!std::exchange(m_changeSaveFailed, true))
+            TApplication::ShowException(std::current_exception());
+    }
 }

@@ -79,18 +79,40 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     connect(ui->NReset, &QAction::triggered, this, [this] { TApplication::Guard([this] { ResetTimer(); }); });
     connect(ui->NTimerSetting, &QAction::triggered, this,
             [this] { TApplication::Guard([this] { NTimerSettingClick(); }); });
-    connect(ui->TransparencyGroup, &QActionGroup::triggered, this,
-            [this](QAction *item) { TApplication::Guard([this, item] { NTransparencyClick(item); }); });
-    connect(ui->NSetFont, &QAction::triggered, this, [this] { TApplication::Guard([this] { NSetFontClick(); }); });
-    connect(ui->DisplayTypeGroup, &QActionGroup::triggered, this,
-            [this] { TApplication::Guard([this] { NDisplayTypeClick(); }); });
+    // Each appearance command is a change of the settings.
+    connect(ui->TransparencyGroup, &QActionGroup::triggered, this, [this](QAction *item) {
+        TApplication::Guard([this, item] {
+            NTransparencyClick(item);
+            SaveChangedSettings();
+        });
+    });
+    connect(ui->NSetFont, &QAction::triggered, this, [this] {
+        TApplication::Guard([this] {
+            const QFont before = FontDialog1Font;
+            NSetFontClick();
+            if (FontDialog1Font != before)
+                SaveChangedSettings();
+        });
+    });
+    connect(ui->DisplayTypeGroup, &QActionGroup::triggered, this, [this] {
+        TApplication::Guard([this] {
+            NDisplayTypeClick();
+            SaveChangedSettings();
+        });
+    });
     connect(ui->NAlwaysOnTOP, &QAction::triggered, this, [this] {
         TApplication::Guard([this] {
             NAlwaysOnTOPClick();
+            SaveChangedSettings();
             ExplainKeepOnTop();
         });
     });
-    connect(ui->NShowTitle, &QAction::triggered, this, [this] { TApplication::Guard([this] { NShowTitleClick(); }); });
+    connect(ui->NShowTitle, &QAction::triggered, this, [this] {
+        TApplication::Guard([this] {
+            NShowTitleClick();
+            SaveChangedSettings();
+        });
+    });
     connect(ui->NAbout, &QAction::triggered, this, [this] { TApplication::Guard([this] { NAboutClick(); }); });
     connect(ui->NExit, &QAction::triggered, this, [this] { TApplication::Guard([this] { NExitClick(); }); });
 

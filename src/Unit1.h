@@ -73,6 +73,9 @@ public:
     void NTimerSettingClick();
     void LoadSettings(const QString &fileName);
     void SaveSettings(const QString &fileName);
+    // After a setting changed: with "Save settings when exit program" on, it is saved at
+    // once, so a crash or a power cut loses nothing; with it off, nothing is written.
+    void SaveChangedSettings();
 
     // Alarm sound.
     void LoadWaveFile(const QString &fileName);
@@ -139,6 +142,7 @@ private:
     StoredText m_fontName, m_revTime, m_alarmTime, m_waveFile;
 
     bool m_closed = false;
+    bool m_changeSaveFailed = false; // said once, until a save succeeds again
     bool m_keepOnTopExplained = false;
     // Dragging the window by its display.
     bool m_pressed = false;

@@ -222,8 +222,10 @@ void TForm2::accept()
 {
     bool applied = false;
     TApplication::Guard([this, &applied] { applied = BitBtnOKClick(); });
-    if (applied)
-        QDialog::accept();
+    if (!applied)
+        return;
+    QDialog::accept();
+    TApplication::Guard([] { Form1->SaveChangedSettings(); });
 }
 
 void TForm2::reject()

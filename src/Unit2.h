@@ -24,7 +24,8 @@ public:
     void RadioBtnCounterTypeClick();
     void CheckBoxEnableAlarmClick();
     void BitBtnSaveClick();
-    // false when a selected time is incomplete: the dialog stays open, nothing applied.
+    // false when a selected time the user edited is incomplete: the dialog stays open,
+    // nothing applied. A field left as loaded is taken as it stands.
     bool BitBtnOKClick();
     void BitBtnCancelClick();
     void BitBtnOpenFileClick();

@@ -3,7 +3,8 @@
 # A running count survives an end the user did not choose, on the real program under a
 # real X server: counting, SIGKILL, start again: the count goes on from where real time
 # says it is (within 0.05 s); SIGTERM (a logout) keeps it too. The user's own Exit
-# (Ctrl+X) ends it: the next start is stopped at zero. The window comes back where it was.
+# (Ctrl+X) ends it: the next start is stopped at zero. The window comes back where it was,
+# and a setting changed right before a kill is on disk.
 # Usage: e2e_resume.sh PATH_TO_TICKARO
 set -euo pipefail
 
@@ -81,3 +82,14 @@ exit_by_ctrl_x
 start_tickaro "$program"
 counting && fail "the count went on after the user's Exit"
 echo "after Ctrl+X the next start is stopped"
+
+# A changed setting is on disk at once: a kill right after it loses nothing.
+timeout 10 xdotool windowactivate --sync "$win" || fail "the window could not be activated"
+xdotool key ctrl+F5
+sleep 0.3
+kill -KILL "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=
+grep -qx 'Transparency=50' "$work/config/Tickaro.ini" ||
+    fail "the opacity chosen 0.3 s before a kill was lost: $(grep Transparency "$work/config/Tickaro.ini")"
+echo "a setting changed 0.3 s before a kill was kept"

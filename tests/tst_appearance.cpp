@@ -4,6 +4,7 @@
 // display versus clicking it; the faces the forms' fonts resolve to.
 #include "Application.h"
 #include "TestEnv.h"
+#include "TestSupport.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "ui_Unit1.h"
@@ -273,6 +274,8 @@ private Q_SLOTS:
         QCOMPARE(form().FontDialog1Font, shown);
         QVERIFY(fitted());
         QVERIFY(form().height() > before.height());
+        const QByteArray saved = readFile(form().IniFileName); // a change is saved at once
+        QVERIFY2(saved.contains("FontName=Liberation Serif\n") && saved.contains("FontSize=40\n"), saved.constData());
     }
 
     void cancellingTheFontDialogChangesNothing()
@@ -295,6 +298,34 @@ private Q_SLOTS:
         QCOMPARE(form().FontDialog1Font, font);
         QCOMPARE(displayColour(), colour);
         QCOMPARE(form().size(), size);
+        QVERIFY2(!QFile::exists(form().IniFileName), "nothing changed, nothing written");
+    }
+
+    // Every appearance command is a change of the settings: on disk at once, so that a
+    // crash right after it loses nothing; nothing is written while saving is off.
+    void commandsSaveAtOnce_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("opacity") << "NT30" << QByteArray("Transparency=30\n");
+        QTest::newRow("display type") << "NDT3" << QByteArray("DisplayType=3\n");
+        QTest::newRow("stacking") << "NAlwaysOnTOP" << QByteArray("AlwaysOnTOP=0\n");
+        QTest::newRow("title bar") << "NShowTitle" << QByteArray("ShowTitle=0\n");
+    }
+    void commandsSaveAtOnce()
+    {
+        QFETCH(QString, item);
+        QFETCH(QByteArray, line);
+        auto *action = m_form1->findChild<QAction *>(item);
+        QVERIFY(action);
+        m_form2->ui->CheckBoxSaveWhenExit->setChecked(false);
+        action->trigger();
+        QVERIFY(!QFile::exists(form().IniFileName));
+        m_form2->ui->CheckBoxSaveWhenExit->setChecked(true);
+        action->trigger(); // each trigger is saved, the last one wins
+        action->trigger();
+        const QByteArray saved = readFile(form().IniFileName);
+        QVERIFY2(saved.contains(line), saved.constData());
     }
 
     // Switching stacking or the title bar changes the flags of the live window, keeps the

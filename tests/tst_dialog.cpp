@@ -442,7 +442,26 @@ private Q_SLOTS:
         QCOMPARE(m_form1->ui->StaticText1->text(), display);
         QCOMPARE(d->MaskEditReverseFrom->timeText(), QStringLiteral("00200000"));
         QCOMPARE(d->MaskEditAlarmTime->timeText(), QStringLiteral("00001000"));
-        QVERIFY(!QFile::exists(m_form1->IniFileName)); // OK writes no file
+        // OK is a change of the settings: saved at once ("Save settings when exit program" is on).
+        const TIniFile ini(m_form1->IniFileName.toStdString());
+        QCOMPARE(ini.ReadString("Setting", "RevCount", ""), std::string(reverse ? "1" : "0"));
+        QCOMPARE(ini.ReadString("Setting", "RevTime", ""), std::string("00200000"));
+        QCOMPARE(ini.ReadString("Setting", "EnableAlarm", ""), std::string(alarm ? "1" : "0"));
+    }
+
+    // With "Save settings when exit program" off, OK writes nothing, as an exit would not.
+    void okWithoutSavingWritesNothing()
+    {
+        runDialog([&] {
+            QTest::mouseClick(d->CheckBoxSaveWhenExit, Qt::LeftButton);
+            QTest::mouseClick(d->RadioBtnReverse, Qt::LeftButton);
+            QTest::mouseClick(d->BitBtnOK, Qt::LeftButton);
+        });
+        QCOMPARE(m_form2->result(), int(QDialog::Accepted));
+        QVERIFY(!d->CheckBoxSaveWhenExit->isChecked());
+        QVERIFY(!QFile::exists(m_form1->IniFileName));
+        m_form1->ui->NT50->trigger();
+        QVERIFY(!QFile::exists(m_form1->IniFileName));
     }
 
     // Alt+S, Alt+O, Alt+C act on their buttons.
@@ -470,7 +489,7 @@ private Q_SLOTS:
         QCOMPARE(stillOpen, open);
         if (!open)
             QCOMPARE(m_form2->result(), result);
-        QCOMPARE(QFile::exists(m_form1->IniFileName), key == Qt::Key_S);
+        QCOMPARE(QFile::exists(m_form1->IniFileName), key == Qt::Key_S || key == Qt::Key_O); // OK saves the change
     }
 
     void saveThenCancel()

@@ -196,7 +196,13 @@ private Q_SLOTS:
         const QStringList before = entries(dir);
         const QByteArray beforeBytes = readFile(ini);
 
-        m_form1->ui->NT70->trigger(); // a change the user wants kept
+        {
+            // A change is saved at once; its failure is said once, not at every change.
+            BoxAnswerer boxes;
+            m_form1->ui->NT60->trigger();
+            m_form1->ui->NT70->trigger(); // a change the user wants kept
+            QCOMPARE(boxes.texts, QStringList{QStringLiteral("Unable to write to %1.").arg(ini)});
+        }
         {
             BoxAnswerer boxes({QMessageBox::Ok, QMessageBox::No});
             QVERIFY(!m_form1->close());
