@@ -21,6 +21,8 @@ packages=(
     xvfb xauth openbox xdotool x11-utils x11-apps procps
     # validation of the desktop entry and the metainfo
     desktop-file-utils appstream
+    # a private session bus for the command-line tests (dbus-run-session)
+    dbus
     # fuzzing builds
     clang libclang-rt-14-dev
 )

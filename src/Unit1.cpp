@@ -15,6 +15,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -128,6 +129,16 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     Form1 = this; // the settings dialog reaches this window through the global
 }
 
+void TForm1::UseTimerName(const QString &name)
+{
+    if (name.isEmpty())
+        return;
+    const QString dir = QFileInfo(IniFileName).path();
+    IniFileName = dir + QStringLiteral("/Tickaro-%1.ini").arg(name);
+    TmpFileName = dir + QStringLiteral("/Tickaro-%1.tmp").arg(name);
+    setWindowTitle(QStringLiteral("%1 - Tickaro").arg(name));
+}
+
 TForm1::~TForm1()
 {
     // The tick thread touches this object's counters: end it before anything else goes.
@@ -158,8 +169,7 @@ void TForm1::AnnounceTime(const QString &state)
 {
     // A screen reader hears the time when the count starts, stops, resets or alarms,
     // never at every tick: the name changes only here.
-    ui->StaticText1->setAccessibleName(
-        QStringLiteral("Time %1, %2").arg(QString::fromLatin1(FormatTime(CurTime, GetDisplayType())), state));
+    ui->StaticText1->setAccessibleName(QStringLiteral("Time %1, %2").arg(ShownText(), state));
     QAccessibleEvent event(ui->StaticText1, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
@@ -204,6 +214,11 @@ void TForm1::ResetTimer()
     Q_EMIT CountReset();
 }
 
+QString TForm1::ShownText() const
+{
+    return QString::fromLatin1(FormatTime(CurTime, GetDisplayType()));
+}
+
 void TForm1::UpdateDisplay()
 {
     if (m_deferDisplay) {
@@ -211,7 +226,7 @@ void TForm1::UpdateDisplay()
         return;
     }
     // The display ignores the text it already shows, so an unchanged caption costs nothing.
-    ui->StaticText1->setText(QString::fromLatin1(FormatTime(CurTime, GetDisplayType())));
+    ui->StaticText1->setText(ShownText());
 }
 
 void TForm1::TickHandOver(void *form)

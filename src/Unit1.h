@@ -81,6 +81,15 @@ public:
     void LoadWaveFile(const QString &fileName);
     void PlayAlarm();
 
+    // A named timer has settings files of its own ("Tickaro-NAME.ini") and the title
+    // "NAME - Tickaro". Before the settings are loaded.
+    void UseTimerName(const QString &name);
+    // The time as the display shows it.
+    QString ShownText() const;
+    // A countdown from `from`: the reverse count selected with that start time (the
+    // dialog's field too), reset to it, stopped; saved as a change of the settings.
+    void SetCountdown(const TCounterTime &from);
+
     // Whether the count runs: the timer's own flag, read on the UI thread.
     bool IsRunning() const { return MMTimer && MMTimer->FEnabled; }
     // Ticks applied to the count since the window was made: with the value, where a

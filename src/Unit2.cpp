@@ -15,6 +15,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <cstdio>
 
 TForm2 *Form2 = nullptr;
 
@@ -177,6 +178,19 @@ bool TForm2::BitBtnOKClick()
     if (alarm)
         Form1->AlarmAtTime = alarmAt;
     return true;
+}
+
+void TForm1::SetCountdown(const TCounterTime &from)
+{
+    Ui::TForm2 &dialog = *Form2->ui;
+    dialog.RadioBtnReverse->setChecked(true);
+    Form2->RadioBtnCounterTypeClick();
+    char digits[48];
+    std::snprintf(digits, sizeof digits, "%02d%02d%02d%02d", from.Hours, from.Minutes, from.Seconds, from.Hundredths);
+    dialog.MaskEditReverseFrom->setTimeText(QString::fromLatin1(digits));
+    RevFromTime = from;
+    ResetTimer();
+    SaveChangedSettings();
 }
 
 void TForm2::BitBtnCancelClick()

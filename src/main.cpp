@@ -1,20 +1,29 @@
 // SPDX-License-Identifier: MIT
-// Start-up: the application, then the main window, then the settings dialog, whose
-// construction loads the settings into both; the order is fixed by that load.
+// Start-up: the program's own arguments first (a command for the running timer needs no
+// window); then the application, the timer's name on the session bus (a second start
+// shows the first instead), the main window, and the settings dialog, whose construction
+// loads the settings into both; the order is fixed by that load.
 #include "Application.h"
+#include "CommandLine.h"
 #include "CountKeeper.h"
 #include "Platform.h"
+#include "RemoteClient.h"
+#include "RemoteControl.h"
 #include "SignalWatcher.h"
 #include "StateStore.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "WindowPlacement.h"
 
-#include <memory>
+#include <QCoreApplication>
 
 #include <csignal>
+#include <cstdio>
+#include <memory>
 
-int main(int argc, char *argv[])
+namespace {
+
+int runTimer(int argc, char *argv[], const QString &timerName)
 {
     ChoosePlatformFromEnvironment();
     SendImagesThroughConnection();
@@ -23,19 +32,26 @@ int main(int argc, char *argv[])
     // because a message box or the settings dialog was the last window to close.
     TApplication::setQuitOnLastWindowClosed(false);
 
+    // One timer per name. Without a session bus the window works all the same.
+    RemoteControl remote;
+    if (remote.Register(timerName) == RemoteControl::Registration::AlreadyRunning)
+        return ShowRunningTimer(timerName);
+
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;
-    StateStore state;
+    StateStore state(timerName);
     std::unique_ptr<WindowPlacement> placement;
     std::unique_ptr<CountKeeper> keeper;
     try {
         form1 = std::make_unique<TForm1>();
+        Form1->UseTimerName(timerName);
         form2 = std::make_unique<TForm2>();
         placement = std::make_unique<WindowPlacement>(*Form1, state);
         placement->Restore();
         QObject::connect(Form1, &TForm1::Closed, placement.get(), &WindowPlacement::Save);
         keeper = std::make_unique<CountKeeper>(*Form1, state);
         keeper->Resume();
+        remote.Attach(*Form1);
         Form1->show();
     } catch (...) {
         TApplication::ShowException(std::current_exception());
@@ -57,4 +73,32 @@ int main(int argc, char *argv[])
     form2.reset();
     form1.reset();
     return status;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine line = ParseCommandLine(arguments);
+    switch (line.action) {
+    case CommandLine::Action::Help:
+        std::fputs(qPrintable(UsageText()), stdout);
+        return 0;
+    case CommandLine::Action::Version:
+        std::printf("tickaro %s\n", TICKARO_VERSION);
+        return 0;
+    case CommandLine::Action::Error:
+        std::fprintf(stderr, "tickaro: %s\n\n%s", qPrintable(line.error), qPrintable(UsageText()));
+        return 2;
+    case CommandLine::Action::Command: {
+        const QCoreApplication client(argc, argv);
+        return RunCommand(line);
+    }
+    case CommandLine::Action::Run:
+        break;
+    }
+    return runTimer(argc, argv, line.name);
 }
