@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The command line against the real program on a real X server and window manager, on a
+# private session bus: a second start raises and activates the running window and ends,
+# as "show" does; a named timer has a window of its own titled "NAME - Tickaro"; commands
+# reach each timer without its window having the focus.
+# Usage: dbus-run-session -- e2e_remote.sh PATH_TO_TICKARO
+set -euo pipefail
+
+program=${1:?usage: dbus-run-session -- e2e_remote.sh PATH_TO_TICKARO}
+
+source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/x_session.sh"
+
+[[ -x "$program" ]] || fail "program '$program' is not an executable file"
+[[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under dbus-run-session"
+require_tools Xvfb openbox xdotool xmessage timeout
+
+start_e2e_session
+echo "Xvfb is on display $DISPLAY"
+
+tickaro() {
+    XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" \
+        SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$program" "$@"
+}
+active_is() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]; }
+
+start_tickaro "$program"
+echo "window $win is mapped"
+
+# Another program takes the focus; a second start gives it back to the timer.
+xmessage -geometry +500+300 'another program' >/dev/null 2>&1 &
+other_pid=$!
+trap 'stop_pids "$other_pid" "$app_pid" "$wm_pid" "$xvfb_pid"; rm -rf "$work"' EXIT
+other=$(timeout 10 xdotool search --sync --onlyvisible --name '^xmessage$' | head -n 1)
+timeout 10 xdotool windowactivate --sync "$other" || fail "xmessage could not be activated"
+wait_until 5 active_is "$other" || fail "xmessage did not become active"
+
+status=0
+timeout 20 "$program" >/dev/null 2>&1 || status=$?
+((status == 0)) || fail "a second start ended with status $status"
+wait_until 5 active_is "$win" || fail "a second start did not activate the running window"
+[[ $(xdotool search --onlyvisible --name '^Tickaro$' | wc -l) == 1 ]] || fail "a second window was opened"
+echo "a second start activates the running window and ends"
+
+timeout 10 xdotool windowactivate --sync "$other"
+tickaro show || fail "show failed"
+wait_until 5 active_is "$win" || fail "'tickaro show' did not activate the window"
+echo "'tickaro show' activates it"
+
+# Commands act while another window has the focus.
+timeout 10 xdotool windowactivate --sync "$other"
+tickaro toggle || fail "toggle failed"
+sleep 1.2
+[[ "$(tickaro status)" == 00:00:0[1-9]$'\trunning' ]] || fail "toggle did not start the count: $(tickaro status)"
+active_is "$other" || fail "a command took the focus"
+echo "toggle starts the count without the focus"
+
+tickaro --name work countdown 25m || fail "a named countdown failed"
+named=$(timeout 20 xdotool search --sync --onlyvisible --name '^work - Tickaro$' | head -n 1) ||
+    fail "no window titled 'work - Tickaro'"
+[[ -n "$named" && "$named" != "$win" ]] || fail "the named timer has no window of its own"
+[[ "$(tickaro --name work status)" == $'00:25:00\tstopped' ]] || fail "the named timer: $(tickaro --name work status)"
+[[ "$(tickaro status)" == *$'\trunning' ]] || fail "the named timer changed the unnamed one"
+echo "a named timer runs beside it, in its own window"
+
+tickaro --name work quit
+tickaro quit
+wait_until 10 app_ended || fail "the program was still running 10 s after 'quit'"
+wait "$app_pid" || fail "the program ended with a failure after 'quit'"
+app_pid=
+echo "quit ends both"
