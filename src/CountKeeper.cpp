@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CountKeeper.h"
 
+#include "LapRecorder.h"
 #include "StateStore.h"
 #include "StrToInt.h"
 #include "Unit1.h"
@@ -87,6 +88,15 @@ CountKeeper::CountKeeper(TForm1 &form, StateStore &store) : m_form(form), m_stor
     connect(&form, &TForm1::Closed, this, &CountKeeper::onClosed);
 }
 
+void CountKeeper::AttachLaps(LapRecorder &laps)
+{
+    m_laps = &laps;
+    connect(&laps, &LapRecorder::LapsChanged, this, [this] {
+        if (m_form.IsRunning())
+            write();
+    });
+}
+
 ClockReading CountKeeper::ReadClocks()
 {
     ClockReading now{nanoseconds(CLOCK_REALTIME), nanoseconds(CLOCK_BOOTTIME), std::string()};
@@ -121,6 +131,11 @@ void CountKeeper::Resume()
     Form2->RadioBtnCounterTypeClick();
     m_form.CurTime = resumed.count.value;
     m_form.UpdateDisplay();
+    // The laps go with a count that goes on, or that ended without going back to its start.
+    LapList laps;
+    const bool reset = !resumed.count.running && IsTimeEqual(resumed.count.value, anchor->startTime);
+    if (m_laps && !reset && laps.Deserialise(file.ReadString(kSection, "Laps", std::string())))
+        m_laps->Restore(laps);
     if (resumed.count.alarm)
         m_form.PlayAlarm();
     if (resumed.count.running)
@@ -171,5 +186,6 @@ void CountKeeper::write()
     file.WriteString(kSection, "WallClock", std::to_string(m_anchor.at.wallNs));
     file.WriteString(kSection, "BootClock", std::to_string(m_anchor.at.bootNs));
     file.WriteString(kSection, "BootId", m_anchor.at.bootId);
+    file.WriteString(kSection, "Laps", m_laps ? m_laps->Laps().Serialise() : std::string());
     m_store.Write(file);
 }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+class LapRecorder;
 class StateStore;
 class TForm1;
 
@@ -18,6 +19,8 @@ class CountKeeper : public QObject {
 public:
     CountKeeper(TForm1 &form, StateStore &store);
 
+    // The laps kept with the count (written with it, restored with it).
+    void AttachLaps(LapRecorder &laps);
     // Once the settings are loaded: continues the count that was left running, applying
     // what its rules did meanwhile (an alarm passed is raised once).
     void Resume();
@@ -37,6 +40,7 @@ private:
 
     TForm1 &m_form;
     StateStore &m_store;
+    LapRecorder *m_laps = nullptr;
     RunningCount m_anchor;
     std::uint64_t m_ticksAtAnchor = 0;
     bool m_keepAtClose = false;

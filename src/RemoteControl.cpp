@@ -2,6 +2,7 @@
 #include "RemoteControl.h"
 
 #include "Duration.h"
+#include "LapRecorder.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -122,7 +123,8 @@ void RemoteControl::Reset()
 
 void RemoteControl::Lap()
 {
-    sendErrorReply(Remote::ErrorInvalidArgument, QStringLiteral("laps are not available"));
+    if (available() && m_laps)
+        m_laps->Lap();
 }
 
 void RemoteControl::Countdown(const QString &duration)

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+class LapRecorder;
 class TForm1;
 
 namespace Remote {
@@ -35,6 +36,8 @@ public:
     // The window the commands act on; its starts, stops, resets and alarms are signalled
     // as changes of Running and Text.
     void Attach(TForm1 &form);
+    // What the Lap method records laps with.
+    void AttachLaps(LapRecorder &laps) { m_laps = &laps; }
 
     bool running() const;
     QString text() const;
@@ -56,5 +59,6 @@ private:
     void announceChange();
 
     TForm1 *m_form = nullptr;
+    LapRecorder *m_laps = nullptr;
     QString m_service;
 };

@@ -6,6 +6,7 @@
 #include "Application.h"
 #include "Errors.h"
 #include "IniFile.h"
+#include "Presets.h"
 #include "Unit2.h"
 #include "ui_Unit1.h"
 #include "ui_Unit2.h"
@@ -19,6 +20,8 @@ const char *const kGeneral = "General";
 const char *const kSetting = "Setting";
 const char *const kRevTimeDefault = "00010000";
 const char *const kAlarmTimeDefault = "00050000";
+const char *const kExtras = "Extras";
+const char *const kWarnTimeDefault = "00000000";
 
 // A stored time that does not convert is reported and replaced by its default, so that
 // one bad value never stops the program from starting.
@@ -32,6 +35,15 @@ std::string parseStoredTime(const TForm1 &form, const std::string &text, const c
         form.ParseTime(QString::fromLatin1(fallback), time);
         return fallback;
     }
+}
+
+// A new option is written only once it differs from its default or the file has it
+// already, so that a user who never changes one keeps the file exactly as before.
+void writeExtra(TIniFile &ini, const char *key, const std::string &value, const std::string &fallback)
+{
+    const std::string absent(1, '\0');
+    if (value != fallback || ini.ReadString(kExtras, key, absent) != absent)
+        ini.WriteString(kExtras, key, value);
 }
 
 // By the stored bytes, which need not be UTF-8.
@@ -103,6 +115,27 @@ void TForm1::LoadSettings(const QString &fileName)
     dialog.CheckBoxAlarmAtZero->setChecked(ini.ReadBool(kSetting, "AlarmRev", false));
     dialog.CheckBoxStopWhenAlarm->setChecked(ini.ReadBool(kSetting, "StopTimer", false));
     dialog.CheckBoxSaveWhenExit->setChecked(ini.ReadBool(kSetting, "AutoSave", true));
+    LoadExtras(ini);
+}
+
+void TForm1::LoadExtras(const TIniFile &ini)
+{
+    Ui::TForm2 &dialog = *Form2->ui;
+    const std::string warnTime =
+        parseStoredTime(*this, ini.ReadString(kExtras, "WarnTime", kWarnTimeDefault), kWarnTimeDefault, WarnAtTime);
+    dialog.MaskEditWarnTime->setTimeText(QString::fromStdString(warnTime));
+    m_warnTime = {warnTime, dialog.MaskEditWarnTime->timeText()};
+    dialog.CheckBoxOvertime->setChecked(ini.ReadBool(kExtras, "Overtime", false));
+    dialog.CheckBoxRepeatSound->setChecked(ini.ReadBool(kExtras, "RepeatSound", false));
+    dialog.CheckBoxShowProgress->setChecked(ini.ReadBool(kExtras, "ShowProgress", false));
+    dialog.CheckBoxNotify->setChecked(ini.ReadBool(kExtras, "Notify", true));
+    Form2->CheckBoxOvertimeClick();
+
+    // A bad entry is left out of the list but stays in the file until the list is changed.
+    const std::string presets = ini.ReadString(kExtras, "Presets", kDefaultPresets);
+    Form2->SetPresets(ParsePresets(presets).times);
+    m_presets = {presets, QString::fromStdString(FormatPresets(Form2->Presets()))};
+    Q_EMIT PresetsChanged();
 }
 
 void TForm1::SaveSettings(const QString &fileName)
@@ -131,6 +164,14 @@ void TForm1::SaveSettings(const QString &fileName)
     ini.WriteBool(kSetting, "AlarmRev", dialog.CheckBoxAlarmAtZero->isChecked());
     ini.WriteBool(kSetting, "StopTimer", dialog.CheckBoxStopWhenAlarm->isChecked());
     ini.WriteBool(kSetting, "AutoSave", dialog.CheckBoxSaveWhenExit->isChecked());
+
+    writeExtra(ini, "WarnTime", m_warnTime.bytesFor(dialog.MaskEditWarnTime->timeText()), kWarnTimeDefault);
+    writeExtra(ini, "Overtime", dialog.CheckBoxOvertime->isChecked() ? "1" : "0", "0");
+    writeExtra(ini, "RepeatSound", dialog.CheckBoxRepeatSound->isChecked() ? "1" : "0", "0");
+    writeExtra(ini, "ShowProgress", dialog.CheckBoxShowProgress->isChecked() ? "1" : "0", "0");
+    writeExtra(ini, "Notify", dialog.CheckBoxNotify->isChecked() ? "1" : "0", "1");
+    writeExtra(ini, "Presets", m_presets.bytesFor(QString::fromStdString(FormatPresets(Form2->Presets()))),
+               kDefaultPresets);
 
     ini.UpdateFile();
 }

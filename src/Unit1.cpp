@@ -160,6 +160,7 @@ void TForm1::ParseTime(const QString &text, TCounterTime &time) const
 void TForm1::SetRunningSigns(bool running)
 {
     ui->NStart->setText(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
+    ui->NLap->setEnabled(running);
     QPalette palette = ui->StaticText1->palette();
     palette.setColor(QPalette::WindowText, running ? kRunningColor : kStoppedColor);
     ui->StaticText1->setPalette(palette);
@@ -195,6 +196,12 @@ void TForm1::ControlTimer()
     ui->NTimerSetting->setEnabled(!MMTimer->FEnabled);
     AnnounceTime(MMTimer->FEnabled ? QStringLiteral("counting") : QStringLiteral("stopped"));
     Q_EMIT RunningChanged(MMTimer->FEnabled);
+}
+
+void TForm1::CatchUp()
+{
+    if (IsRunning() && !m_inTick)
+        ApplyPendingTicks();
 }
 
 void TForm1::ResetTimer()

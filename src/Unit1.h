@@ -20,6 +20,7 @@ class TForm1;
 }
 
 class QFontDialog;
+class TIniFile;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -37,6 +38,8 @@ public:
     TCounterTime RevFromTime{};
     TCounterTime AlarmAtTime{};
     TCounterTime ZeroTime{};
+    // A countdown at or below this time (above zero) shows the warning; zero: none.
+    TCounterTime WarnAtTime{};
     std::unique_ptr<TMMTimer> MMTimer;
     int TransparencyPercent = 0;
     QString TmpFileName;
@@ -73,6 +76,8 @@ public:
     void NTimerSettingClick();
     void LoadSettings(const QString &fileName);
     void SaveSettings(const QString &fileName);
+    // The options beyond the 17 keys, in the section [Extras].
+    void LoadExtras(const TIniFile &ini);
     // After a setting changed: with "Save settings when exit program" on, it is saved at
     // once, so a crash or a power cut loses nothing; with it off, nothing is written.
     void SaveChangedSettings();
@@ -90,6 +95,10 @@ public:
     // dialog's field too), reset to it, stopped; saved as a change of the settings.
     void SetCountdown(const TCounterTime &from);
 
+    // Applies the ticks counted so far, so that what follows (a lap) sees the count as it
+    // stands at this instant.
+    void CatchUp();
+
     // Whether the count runs: the timer's own flag, read on the UI thread.
     bool IsRunning() const { return MMTimer && MMTimer->FEnabled; }
     // Ticks applied to the count since the window was made: with the value, where a
@@ -105,6 +114,8 @@ Q_SIGNALS:
     void RunningChanged(bool running);
     // The count went back to its start.
     void CountReset();
+    // The countdown presets were loaded or changed.
+    void PresetsChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -148,7 +159,7 @@ private:
         QString shown;
         std::string bytesFor(const QString &text) const { return text == shown ? bytes : text.toStdString(); }
     };
-    StoredText m_fontName, m_revTime, m_alarmTime, m_waveFile;
+    StoredText m_fontName, m_revTime, m_alarmTime, m_waveFile, m_warnTime, m_presets;
 
     bool m_closed = false;
     bool m_changeSaveFailed = false; // said once, until a save succeeds again

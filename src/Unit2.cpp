@@ -3,6 +3,7 @@
 #include "Unit2.h"
 
 #include "Application.h"
+#include "Presets.h"
 #include "Unit1.h"
 #include "ui_Unit2.h"
 
@@ -10,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QStyle>
@@ -74,7 +76,8 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     ui->setupUi(this);
     // A fixed tool window with a title and no buttons in it.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(528, 270);
+    // As drawn, and below it the group of the options beyond them.
+    setFixedSize(528, 465);
     move(251, 185);
     // The form's font: characters 15 pixels high, whatever the screen's resolution.
     QFont formFont = font();
@@ -106,6 +109,14 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
             [this] { TApplication::Guard([this] { BitBtnOpenFileClick(); }); });
     connect(ui->BitBtnPlay, &QPushButton::clicked, this,
             [this] { TApplication::Guard([this] { BitBtnPlayClick(); }); });
+    connect(ui->CheckBoxOvertime, &QCheckBox::clicked, this,
+            [this] { TApplication::Guard([this] { CheckBoxOvertimeClick(); }); });
+    connect(ui->BitBtnAddPreset, &QPushButton::clicked, this,
+            [this] { TApplication::Guard([this] { BitBtnAddPresetClick(); }); });
+    connect(ui->BitBtnRemovePreset, &QPushButton::clicked, this,
+            [this] { TApplication::Guard([this] { BitBtnRemovePresetClick(); }); });
+    connect(ui->ListPresets, &QListWidget::currentRowChanged, this,
+            [this](int row) { ui->BitBtnRemovePreset->setEnabled(row >= 0); });
 
     // The load reaches this dialog's controls through the global.
     Form2 = this;
@@ -135,7 +146,59 @@ void TForm2::RadioBtnCounterTypeClick()
 {
     const bool reverse = ui->RadioBtnReverse->isChecked();
     ui->MaskEditReverseFrom->setEnabled(reverse);
-    ui->CheckBoxAutoReset->setEnabled(reverse);
+    ui->CheckBoxAutoReset->setEnabled(reverse && !ui->CheckBoxOvertime->isChecked());
+}
+
+void TForm2::CheckBoxOvertimeClick()
+{
+    RadioBtnCounterTypeClick();
+}
+
+std::vector<std::string> TForm2::Presets() const
+{
+    std::vector<std::string> times;
+    for (int row = 0; row < ui->ListPresets->count(); ++row)
+        times.push_back(ui->ListPresets->item(row)->data(Qt::UserRole).toString().toStdString());
+    return times;
+}
+
+void TForm2::SetPresets(const std::vector<std::string> &times)
+{
+    ui->ListPresets->clear();
+    for (const std::string &time : times) {
+        auto *item = new QListWidgetItem(QString::fromStdString(PresetCaption(time)), ui->ListPresets);
+        item->setData(Qt::UserRole, QString::fromStdString(time));
+    }
+    ui->BitBtnRemovePreset->setEnabled(false);
+}
+
+void TForm2::BitBtnAddPresetClick()
+{
+    // The start time as the reverse count would use it, complete.
+    if (!ui->MaskEditReverseFrom->validateEdit())
+        return;
+    const QString time = ui->MaskEditReverseFrom->timeText();
+    if (!IsTimeText(time.toStdString())) {
+        QApplication::beep();
+        return;
+    }
+    for (int row = 0; row < ui->ListPresets->count(); ++row)
+        if (ui->ListPresets->item(row)->data(Qt::UserRole).toString() == time) {
+            ui->ListPresets->setCurrentRow(row);
+            return;
+        }
+    auto *item = new QListWidgetItem(QString::fromStdString(PresetCaption(time.toStdString())), ui->ListPresets);
+    item->setData(Qt::UserRole, time);
+    ui->ListPresets->setCurrentItem(item);
+}
+
+void TForm2::BitBtnRemovePresetClick()
+{
+    const int row = ui->ListPresets->currentRow();
+    if (row < 0)
+        return;
+    delete ui->ListPresets->takeItem(row);
+    ui->BitBtnRemovePreset->setEnabled(ui->ListPresets->currentRow() >= 0);
 }
 
 void TForm2::CheckBoxEnableAlarmClick()
@@ -165,6 +228,8 @@ bool TForm2::BitBtnOKClick()
         return false;
     if (alarm && !ui->MaskEditAlarmTime->validateEdit())
         return false;
+    if (!ui->MaskEditWarnTime->validateEdit())
+        return false;
     // Parsed into copies: a time that fails half-way is never applied in part.
     TCounterTime revFrom = Form1->RevFromTime;
     TCounterTime alarmAt = Form1->AlarmAtTime;
@@ -172,11 +237,15 @@ bool TForm2::BitBtnOKClick()
         Form1->ParseTime(ui->MaskEditReverseFrom->timeText(), revFrom);
     if (alarm)
         Form1->ParseTime(ui->MaskEditAlarmTime->timeText(), alarmAt);
+    TCounterTime warnAt = Form1->WarnAtTime;
+    Form1->ParseTime(ui->MaskEditWarnTime->timeText(), warnAt);
     if (reverse)
         Form1->RevFromTime = revFrom;
     Form1->ResetTimer();
     if (alarm)
         Form1->AlarmAtTime = alarmAt;
+    Form1->WarnAtTime = warnAt;
+    Q_EMIT Form1->PresetsChanged();
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include <QDialog>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Ui {
 class TForm2;
@@ -22,6 +24,13 @@ public:
     const std::unique_ptr<Ui::TForm2> ui;
 
     void RadioBtnCounterTypeClick();
+    // Counting on past zero leaves auto reset nothing to do: its box is greyed.
+    void CheckBoxOvertimeClick();
+    // The countdown presets, as eight-digit time texts, in the list's order.
+    std::vector<std::string> Presets() const;
+    void SetPresets(const std::vector<std::string> &times);
+    void BitBtnAddPresetClick();
+    void BitBtnRemovePresetClick();
     void CheckBoxEnableAlarmClick();
     void BitBtnSaveClick();
     // false when a selected time the user edited is incomplete: the dialog stays open,

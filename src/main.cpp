@@ -6,6 +6,8 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "CountKeeper.h"
+#include "CountdownMenu.h"
+#include "LapRecorder.h"
 #include "Platform.h"
 #include "RemoteClient.h"
 #include "RemoteControl.h"
@@ -42,6 +44,8 @@ int runTimer(int argc, char *argv[], const QString &timerName)
     StateStore state(timerName);
     std::unique_ptr<WindowPlacement> placement;
     std::unique_ptr<CountKeeper> keeper;
+    std::unique_ptr<LapRecorder> laps;
+    std::unique_ptr<CountdownMenu> countdowns;
     try {
         form1 = std::make_unique<TForm1>();
         Form1->UseTimerName(timerName);
@@ -49,9 +53,13 @@ int runTimer(int argc, char *argv[], const QString &timerName)
         placement = std::make_unique<WindowPlacement>(*Form1, state);
         placement->Restore();
         QObject::connect(Form1, &TForm1::Closed, placement.get(), &WindowPlacement::Save);
+        laps = std::make_unique<LapRecorder>(*Form1, timerName);
+        countdowns = std::make_unique<CountdownMenu>(*Form1, state);
         keeper = std::make_unique<CountKeeper>(*Form1, state);
-        keeper->Resume();
+        keeper->AttachLaps(*laps);
         remote.Attach(*Form1);
+        remote.AttachLaps(*laps);
+        keeper->Resume();
         Form1->show();
     } catch (...) {
         TApplication::ShowException(std::current_exception());
@@ -69,6 +77,8 @@ int runTimer(int argc, char *argv[], const QString &timerName)
     });
     const int status = TApplication::exec();
     keeper.reset();
+    countdowns.reset();
+    laps.reset();
     placement.reset();
     form2.reset();
     form1.reset();

@@ -141,10 +141,11 @@ private Q_SLOTS:
         QCOMPARE(m_form2->windowType(), Qt::Tool);
         QVERIFY(flags & Qt::WindowTitleHint);
         QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint)));
-        // Fixed size: 270 high, and 528 wide unless the captions of the installed face
-        // need the layout stretched sideways (then every control stretches with it).
+        // Fixed size: 270 high as drawn and the options' group below, and 528 wide unless
+        // the captions of the installed face need the layout stretched sideways (then every
+        // control stretches with it).
         QCOMPARE(m_form2->minimumSize(), m_form2->maximumSize());
-        QCOMPARE(m_form2->height(), 270);
+        QCOMPARE(m_form2->height(), 465);
         QVERIFY(m_form2->width() >= 528);
         QCOMPARE(m_form2->pos(), QPoint(251, 185));
         QCOMPARE(m_form2->font().pixelSize(), 15);
@@ -188,6 +189,17 @@ private Q_SLOTS:
         row("BitBtnSave", "TForm2", {224, 240, 81, 25}, "&Save", true, false);
         row("BitBtnOK", "TForm2", {352, 240, 83, 25}, "&OK", true, false);
         row("BitBtnCancel", "TForm2", {440, 240, 83, 25}, "&Cancel", true, false);
+        // The options beyond them, in a group of their own below.
+        row("GroupBoxExtras", "TForm2", {8, 272, 513, 185}, "Extras", true, false);
+        row("LabelWarnTime", "GroupBoxExtras", {16, 24, 129, 23}, "&Warn before the end:", true, false);
+        row("MaskEditWarnTime", "GroupBoxExtras", {152, 24, 80, 23}, "00:00:00.00", true, false);
+        row("CheckBoxOvertime", "GroupBoxExtras", {272, 24, 209, 25}, "Count on past &zero", true, false);
+        row("CheckBoxRepeatSound", "GroupBoxExtras", {16, 52, 233, 25}, "&Ring until stopped", true, false);
+        row("CheckBoxShowProgress", "GroupBoxExtras", {272, 52, 209, 25}, "Show &progress", true, false);
+        row("CheckBoxNotify", "GroupBoxExtras", {16, 80, 233, 25}, "Desktop &notification", true, true);
+        row("LabelPresets", "GroupBoxExtras", {16, 112, 129, 23}, "Countdown pr&esets:", true, false);
+        row("BitBtnAddPreset", "GroupBoxExtras", {368, 112, 137, 25}, "A&dd Start Time", true, false);
+        row("BitBtnRemovePreset", "GroupBoxExtras", {368, 144, 137, 25}, "Re&move", false, false);
     }
     void controls()
     {
@@ -252,6 +264,14 @@ private Q_SLOTS:
                                            d->BitBtnSave,
                                            d->BitBtnOK,
                                            d->BitBtnCancel,
+                                           d->MaskEditWarnTime,
+                                           d->CheckBoxOvertime,
+                                           d->CheckBoxRepeatSound,
+                                           d->CheckBoxShowProgress,
+                                           d->CheckBoxNotify,
+                                           d->ListPresets,
+                                           d->BitBtnAddPreset,
+                                           d->BitBtnRemovePreset, // the list's focus made its first item current
                                            d->RadioBtnReverse};
         d->RadioBtnReverse->setFocus(Qt::TabFocusReason);
         QList<QWidget *> visited = {QApplication::focusWidget()};

@@ -228,9 +228,8 @@ private Q_SLOTS:
         QCOMPARE(m_form1->IsRunning(), running);
         QCOMPARE(alarmsRaised.size(), alarms);
         const qint64 shown = hundredths(m_form1->CurTime);
-        if (running)
-            QVERIFY2(shown >= hundredths(expected) && shown <= hundredths(expected) + 50,
-                     qPrintable(QString::number(shown)));
+        if (running) // and it goes on: a tick or two may have passed since, up or down
+            QVERIFY2(qAbs(shown - hundredths(expected)) <= 50, qPrintable(QString::number(shown)));
         else
             QCOMPARE(shown, hundredths(expected));
         QCOMPARE(m_form2->ui->RadioBtnForward->isChecked(), direction == "up");

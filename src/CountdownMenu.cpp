@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+#include "CountdownMenu.h"
+
+#include "Application.h"
+#include "Presets.h"
+#include "StateStore.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "ui_Unit1.h"
+#include "ui_Unit2.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+const QString kFile = QStringLiteral("recent");
+const char *const kSection = "Recent";
+} // namespace
+
+CountdownMenu::CountdownMenu(TForm1 &form, StateStore &store) : m_form(form), m_store(store)
+{
+    const TIniFile file = m_store.Read(kFile);
+    const PresetList stored = ParsePresets(file.ReadString(kSection, "Times", std::string()));
+    m_recent = stored.times;
+    connect(&form, &TForm1::PresetsChanged, this, &CountdownMenu::rebuild);
+    connect(&form, &TForm1::RunningChanged, this, &CountdownMenu::onRunningChanged);
+    rebuild();
+}
+
+void CountdownMenu::rebuild()
+{
+    QMenu *menu = m_form.ui->NCountdown;
+    for (QAction *item : std::as_const(m_items)) {
+        m_form.removeAction(item);
+        item->deleteLater();
+    }
+    m_items.clear();
+    menu->clear();
+    m_edit = nullptr;
+
+    const std::vector<std::string> presets = Form2->Presets();
+    // Recent times that have become presets since are not shown twice.
+    const std::vector<std::string> recent = [&] {
+        std::vector<std::string> shown;
+        for (auto it = m_recent.rbegin(); it != m_recent.rend(); ++it)
+            shown = AddRecent(shown, *it, presets);
+        return shown;
+    }();
+    const auto add = [this, menu](const std::string &time) {
+        auto *item = menu->addAction(QString::fromStdString(PresetCaption(time)));
+        const int index = int(m_items.size());
+        if (index < 9)
+            item->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + index)));
+        item->setShortcutContext(Qt::WindowShortcut);
+        m_form.addAction(item);
+        connect(item, &QAction::triggered, this, [this, time] {
+            TApplication::Guard([this, &time] {
+                TCounterTime from;
+                m_form.ParseTime(QString::fromStdString(time), from);
+                m_form.SetCountdown(from);
+            });
+        });
+        m_items.append(item);
+    };
+    for (const std::string &time : presets)
+        add(time);
+    if (!presets.empty() && !recent.empty())
+        menu->addSeparator();
+    for (const std::string &time : recent)
+        add(time);
+    if (m_items.isEmpty())
+        menu->addAction(QStringLiteral("No presets"))->setEnabled(false);
+    menu->addSeparator();
+    // Where the presets are edited, as discoverable as the presets themselves.
+    m_edit = menu->addAction(QStringLiteral("Edit Presets..."));
+    m_edit->setEnabled(!m_form.IsRunning());
+    connect(m_edit, &QAction::triggered, &m_form, [this] { m_form.ui->NTimerSetting->trigger(); });
+}
+
+void CountdownMenu::onRunningChanged(bool running)
+{
+    if (m_edit)
+        m_edit->setEnabled(!running);
+    // A countdown starting from its start time makes that time recent; one continuing
+    // after a pause does not.
+    if (!running || Form2->ui->RadioBtnForward->isChecked() || !IsTimeEqual(m_form.CurTime, m_form.RevFromTime))
+        return;
+    const std::string started = Form2->ui->MaskEditReverseFrom->timeText().toStdString();
+    const std::vector<std::string> recent = AddRecent(m_recent, started, Form2->Presets());
+    if (recent == m_recent)
+        return;
+    m_recent = recent;
+    TIniFile file = m_store.Read(kFile);
+    file.WriteString(kSection, "Times", FormatPresets(m_recent));
+    m_store.Write(file);
+    rebuild();
+}

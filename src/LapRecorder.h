@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// Laps of the running count: the Lap command (menu, "L", the command line, the bus), the
+// list of laps and its window. Reset clears them; they are kept with a running count.
+#pragma once
+
+#include "Laps.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "LapWindow.h"
+class TForm1;
+
+class LapRecorder : public QObject {
+    Q_OBJECT
+public:
+    LapRecorder(TForm1 &form, const QString &timerName);
+
+    // While the count runs, records a lap from the ticks counted up to this instant and
+    // shows the list; while stopped does nothing.
+    void Lap();
+    const LapList &Laps() const { return m_laps; }
+    // Laps of a count continued at start-up; shown when there are any.
+    void Restore(const LapList &laps);
+    // The list's window, made with the first lap.
+    LapWindow *Window() const { return m_window; }
+
+Q_SIGNALS:
+    // A lap was recorded or the list was cleared.
+    void LapsChanged();
+
+private:
+    void clear();
+    void showWindow();
+
+    TForm1 &m_form;
+    QString m_timerName;
+    LapList m_laps;
+    QPointer<LapWindow> m_window; // a child of the main window, which owns it
+};
