@@ -5,13 +5,16 @@
 // state:
 //  - SDL's audio thread runs the callback while a device is open. It reads the decoded
 //    samples (written before the device was opened, so SDL's thread creation orders
-//    them) and shares only atomics with the UI thread: the position, the playing flag,
-//    the count of silent buffers, the time of the first sample.
+//    them) and shares only atomics with the UI thread: the position, the playing and
+//    repeating flags, the frames played and a repetition's limit, the count of silent
+//    buffers, the time of the first sample. Stop only clears the playing flag, which the
+//    callback reads at the start of each buffer: it takes no lock, so it never waits for
+//    a buffer in flight.
 //  - The closer thread, one per player, made at the first device open. It sleeps on a
 //    condition variable and, when the callback has handed the device ~200 ms of silence
-//    (after Open, or after the end of the sound), closes the device. SDL2 keeps its audio
-//    thread running while a device is open, even paused, so closing is what makes an
-//    idle player cost no CPU wake-ups.
+//    (after Open, or after the sound has ended, been stopped or reached its limit),
+//    closes the device. SDL2 keeps its audio thread running while a device is open, even
+//    paused, so closing is what makes an idle player cost no CPU wake-ups.
 // Every SDL call of every player is made under one process-wide mutex (sdlMutex), which
 // also guards each player's device handle; the callback never takes it (SDL's close
 // joins the audio thread while the mutex is held).
@@ -48,6 +51,9 @@ constexpr sf_count_t kReadChunkFrames = 65536;
 constexpr int kIdleCloseMs = 200;
 // A Play with Wait waits for the sound plus this much before giving up.
 constexpr auto kWaitSlack = std::chrono::seconds(5);
+// Longest repetition (centuries): its length in frames, plus the frames played before a
+// single playback turned into it, stays far inside 64 bits at the highest rate.
+constexpr std::int64_t kMaxRepeatMs = std::numeric_limits<std::int64_t>::max() / 4 / TMediaPlayer::MaxRate;
 
 std::mutex &sdlMutex()
 {
@@ -110,6 +116,9 @@ struct TMediaPlayer::Impl {
     // Shared with the callback.
     std::atomic<std::int64_t> pos{0}; // next frame to play
     std::atomic<bool> playing{false};
+    std::atomic<bool> repeating{false}; // while playing: the last frame is followed by the first
+    std::atomic<std::int64_t> played{0}; // frames handed to the device since the sound started
+    std::atomic<std::int64_t> limit{0}; // while repeating: `played` at which it ends
     std::atomic<int> idleBuffers{0};
     std::atomic<bool> firstPending{false};
     std::atomic<std::int64_t> playStartedNs{0};
@@ -122,10 +131,14 @@ struct TMediaPlayer::Impl {
     bool quit = false; // guarded by wakeMutex
     std::thread closer;
 
+    // UI thread only: a Stop ended the sound, so the next one starts from the beginning.
+    bool rewind = false;
+
     static void SDLCALL callback(void *user, Uint8 *stream, int len) noexcept;
     void signal(bool requestClose) noexcept;
     void closerLoop() noexcept;
-    void startLocked() noexcept;
+    void startLocked(bool repeat, std::int64_t limitFrames) noexcept;
+    bool start(bool repeat, std::int64_t limitFrames, std::string &error); // false with SDL's text
     bool openDevice(); // sdlMutex held; false with SDL's error set
     void closeDevice() noexcept; // sdlMutex held
 };
@@ -138,16 +151,37 @@ void SDLCALL TMediaPlayer::Impl::callback(void *user, Uint8 *stream, int len) no
     const auto outFrames = static_cast<std::int64_t>(static_cast<std::size_t>(len) / frameBytes);
     std::int64_t n = 0;
     if (d.playing.load(std::memory_order_acquire)) {
-        const std::int64_t p = d.pos.load(std::memory_order_relaxed);
-        n = std::clamp<std::int64_t>(d.frames - p, 0, outFrames);
-        if (n > 0) {
-            std::memcpy(stream, d.samples.data() + p * d.channels, static_cast<std::size_t>(n) * frameBytes);
-            if (d.firstPending.exchange(false, std::memory_order_relaxed))
-                d.firstSampleNs.store(nowNs(), std::memory_order_relaxed);
+        std::int64_t p = d.pos.load(std::memory_order_relaxed);
+        const std::int64_t played = d.played.load(std::memory_order_relaxed);
+        bool ended = false;
+        if (d.repeating.load(std::memory_order_relaxed)) {
+            // From the last frame straight to the first, inside this buffer when the end
+            // falls in it; up to the limit and no further.
+            const std::int64_t limit = d.limit.load(std::memory_order_relaxed);
+            const std::int64_t want = std::clamp<std::int64_t>(limit - played, 0, outFrames);
+            while (n < want && d.frames > 0) {
+                if (p >= d.frames)
+                    p = 0;
+                const std::int64_t k = std::min(d.frames - p, want - n);
+                std::memcpy(stream + static_cast<std::size_t>(n) * frameBytes, d.samples.data() + p * d.channels,
+                            static_cast<std::size_t>(k) * frameBytes);
+                n += k;
+                p += k;
+            }
+            ended = played + n >= limit;
+        } else {
+            n = std::clamp<std::int64_t>(d.frames - p, 0, outFrames);
+            if (n > 0)
+                std::memcpy(stream, d.samples.data() + p * d.channels, static_cast<std::size_t>(n) * frameBytes);
+            p += n;
+            ended = p >= d.frames;
         }
-        d.pos.store(p + n, std::memory_order_relaxed);
+        if (n > 0 && d.firstPending.exchange(false, std::memory_order_relaxed))
+            d.firstSampleNs.store(nowNs(), std::memory_order_relaxed);
+        d.pos.store(p, std::memory_order_relaxed);
+        d.played.store(played + n, std::memory_order_relaxed);
         d.idleBuffers.store(0, std::memory_order_relaxed);
-        if (p + n >= d.frames) {
+        if (ended) {
             d.playing.store(false, std::memory_order_release);
             d.signal(false);
         }
@@ -189,15 +223,26 @@ void TMediaPlayer::Impl::closerLoop() noexcept
     }
 }
 
-// Starts the sound unless it plays: from the current position, from the start when the
-// last playback reached the end. sdlMutex held; SDL's device lock too when a device is open.
-void TMediaPlayer::Impl::startLocked() noexcept
+// Starts the sound unless it plays: once from the current position, from the start when
+// the last playback reached the end, was stopped or repeated; repeated from the start.
+// sdlMutex held; SDL's device lock too when a device is open.
+void TMediaPlayer::Impl::startLocked(bool repeat, std::int64_t limitFrames) noexcept
 {
     idleBuffers.store(0, std::memory_order_relaxed);
-    if (playing.load(std::memory_order_acquire))
-        return; // continues; not restarted
-    if (pos.load(std::memory_order_relaxed) >= frames)
+    if (playing.load(std::memory_order_acquire)) {
+        // Continues, not restarted; a single playback goes on as a repetition.
+        if (repeat && !repeating.load(std::memory_order_relaxed)) {
+            limit.store(played.load(std::memory_order_relaxed) + limitFrames, std::memory_order_relaxed);
+            repeating.store(true, std::memory_order_relaxed);
+        }
+        return;
+    }
+    if (repeat || rewind || repeating.load(std::memory_order_relaxed) || pos.load(std::memory_order_relaxed) >= frames)
         pos.store(0, std::memory_order_relaxed);
+    rewind = false;
+    repeating.store(repeat, std::memory_order_relaxed);
+    limit.store(limitFrames, std::memory_order_relaxed);
+    played.store(0, std::memory_order_relaxed);
     playStartedNs.store(nowNs(), std::memory_order_relaxed);
     firstSampleNs.store(0, std::memory_order_relaxed);
     firstPending.store(true, std::memory_order_relaxed);
@@ -242,6 +287,28 @@ bool TMediaPlayer::Impl::openDevice()
     return true;
 }
 
+bool TMediaPlayer::Impl::start(bool repeat, std::int64_t limitFrames, std::string &error)
+{
+    std::lock_guard g(sdlMutex());
+    // A device lost since (the sound server went away) is opened anew.
+    if (dev != 0 && SDL_GetAudioDeviceStatus(dev) == SDL_AUDIO_STOPPED)
+        closeDevice();
+    if (dev != 0) {
+        SDL_LockAudioDevice(dev);
+        startLocked(repeat, limitFrames);
+        SDL_UnlockAudioDevice(dev);
+        return true;
+    }
+    // Playing already when the device opens: its first buffer carries the sound.
+    startLocked(repeat, limitFrames);
+    if (openDevice())
+        return true;
+    playing.store(false, std::memory_order_release);
+    firstPending.store(false, std::memory_order_relaxed);
+    error = sdlError();
+    return false;
+}
+
 void TMediaPlayer::Impl::closeDevice() noexcept
 {
     if (dev == 0)
@@ -283,6 +350,9 @@ void TMediaPlayer::Close() noexcept
     d->rate = 0;
     d->frames = 0;
     d->pos.store(0, std::memory_order_relaxed);
+    d->repeating.store(false, std::memory_order_relaxed);
+    d->played.store(0, std::memory_order_relaxed);
+    d->rewind = false;
 }
 
 void TMediaPlayer::Open()
@@ -375,28 +445,12 @@ void TMediaPlayer::Play()
     ErrorMessage = kNoError;
     if (d->frames == 0)
         return;
-    {
-        std::lock_guard g(sdlMutex());
-        // A device lost since (the sound server went away) is opened anew.
-        if (d->dev != 0 && SDL_GetAudioDeviceStatus(d->dev) == SDL_AUDIO_STOPPED)
-            d->closeDevice();
-        if (d->dev != 0) {
-            SDL_LockAudioDevice(d->dev);
-            d->startLocked();
-            SDL_UnlockAudioDevice(d->dev);
-        } else {
-            // Playing already when the device opens: its first buffer carries the sound.
-            d->startLocked();
-            if (!d->openDevice()) {
-                d->playing.store(false, std::memory_order_release);
-                d->firstPending.store(false, std::memory_order_relaxed);
-                Error = ErrDeviceOpen;
-                ErrorMessage = sdlError();
-                return;
-            }
-        }
+    if (!d->start(false, 0, ErrorMessage)) {
+        Error = ErrDeviceOpen;
+        return;
     }
-    if (wait) {
+    // A repetition goes on until Stop, which this thread would have to make.
+    if (wait && !d->repeating.load(std::memory_order_relaxed)) {
         const auto left = d->frames - std::min(d->frames, d->pos.load(std::memory_order_relaxed));
         const auto timeout = std::chrono::milliseconds(left * 1000 / d->rate) + kWaitSlack;
         std::unique_lock lk(d->wakeMutex);
@@ -404,9 +458,35 @@ void TMediaPlayer::Play()
     }
 }
 
+void TMediaPlayer::PlayRepeated(std::chrono::milliseconds limit)
+{
+    if (!d->open)
+        throw EMCIDeviceError(kNotOpen);
+    Error = 0;
+    ErrorMessage = kNoError;
+    const std::int64_t ms = std::clamp<std::int64_t>(limit.count(), 0, kMaxRepeatMs);
+    const std::int64_t limitFrames = (ms * d->rate + 500) / 1000;
+    // Nothing to repeat: the callback would go round an empty sound for ever.
+    if (d->frames == 0 || limitFrames == 0)
+        return;
+    if (!d->start(true, limitFrames, ErrorMessage))
+        Error = ErrDeviceOpen;
+}
+
+void TMediaPlayer::Stop() noexcept
+{
+    if (d->playing.exchange(false, std::memory_order_acq_rel))
+        d->rewind = true;
+}
+
 bool TMediaPlayer::IsPlaying() const
 {
     return d->playing.load(std::memory_order_acquire);
+}
+
+std::int64_t TMediaPlayer::FramesPlayed() const
+{
+    return d->played.load(std::memory_order_relaxed);
 }
 
 bool TMediaPlayer::IsDeviceOpen() const

@@ -4,6 +4,7 @@
 
 #include "Errors.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,14 +16,16 @@ public:
 };
 
 // Decodes the whole file at Open (libsndfile) so that Play does no file or decoder
-// work, and plays through SDL2 audio from the current position. One file at a time;
-// only used on the UI thread (the SDL callback and the player's closer thread share
-// only atomics and their own locks with it).
+// work, and plays through SDL2 audio from the current position, once (Play) or again
+// and again without a gap until stopped or a time limit (PlayRepeated). One file at a
+// time; only used on the UI thread (the SDL callback and the player's closer thread
+// share only atomics and their own locks with it).
 //
 // Power: the SDL device is open only around a playback (and for a short moment after
 // Open, which checks that it can be opened). It closes by itself about 200 ms of device
-// time after the sound has ended, so an idle player costs no CPU wake-ups; Play opens it
-// again when needed (a few milliseconds).
+// time after the sound has ended, been stopped or reached its limit, so an idle player
+// costs no CPU wake-ups; Play and PlayRepeated open it again when needed (a few
+// milliseconds).
 //
 // Error numbers (Error) and their texts (ErrorMessage):
 //   0           success ("No error.")
@@ -65,20 +68,38 @@ public:
     // sets it back to true (the default) afterwards. PlayWave sets it false.
     bool Wait = true;
     // From the current position, rewinding first when the last playback reached the
-    // end; a request while the sound plays continues it. Throws "No MCI device open"
-    // when no file is open; a failure of the device only sets Error.
+    // end, was stopped or repeated; a request while the sound plays continues it (one
+    // while it repeats does not wait: it would wait for Stop). Throws "No MCI device open" when no
+    // file is open; a failure of the device only sets Error.
     void Play();
+    // Plays the sound from its first frame again and again, the last frame followed
+    // straight by the first, without waiting (Wait is not looked at). It ends by itself
+    // once `limit` of device time has been played, counted in frames (limit * rate,
+    // rounded to the nearest frame), or at Stop, Close or Open. A request while it
+    // repeats changes nothing, the limit included; one while the sound plays once makes
+    // it repeat from where it is, the limit counted from then. A sound of length 0 or a
+    // limit of 0 or less plays nothing. Errors as Play.
+    void PlayRepeated(std::chrono::milliseconds limit);
+    // Silences the sound at once: the next buffer the device asks for (about 10 ms) is
+    // silent. Returns without waiting for the device; the next Play or PlayRepeated
+    // starts from the first frame. Does nothing when nothing plays or no file is open.
+    void Stop() noexcept;
     // Code of the last command, 0 for success, and its text.
     int Error = 0;
     std::string ErrorMessage;
 
-    // For tests and the benchmark: whether the sound is playing now.
+    // For tests and the benchmark: whether the sound is playing now (also while it
+    // repeats).
     bool IsPlaying() const;
+    // For tests: frames of sound handed to the device since the last Play or
+    // PlayRepeated that started one (the wrap of a repetition does not reset it).
+    std::int64_t FramesPlayed() const;
     // For tests and the benchmark: whether the SDL audio device is open now (it closes
-    // by itself after the sound has ended; the disk driver's file is complete then).
+    // by itself after the sound has ended or been stopped; the disk driver's file is
+    // complete then).
     bool IsDeviceOpen() const;
-    // For the benchmark: steady_clock times (ns since its epoch) of the last Play that
-    // started a sound, and of the moment its first sample was handed to the device (0
+    // For the benchmark: steady_clock times (ns since its epoch) of the last Play or
+    // PlayRepeated that started a sound, and of the moment its first sample was handed to the device (0
     // until then).
     std::int64_t PlayStartedNs() const;
     std::int64_t FirstSampleNs() const;
