@@ -13,6 +13,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -145,6 +146,50 @@ int countCopies(const std::vector<float> &out, const std::vector<float> &sound, 
     return copies;
 }
 
+// How many frames of `sound` the device output holds, played from its first frame and
+// round again, its last frame followed straight by its first, with only silence before
+// and after; -1 when anything else is there (a gap, a restart, a skipped frame, sound
+// after the end). The sound must have no silent frame, so that a gap cannot pass as sound.
+qint64 repeatedFrames(const std::vector<float> &out, const Sound &sound, QString *why)
+{
+    const auto ch = std::size_t(sound.channels);
+    const qint64 n = sound.frames();
+    const auto silent = [ch](const float *frame) {
+        return std::all_of(frame, frame + ch, [](float v) { return v == 0.0f; });
+    };
+    for (qint64 k = 0; k < n; ++k)
+        if (silent(&sound.samples[std::size_t(k) * ch])) {
+            *why = QStringLiteral("the fixture has a silent frame at %1").arg(k);
+            return -1;
+        }
+    const qint64 outFrames = qint64(out.size() / ch);
+    qint64 at = 0;
+    while (at < outFrames && silent(&out[std::size_t(at) * ch]))
+        ++at;
+    qint64 len = 0;
+    while (n > 0 && at < outFrames
+           && std::equal(out.begin() + std::ptrdiff_t(at * sound.channels),
+                         out.begin() + std::ptrdiff_t((at + 1) * sound.channels),
+                         sound.samples.begin() + std::ptrdiff_t(len % n * sound.channels))) {
+        ++at;
+        ++len;
+    }
+    if (at < outFrames && !silent(&out[std::size_t(at) * ch])) {
+        *why = QStringLiteral("frame %1 of the repetition (frame %2 of the sound) differs: %3 instead of %4")
+                   .arg(len)
+                   .arg(len % std::max<qint64>(n, 1))
+                   .arg(out[std::size_t(at) * ch])
+                   .arg(n ? sound.samples[std::size_t(len % n) * ch] : 0.0f);
+        return -1;
+    }
+    for (qint64 gap = at; at < outFrames; ++at)
+        if (!silent(&out[std::size_t(at) * ch])) {
+            *why = QStringLiteral("a gap of %1 frames after frame %2 of the repetition").arg(at - gap).arg(len);
+            return -1;
+        }
+    return len;
+}
+
 QSet<int> threadIds()
 {
     QSet<int> ids;
@@ -166,6 +211,9 @@ qint64 voluntarySwitches(int tid)
     return 0;
 }
 
+// How a test asks for the sound.
+enum Request { PlayOnce, PlayAndWait, Repeat };
+
 qint64 expectedLengthMs(qint64 frames, int rate)
 {
     return (frames * 1000 + rate - 1) / rate;
@@ -184,20 +232,39 @@ private:
     QString fixture(const QString &name) const { return QDir(m_env.path()).filePath(name); }
     void setDiskDelay(int ms) { qputenv("SDL_DISKAUDIODELAY", QByteArray::number(ms)); }
     // Waits for the sound to end and the device to close by itself (the disk file is
-    // complete then); how many copies of `sound` reached the device, -1 for anything else.
-    int copiesHeard(TMediaPlayer &p, const std::vector<float> &sound, int channels)
+    // complete then).
+    static bool waitUntilQuiet(TMediaPlayer &p)
     {
         QElapsedTimer t;
         t.start();
         while (p.IsPlaying() || p.IsDeviceOpen()) {
             if (t.elapsed() > kTimeoutMs) {
                 qWarning("the sound did not end or the device did not close");
-                return -2;
+                return false;
             }
             QTest::qWait(5);
         }
+        return true;
+    }
+    // How many copies of `sound` reached the device, -1 for anything else.
+    int copiesHeard(TMediaPlayer &p, const std::vector<float> &sound, int channels)
+    {
+        if (!waitUntilQuiet(p))
+            return -2;
         QString why;
         const int n = countCopies(readDeviceOutput(m_env.audioFile()), sound, channels, &why);
+        if (n < 0)
+            qWarning("%s", qPrintable(why));
+        return n;
+    }
+    // How many frames of `sound`, repeated without a gap, reached the device (see
+    // repeatedFrames), -1 for anything else.
+    qint64 repeatedHeard(TMediaPlayer &p, const Sound &sound)
+    {
+        if (!waitUntilQuiet(p))
+            return -2;
+        QString why;
+        const qint64 n = repeatedFrames(readDeviceOutput(m_env.audioFile()), sound, &why);
         if (n < 0)
             qWarning("%s", qPrintable(why));
         return n;
@@ -226,6 +293,8 @@ private Q_SLOTS:
         QCOMPARE(p.Error, 0);
         QVERIFY_THROWS_EXCEPTION(EMCIDeviceError, p.Length());
         QVERIFY_THROWS_EXCEPTION(EMCIDeviceError, p.Play());
+        QVERIFY_THROWS_EXCEPTION(EMCIDeviceError, p.PlayRepeated(10min));
+        p.Stop(); // nothing to stop: no exception
         try {
             (void)p.Length();
         } catch (const EMCIDeviceError &e) {
@@ -311,26 +380,152 @@ private Q_SLOTS:
         QVERIFY(p.FirstSampleNs() >= p.PlayStartedNs());
     }
 
-    // The second of two quick requests finds the sound playing: it continues, the sound
-    // is heard once.
+    void twoPlaysInQuickSuccession_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::newRow("play, then play") << int(PlayOnce) << int(PlayOnce);
+        QTest::newRow("repeat, then play") << int(Repeat) << int(PlayOnce);
+        QTest::newRow("repeat, then play with Wait: no wait") << int(Repeat) << int(PlayAndWait);
+        QTest::newRow("repeat, then repeat with another limit: kept") << int(Repeat) << int(Repeat);
+        QTest::newRow("play, then repeat: repeats from where it is") << int(PlayOnce) << int(Repeat);
+    }
+
+    // The second of two quick requests finds the sound playing: it continues, not
+    // restarted. A repetition keeps its limit; a single playback turns into one.
     void twoPlaysInQuickSuccession()
     {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        constexpr auto kFirstLimit = 1000ms, kSecondLimit = 600ms; // 8000 and 4800 frames at 8 kHz
         setDiskDelay(10); // 128-frame buffers at 8 kHz: 0.5 s of sound takes ~0.3 s
         TMediaPlayer p;
         p.FileName = m_tone.toStdString();
         p.Open();
         QTRY_VERIFY_WITH_TIMEOUT(!p.IsDeviceOpen(), kTimeoutMs);
-        p.Wait = false;
-        p.Play();
+        const auto request = [&p](int kind, std::chrono::milliseconds limit) {
+            if (kind == Repeat) {
+                p.PlayRepeated(limit);
+            } else {
+                p.Wait = kind == PlayAndWait;
+                p.Play();
+            }
+        };
+        request(first, kFirstLimit);
         QVERIFY(p.IsPlaying());
         std::this_thread::sleep_for(60ms);
         QVERIFY(p.IsPlaying());
         const qint64 started = p.PlayStartedNs();
-        p.Wait = false;
-        p.Play();
+        const qint64 before = p.FramesPlayed();
+        request(second, kSecondLimit);
+        const qint64 after = p.FramesPlayed();
         QCOMPARE(p.Error, 0);
         QVERIFY(p.IsPlaying());
         QCOMPARE(p.PlayStartedNs(), started); // not restarted
+        const qint64 heard = repeatedHeard(p, m_toneDecoded);
+        QCOMPARE(p.FramesPlayed(), heard);
+        if (first == Repeat) {
+            QCOMPARE(heard, qint64(8000));
+        } else if (second == Repeat) {
+            // The limit counts from the request, somewhere between the two readings.
+            QVERIFY2(
+                heard - 4800 >= before && heard - 4800 <= after,
+                qPrintable(
+                    QStringLiteral("%1 frames, the request came after %2 to %3").arg(heard).arg(before).arg(after)));
+            QVERIFY(heard > m_toneDecoded.frames()); // went round
+        } else {
+            QCOMPARE(heard, m_toneDecoded.frames());
+        }
+    }
+
+    void repeatsWithoutGapUntilLimit_data()
+    {
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<qint64>("soundFrames");
+        QTest::addColumn<int>("limitMs");
+        QTest::addColumn<qint64>("heardFrames");
+
+        // Buffers of 128 frames at 8 kHz, 512 at 44.1 kHz: the ends fall inside them.
+        QTest::newRow("sound ends inside a buffer") << 8000 << 1 << qint64(1000) << 300 << qint64(2400);
+        QTest::newRow("sound shorter than a buffer") << 8000 << 1 << qint64(50) << 300 << qint64(2400);
+        QTest::newRow("one frame") << 8000 << 1 << qint64(1) << 300 << qint64(2400);
+        QTest::newRow("stereo 44.1k") << 44100 << 2 << qint64(10000) << 300 << qint64(13230);
+        QTest::newRow("limit inside the first play") << 8000 << 1 << qint64(4000) << 300 << qint64(2400);
+        QTest::newRow("limit rounded to the nearest frame") << 22050 << 1 << qint64(1000) << 301 << qint64(6637);
+        QTest::newRow("limit of 0 plays nothing") << 8000 << 1 << qint64(1000) << 0 << qint64(0);
+    }
+
+    // PlayRepeated hands the device the sound again and again, sample for sample, the
+    // last frame followed straight by the first, until exactly the limit's worth of
+    // frames has been played; then silence, and the device closes by itself.
+    void repeatsWithoutGapUntilLimit()
+    {
+        QFETCH(int, rate);
+        QFETCH(int, channels);
+        QFETCH(qint64, soundFrames);
+        QFETCH(int, limitMs);
+        QFETCH(qint64, heardFrames);
+
+        const QString path = fixture(QStringLiteral("repeat.wav"));
+        QVERIFY(writeSound(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, makeTone(rate, channels, soundFrames)));
+        const Sound expected = readSound(path);
+        QCOMPARE(expected.frames(), soundFrames);
+        // Sound at both ends, so that a gap at the wrap would show.
+        QVERIFY(expected.samples.front() != 0.0f);
+        QVERIFY(expected.samples.back() != 0.0f);
+
+        TMediaPlayer p;
+        p.FileName = path.toStdString();
+        p.Open();
+        QTRY_VERIFY_WITH_TIMEOUT(!p.IsDeviceOpen(), kTimeoutMs);
+        p.PlayRepeated(std::chrono::milliseconds(limitMs));
+        QCOMPARE(p.Error, 0);
+        QCOMPARE(repeatedHeard(p, expected), heardFrames);
+        QCOMPARE(p.FramesPlayed(), heardFrames);
+        QVERIFY(!p.IsPlaying());
+    }
+
+    void stopSilencesAtOnce_data()
+    {
+        QTest::addColumn<bool>("repeated");
+        QTest::addColumn<qint64>("stopAfter"); // frames played, at least
+        QTest::newRow("repeating, past a wrap") << true << qint64(6000);
+        QTest::newRow("playing once") << false << qint64(1000);
+    }
+
+    // Stop silences the sound from the next buffer on: the device gets at most the
+    // buffer being filled and the one after (2 x 128 frames at 8 kHz) beyond what had
+    // been played when Stop was called, then silence, and closes by itself. The next
+    // Play starts from the first frame.
+    void stopSilencesAtOnce()
+    {
+        QFETCH(bool, repeated);
+        QFETCH(qint64, stopAfter);
+        constexpr qint64 kTwoBuffers = 2 * 128;
+        setDiskDelay(10);
+        TMediaPlayer p;
+        p.FileName = m_tone.toStdString();
+        p.Open();
+        QTRY_VERIFY_WITH_TIMEOUT(!p.IsDeviceOpen(), kTimeoutMs);
+        if (repeated) {
+            p.PlayRepeated(10min);
+        } else {
+            p.Wait = false;
+            p.Play();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(p.FramesPlayed() >= stopAfter, kTimeoutMs);
+        const qint64 played = p.FramesPlayed();
+        p.Stop();
+        QVERIFY(!p.IsPlaying());
+        const qint64 heard = repeatedHeard(p, m_toneDecoded);
+        QVERIFY2(heard >= played && heard <= played + kTwoBuffers,
+                 qPrintable(QStringLiteral("%1 frames heard, %2 played at the stop").arg(heard).arg(played)));
+        QCOMPARE(p.FramesPlayed(), heard);
+
+        setDiskDelay(0);
+        p.Wait = false;
+        p.Play();
         QCOMPARE(copiesHeard(p, m_toneDecoded.samples, 1), 1);
     }
 
@@ -381,17 +576,38 @@ private Q_SLOTS:
         QVERIFY(t.elapsed() >= 200); // 32 buffers of 10 ms
     }
 
-    // Opening the file again stops the sound; the next Play starts from the beginning.
+    void reopenSameFileRestarts_data()
+    {
+        QTest::addColumn<bool>("repeated");
+        QTest::addColumn<bool>("closeFirst");
+        QTest::newRow("playing once") << false << false;
+        QTest::newRow("repeating") << true << false;
+        QTest::newRow("repeating, closed first") << true << true;
+    }
+
+    // Opening the file again (or closing it) stops the sound, a repetition too; the next
+    // Play starts from the beginning and plays once.
     void reopenSameFileRestarts()
     {
+        QFETCH(bool, repeated);
+        QFETCH(bool, closeFirst);
         setDiskDelay(10);
         TMediaPlayer p;
         p.FileName = m_tone.toStdString();
         p.Open();
-        p.Wait = false;
-        p.Play();
+        if (repeated) {
+            p.PlayRepeated(10min);
+        } else {
+            p.Wait = false;
+            p.Play();
+        }
         std::this_thread::sleep_for(80ms);
         QVERIFY(p.IsPlaying());
+        if (closeFirst) {
+            p.Close();
+            QVERIFY(!p.IsPlaying());
+            QVERIFY(!p.IsDeviceOpen());
+        }
         p.Open();
         QCOMPARE(p.Error, 0);
         QVERIFY(!p.IsPlaying());
@@ -506,18 +722,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("bytes"); // kept of the 44-byte header and 1000 frames of PCM 16
         QTest::addColumn<int>("frames"); // that libsndfile then reads
-        QTest::newRow("header only") << 44 << 0;
-        QTest::newRow("cut in the data") << 44 + 500 << 250;
-        QTest::newRow("cut mid-frame") << 44 + 501 << 250;
-        QTest::newRow("whole") << 44 + 2000 << 1000;
+        QTest::addColumn<bool>("repeated");
+        QTest::newRow("header only") << 44 << 0 << false;
+        QTest::newRow("header only, repeated") << 44 << 0 << true;
+        QTest::newRow("cut in the data") << 44 + 500 << 250 << false;
+        QTest::newRow("cut mid-frame") << 44 + 501 << 250 << false;
+        QTest::newRow("whole") << 44 + 2000 << 1000 << false;
     }
 
-    // A WAV cut off after its header opens with length 0 and plays nothing; one cut in its
-    // data plays what is there.
+    // A WAV cut off after its header opens with length 0 and plays nothing, repeated
+    // too (nothing goes round an empty sound); one cut in its data plays what is there.
     void shortWav()
     {
         QFETCH(int, bytes);
         QFETCH(int, frames);
+        QFETCH(bool, repeated);
         const QString whole = fixture(QStringLiteral("whole.wav"));
         QVERIFY(writeSound(whole, SF_FORMAT_WAV | SF_FORMAT_PCM_16, makeTone(8000, 1, 1000)));
         QFile in(whole);
@@ -537,8 +756,13 @@ private Q_SLOTS:
         p.Open();
         QCOMPARE(p.Error, 0);
         QCOMPARE(qint64(p.Length()), expectedLengthMs(frames, 8000));
-        p.Wait = false;
-        p.Play();
+        if (repeated) {
+            p.PlayRepeated(10min);
+            QVERIFY(!p.IsPlaying());
+        } else {
+            p.Wait = false;
+            p.Play();
+        }
         QCOMPARE(p.Error, 0);
         QCOMPARE(copiesHeard(p, expected.samples, 1), frames ? 1 : 0);
     }
@@ -562,6 +786,11 @@ private Q_SLOTS:
         qputenv("SDL_DISKAUDIOFILE", QDir(m_env.path()).filePath(QStringLiteral("no/such/dir/out.raw")).toLocal8Bit());
         p.Wait = false;
         p.Play(); // no exception
+        QCOMPARE(p.Error, TMediaPlayer::ErrDeviceOpen);
+        QVERIFY(!p.ErrorMessage.empty());
+        QVERIFY(!p.IsPlaying());
+        p.Error = 0;
+        p.PlayRepeated(10min);
         QCOMPARE(p.Error, TMediaPlayer::ErrDeviceOpen);
         QVERIFY(!p.ErrorMessage.empty());
         QVERIFY(!p.IsPlaying());
@@ -649,15 +878,27 @@ private Q_SLOTS:
         QCOMPARE(voluntarySwitches(closer) - s0, qint64(0));
     }
 
+    void destroyWhilePlaying_data()
+    {
+        QTest::addColumn<bool>("repeated");
+        QTest::newRow("playing once") << false;
+        QTest::newRow("repeating") << true;
+    }
+
     // Destroying the player while it plays stops the sound and returns.
     void destroyWhilePlaying()
     {
+        QFETCH(bool, repeated);
         setDiskDelay(10);
         auto p = std::make_unique<TMediaPlayer>();
         p->FileName = m_tone.toStdString();
         p->Open();
-        p->Wait = false;
-        p->Play();
+        if (repeated) {
+            p->PlayRepeated(10min);
+        } else {
+            p->Wait = false;
+            p->Play();
+        }
         std::this_thread::sleep_for(30ms);
         QVERIFY(p->IsPlaying());
         QElapsedTimer t;
