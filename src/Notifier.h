@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+// The alarm's desktop notification: a client of the desktop's notification server
+// (org.freedesktop.Notifications on the session bus) that shows and withdraws it and
+// reports its buttons.
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class QDBusPendingCallWatcher;
+
+class Notifier : public QObject {
+    Q_OBJECT
+public:
+    // On the session bus.
+    explicit Notifier(QObject *parent = nullptr);
+    // On the given connection (a test's own, or one that never connected).
+    explicit Notifier(const QDBusConnection &bus, QObject *parent = nullptr);
+    // Withdraws the notification shown: its buttons would do nothing once this is gone.
+    ~Notifier() override;
+
+    // Shows the alarm's notification, replacing the one shown before: summary "Tickaro",
+    // the body given ("Time is up", or "Alarm at 00:05:00"), actions "Stop" and, when
+    // addMinute, "Add a Minute". critical: urgency 2 and no expiry (it stays until
+    // dismissed); else urgency 1 and the server's default expiry. Never waits for the
+    // server; without one (or without a bus) nothing happens.
+    void Show(const QString &body, bool critical, bool addMinute);
+    // Withdraws the notification shown, if any (the user stopped the alarm another way).
+    void Withdraw();
+
+Q_SIGNALS:
+    void StopRequested(); // its "Stop" action was invoked
+    void AddMinuteRequested(); // its "Add a Minute" action was invoked
+
+private Q_SLOTS:
+    void onActionInvoked(uint id, const QString &key, const QDBusMessage &message);
+    void onNotificationClosed(uint id, uint reason, const QDBusMessage &message);
+
+private:
+    struct Request {
+        QString body;
+        bool critical = false;
+        bool addMinute = false;
+    };
+    void notify(const Request &request);
+    void notifyReplied(QDBusPendingCallWatcher *watcher);
+    void close();
+    bool isOurs(uint id, const QDBusMessage &message) const;
+
+    QDBusConnection m_bus;
+    uint m_id = 0; // the notification shown, 0 while none is known
+    QString m_server; // the unique bus name of the server that showed it
+    bool m_awaitingReply = false; // a Notify is on its way; only one at a time
+    // What came while a Notify was on its way, done when its reply (its id) is in.
+    std::optional<Request> m_nextShow;
+    bool m_withdrawOnReply = false;
+};
