@@ -4,7 +4,10 @@
 #include "Unit1.h"
 
 #include "Platform.h"
+#include "ProgressStrip.h"
+#include "Unit2.h"
 #include "ui_Unit1.h"
+#include "ui_Unit2.h"
 
 #include <QCheckBox>
 #include <QFontDialog>
@@ -17,7 +20,25 @@
 void TForm1::FitWindowToText()
 {
     ui->StaticText1->adjustSize();
-    setFixedSize(ui->StaticText1->size());
+    QSize size = ui->StaticText1->size();
+    // The progress strip goes below the digits, never over them.
+    if (!m_progress->isHidden()) {
+        m_progress->setGeometry(0, size.height(), size.width(), ProgressStrip::Height);
+        size.rheight() += ProgressStrip::Height;
+    }
+    setFixedSize(size);
+}
+
+void TForm1::UpdateProgressShown()
+{
+    const bool countdown = Form2 && Form2->ui->RadioBtnReverse->isChecked();
+    ui->NAddMinute->setEnabled(countdown);
+    const bool shown = countdown && Form2->ui->CheckBoxShowProgress->isChecked();
+    if (shown == !m_progress->isHidden())
+        return;
+    m_progress->setVisible(shown);
+    FitWindowToText();
+    UpdateDisplay();
 }
 
 void TForm1::SetTransparency(int percent)

@@ -10,7 +10,7 @@ namespace {
 const QSet<QString> kPlainCommands = {QStringLiteral("start"), QStringLiteral("stop"), QStringLiteral("toggle"),
                                       QStringLiteral("reset"), QStringLiteral("lap"),  QStringLiteral("status"),
                                       QStringLiteral("show"),  QStringLiteral("quit")};
-const QSet<QString> kCommandsWithDuration = {QStringLiteral("countdown")};
+const QSet<QString> kCommandsWithDuration = {QStringLiteral("countdown"), QStringLiteral("add")};
 
 // The toolkit's options that take a value (QGuiApplication and the X11 platform).
 const QSet<QString> kToolkitOptionsWithValue = {
@@ -115,6 +115,7 @@ QString UsageText()
         "Commands, acting on the running timer:\n"
         "  start | stop | toggle | reset | lap   as the menu commands do\n"
         "  countdown DURATION                    count down from DURATION: set, reset to it, stopped\n"
+        "  add DURATION                          add DURATION to a countdown, running or stopped\n"
         "  status                                print the shown time, a tab, and \"running\" or \"stopped\"\n"
         "  show                                  raise and activate the window\n"
         "  quit                                  close as Exit does\n"

@@ -72,10 +72,12 @@ std::optional<RunningCount> readAnchor(const TIniFile &file)
     const std::optional<TCounterTime> start = readTime(file, "StartTime");
     const std::optional<std::int64_t> wall = readInt64(file, "WallClock");
     const std::optional<std::int64_t> boot = readInt64(file, "BootClock");
-    if (format != kFormat || (direction != "up" && direction != "down") || !value || !start || !wall || !boot)
+    if (format != kFormat || (direction != "up" && direction != "down" && direction != "over") || !value || !start
+        || !wall || !boot)
         return std::nullopt;
     return RunningCount{direction == "up", *value, *start,
-                        ClockReading{*wall, *boot, file.ReadString(kSection, "BootId", std::string())}};
+                        ClockReading{*wall, *boot, file.ReadString(kSection, "BootId", std::string())},
+                        direction == "over"};
 }
 
 } // namespace
@@ -85,6 +87,8 @@ CountKeeper::CountKeeper(TForm1 &form, StateStore &store) : m_form(form), m_stor
     connect(&form, &TForm1::RunningChanged, this, &CountKeeper::onRunningChanged);
     // After the tick that raised it, so a rule that stops the count goes first.
     connect(&form, &TForm1::AlarmRaised, this, &CountKeeper::reanchor, Qt::QueuedConnection);
+    // A minute added moves the count off its schedule's line: anchored anew.
+    connect(&form, &TForm1::CountAdjusted, this, &CountKeeper::reanchor);
     connect(&form, &TForm1::Closed, this, &CountKeeper::onClosed);
 }
 
@@ -111,7 +115,7 @@ CountRules CountKeeper::rules() const
     const auto &options = *Form2->ui;
     return CountRules{options.CheckBoxEnableAlarm->isChecked(), m_form.AlarmAtTime,
                       options.CheckBoxAlarmAtZero->isChecked(), options.CheckBoxStopWhenAlarm->isChecked(),
-                      options.CheckBoxAutoReset->isChecked()};
+                      options.CheckBoxAutoReset->isChecked(),   options.CheckBoxOvertime->isChecked()};
 }
 
 void CountKeeper::Resume()
@@ -129,8 +133,7 @@ void CountKeeper::Resume()
     auto &options = *Form2->ui;
     (anchor->forward ? options.RadioBtnForward : options.RadioBtnReverse)->setChecked(true);
     Form2->RadioBtnCounterTypeClick();
-    m_form.CurTime = resumed.count.value;
-    m_form.UpdateDisplay();
+    m_form.ShowValue(resumed.count.value, resumed.count.over);
     // The laps go with a count that goes on, or that ended without going back to its start.
     LapList laps;
     const bool reset = !resumed.count.running && IsTimeEqual(resumed.count.value, anchor->startTime);
@@ -151,7 +154,8 @@ void CountKeeper::onRunningChanged(bool running)
         return;
     }
     // Read at once: the timer's schedule started just now.
-    m_anchor = RunningCount{Form2->ui->RadioBtnForward->isChecked(), m_form.CurTime, m_form.RevFromTime, ReadClocks()};
+    m_anchor = RunningCount{Form2->ui->RadioBtnForward->isChecked(), m_form.CurTime, m_form.RevFromTime, ReadClocks(),
+                            m_form.IsOver()};
     m_ticksAtAnchor = m_form.AppliedTicks();
     write();
 }
@@ -164,6 +168,7 @@ void CountKeeper::reanchor()
         return;
     const auto ticks = static_cast<std::int64_t>(m_form.AppliedTicks() - m_ticksAtAnchor);
     m_anchor.value = m_form.CurTime;
+    m_anchor.over = m_form.IsOver();
     m_anchor.at.wallNs += ticks * kTickNs;
     m_anchor.at.bootNs += ticks * kTickNs;
     m_ticksAtAnchor = m_form.AppliedTicks();
@@ -180,7 +185,7 @@ void CountKeeper::write()
 {
     TIniFile file = m_store.Read(kFile);
     file.WriteInteger(kSection, "Format", kFormat);
-    file.WriteString(kSection, "Direction", m_anchor.forward ? "up" : "down");
+    file.WriteString(kSection, "Direction", m_anchor.forward ? "up" : m_anchor.over ? "over" : "down");
     file.WriteString(kSection, "Value", text(m_anchor.value));
     file.WriteString(kSection, "StartTime", text(m_anchor.startTime));
     file.WriteString(kSection, "WallClock", std::to_string(m_anchor.at.wallNs));

@@ -25,7 +25,10 @@ void LapRecorder::Lap()
     m_form.CatchUp(); // the lap is taken at this instant, to the tick
     if (!m_form.IsRunning()) // the ticks caught up with reached a rule that stopped it
         return;
-    m_laps.Record(LapTotal(m_form.CurTime, Form2->ui->RadioBtnForward->isChecked(), m_form.RevFromTime));
+    // Past zero a countdown has counted its whole start time and the overtime.
+    const bool forward = Form2->ui->RadioBtnForward->isChecked();
+    m_laps.Record(m_form.IsOver() ? TotalHundredths(m_form.RevFromTime) + TotalHundredths(m_form.CurTime)
+                                  : LapTotal(m_form.CurTime, forward, m_form.RevFromTime));
     showWindow();
     Q_EMIT LapsChanged();
 }

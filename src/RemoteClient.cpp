@@ -154,7 +154,7 @@ int RunCommand(const CommandLine &line)
         return 0;
     }
     QVariantList arguments;
-    if (command == QLatin1String("countdown"))
+    if (!line.argument.isEmpty())
         arguments << line.argument;
     return statusOf(call(bus, service, method, arguments));
 }

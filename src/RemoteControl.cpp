@@ -5,6 +5,7 @@
 #include "LapRecorder.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "ui_Unit2.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -99,26 +100,29 @@ bool RemoteControl::available()
 
 void RemoteControl::Start()
 {
-    if (available() && !m_form->IsRunning())
+    if (!available())
+        return;
+    m_form->SilenceAlarm();
+    if (!m_form->IsRunning())
         m_form->ControlTimer();
 }
 
 void RemoteControl::Stop()
 {
-    if (available() && m_form->IsRunning())
-        m_form->ControlTimer();
+    if (available())
+        m_form->StopCommand();
 }
 
 void RemoteControl::Toggle()
 {
     if (available())
-        m_form->ControlTimer();
+        m_form->StartStopCommand();
 }
 
 void RemoteControl::Reset()
 {
     if (available())
-        m_form->ResetTimer();
+        m_form->ResetCommand();
 }
 
 void RemoteControl::Lap()
@@ -136,6 +140,24 @@ void RemoteControl::Countdown(const QString &duration)
     }
     if (available())
         m_form->SetCountdown(parsed.value);
+}
+
+void RemoteControl::Add(const QString &duration)
+{
+    const DurationResult parsed = ParseDuration(duration.toStdString());
+    if (!parsed.ok) {
+        sendErrorReply(Remote::ErrorInvalidArgument, QString::fromStdString(parsed.error));
+        return;
+    }
+    if (!available())
+        return;
+    if (Form2->ui->RadioBtnForward->isChecked()) {
+        sendErrorReply(Remote::ErrorFailed,
+                       QStringLiteral("the timer counts forward; only a countdown can be added to"));
+        return;
+    }
+    m_form->SilenceAlarm();
+    m_form->AddToCountdown(TotalHundredths(parsed.value));
 }
 
 void RemoteControl::Show()

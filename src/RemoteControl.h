@@ -49,6 +49,7 @@ public Q_SLOTS:
     void Reset();
     void Lap();
     void Countdown(const QString &duration);
+    void Add(const QString &duration);
     void Show();
     void Quit();
 

@@ -5,6 +5,7 @@
 #include "Unit1.h"
 
 #include "Application.h"
+#include "ProgressStrip.h"
 #include "Unit2.h"
 #include "ui_Unit1.h"
 #include "ui_Unit2.h"
@@ -29,6 +30,8 @@ TForm1 *Form1 = nullptr;
 namespace {
 const QColor kRunningColor(0, 0, 0);
 const QColor kStoppedColor(128, 128, 128);
+const QColor kWarningColor(204, 102, 0);
+const QColor kOverColor(204, 0, 0);
 
 // The directory that holds the settings and the snapshot, created when missing.
 QString configDirectory()
@@ -59,6 +62,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     FontDialog1Font.setPixelSize(27);
     ui->StaticText1->setFont(FontDialog1Font);
     ui->StaticText1->installEventFilter(this);
+    m_progress = new ProgressStrip(this);
+    m_progress->hide();
     SetRunningSigns(false);
     ui->StaticText1->setAccessibleName(QStringLiteral("Time 00:00:00, stopped"));
     ui->StaticText1->setAccessibleDescription(
@@ -76,8 +81,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     for (QAction *action : actions())
         action->setShortcutContext(Qt::WindowShortcut);
 
-    connect(ui->NStart, &QAction::triggered, this, [this] { TApplication::Guard([this] { ControlTimer(); }); });
-    connect(ui->NReset, &QAction::triggered, this, [this] { TApplication::Guard([this] { ResetTimer(); }); });
+    connect(ui->NStart, &QAction::triggered, this, [this] { TApplication::Guard([this] { StartStopCommand(); }); });
+    connect(ui->NReset, &QAction::triggered, this, [this] { TApplication::Guard([this] { ResetCommand(); }); });
+    ui->NAddMinute->setShortcuts({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)});
+    connect(ui->NAddMinute, &QAction::triggered, this, [this] { TApplication::Guard([this] { AddMinuteCommand(); }); });
     connect(ui->NTimerSetting, &QAction::triggered, this,
             [this] { TApplication::Guard([this] { NTimerSettingClick(); }); });
     // Each appearance command is a change of the settings.
@@ -161,9 +168,12 @@ void TForm1::SetRunningSigns(bool running)
 {
     ui->NStart->setText(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
     ui->NLap->setEnabled(running);
+    // Grey while stopped, whatever else holds; counting: red past zero, orange in the warning.
+    const QColor colour = !running ? kStoppedColor : m_over ? kOverColor : m_warning ? kWarningColor : kRunningColor;
     QPalette palette = ui->StaticText1->palette();
-    palette.setColor(QPalette::WindowText, running ? kRunningColor : kStoppedColor);
+    palette.setColor(QPalette::WindowText, colour);
     ui->StaticText1->setPalette(palette);
+    m_progress->SetColour(colour);
 }
 
 void TForm1::AnnounceTime(const QString &state)
@@ -178,7 +188,10 @@ void TForm1::AnnounceTime(const QString &state)
 void TForm1::ControlTimer()
 {
     if (!MMTimer->FEnabled) {
-        m_tick = Form2->ui->RadioBtnForward->isChecked() ? &TForm1::CountUp : &TForm1::CountDown;
+        m_tick = Form2->ui->RadioBtnForward->isChecked() ? &TForm1::CountUp
+                 : m_over                                ? &TForm1::CountOver
+                                                         : &TForm1::CountDown;
+        UpdateWarning();
         MMTimer->FOnTimer = &TForm1::TickHandOver;
         MMTimer->FUserData = this;
         ScheduleHandOver();
@@ -198,6 +211,52 @@ void TForm1::ControlTimer()
     Q_EMIT RunningChanged(MMTimer->FEnabled);
 }
 
+void TForm1::StartStopCommand()
+{
+    if (SilenceAlarm() && !IsRunning())
+        return;
+    ControlTimer();
+}
+
+void TForm1::StopCommand()
+{
+    SilenceAlarm();
+    if (IsRunning())
+        ControlTimer();
+}
+
+void TForm1::ResetCommand()
+{
+    SilenceAlarm();
+    ResetTimer();
+}
+
+void TForm1::AddMinuteCommand()
+{
+    SilenceAlarm();
+    AddToCountdown(6000);
+}
+
+void TForm1::AddToCountdown(std::int64_t hundredths)
+{
+    if (!Form2 || Form2->ui->RadioBtnForward->isChecked())
+        return;
+    CatchUp(); // added to the value of this instant
+    // Past zero the value counts the overtime: it is taken as negative.
+    const std::int64_t value = (m_over ? -TotalHundredths(CurTime) : TotalHundredths(CurTime)) + hundredths;
+    m_over = value < 0;
+    CurTime = FromHundredths(std::min(value < 0 ? -value : value, kCountCycle - 1));
+    if (IsRunning()) {
+        m_tick = m_over ? &TForm1::CountOver : &TForm1::CountDown;
+        ScheduleHandOver();
+    }
+    UpdateWarning();
+    SetRunningSigns(IsRunning());
+    UpdateDisplay();
+    AnnounceTime(IsRunning() ? QStringLiteral("counting") : QStringLiteral("stopped"));
+    Q_EMIT CountAdjusted();
+}
+
 void TForm1::CatchUp()
 {
     if (IsRunning() && !m_inTick)
@@ -213,6 +272,8 @@ void TForm1::ResetTimer()
         SetRunningSigns(false);
         ui->NTimerSetting->setEnabled(true);
     }
+    m_over = false;
+    m_warning = false;
     CurTime = Form2->ui->RadioBtnForward->isChecked() ? ZeroTime : RevFromTime;
     UpdateDisplay();
     AnnounceTime(QStringLiteral("reset"));
@@ -223,7 +284,8 @@ void TForm1::ResetTimer()
 
 QString TForm1::ShownText() const
 {
-    return QString::fromLatin1(FormatTime(CurTime, GetDisplayType()));
+    const QString text = QString::fromLatin1(FormatTime(CurTime, GetDisplayType()));
+    return m_over ? u'-' + text : text;
 }
 
 void TForm1::UpdateDisplay()
@@ -234,6 +296,10 @@ void TForm1::UpdateDisplay()
     }
     // The display ignores the text it already shows, so an unchanged caption costs nothing.
     ui->StaticText1->setText(ShownText());
+    if (m_progress->isVisible())
+        m_progress->SetFraction(m_over ? 0.0
+                                       : double(TotalHundredths(CurTime))
+                                             / double(std::max<std::int64_t>(TotalHundredths(RevFromTime), 1)));
 }
 
 void TForm1::TickHandOver(void *form)
@@ -255,16 +321,20 @@ void TForm1::PostHandOver()
 
 void TForm1::ScheduleHandOver()
 {
-    const bool forward = m_tick == &TForm1::CountUp;
+    const bool forward = m_tick != &TForm1::CountDown;
     std::int64_t quiet = StepsUntilShownChange(CurTime, GetDisplayType(), forward);
     const auto until = [&quiet](std::int64_t steps) {
         if (steps > 0 && steps < quiet)
             quiet = steps;
     };
-    if (Form2->ui->CheckBoxEnableAlarm->isChecked())
+    // Past zero no rule acts any more.
+    if (Form2->ui->CheckBoxEnableAlarm->isChecked() && m_tick != &TForm1::CountOver)
         until(StepsUntilEqual(CurTime, AlarmAtTime, forward));
-    if (!forward)
+    if (!forward) {
         until(StepsUntilEqual(CurTime, ZeroTime, false));
+        if (WarningSet() && !m_warning)
+            until(StepsUntilEqual(CurTime, WarnAtTime, false));
+    }
     m_quietTicks.store(static_cast<std::uint64_t>(std::max<std::int64_t>(quiet, 1)));
     // Ticks that came while the threshold was higher may already be enough.
     if (m_pendingTicks.load() >= m_quietTicks.load())
@@ -308,7 +378,7 @@ void TForm1::CountUp()
     UpdateDisplay();
     if (Form2->ui->CheckBoxEnableAlarm->isChecked() && IsTimeEqual(AlarmAtTime)) {
         ShowDeferredDisplay(); // the alarm starts with its moment on the display
-        PlayAlarm();
+        SoundAlarm(false);
         if (Form2->ui->CheckBoxStopWhenAlarm->isChecked())
             ControlTimer();
     }
@@ -318,20 +388,68 @@ void TForm1::CountDown()
 {
     StepDown(CurTime);
     UpdateDisplay();
+    UpdateWarning();
     const auto *options = Form2->ui.get();
+    const bool atZero = IsTimeEqual(ZeroTime);
     if (options->CheckBoxEnableAlarm->isChecked()
-        && (IsTimeEqual(AlarmAtTime) || (IsTimeEqual(ZeroTime) && options->CheckBoxAlarmAtZero->isChecked()))) {
+        && (IsTimeEqual(AlarmAtTime) || (atZero && options->CheckBoxAlarmAtZero->isChecked()))) {
         ShowDeferredDisplay(); // the alarm starts with its moment on the display
-        PlayAlarm();
+        SoundAlarm(atZero);
         if (options->CheckBoxStopWhenAlarm->isChecked())
             ControlTimer();
     }
-    if (IsTimeEqual(ZeroTime)) {
-        if (options->CheckBoxAutoReset->isChecked())
+    if (atZero) {
+        if (options->CheckBoxOvertime->isChecked())
+            EnterOvertime();
+        else if (options->CheckBoxAutoReset->isChecked())
             ResetTimer();
         else if (MMTimer->FEnabled)
             ControlTimer();
     }
+}
+
+void TForm1::EnterOvertime()
+{
+    // Running or stopped there by the alarm, the count is over from now on: the ticks that
+    // follow, also in this burst, count how far.
+    m_over = true;
+    m_warning = false;
+    m_tick = &TForm1::CountOver;
+    UpdateDisplay();
+    SetRunningSigns(IsRunning());
+    AnnounceTime(QStringLiteral("over"));
+}
+
+void TForm1::CountOver()
+{
+    StepUp(CurTime);
+    UpdateDisplay();
+}
+
+void TForm1::ShowValue(const TCounterTime &value, bool over)
+{
+    CurTime = value;
+    m_over = over;
+    UpdateWarning();
+    SetRunningSigns(IsRunning());
+    UpdateDisplay();
+}
+
+bool TForm1::WarningSet() const
+{
+    return !IsTimeEqual(WarnAtTime) && Form2 && Form2->ui->RadioBtnReverse->isChecked();
+}
+
+void TForm1::UpdateWarning()
+{
+    const std::int64_t left = TotalHundredths(CurTime);
+    const bool warning = !m_over && WarningSet() && left > 0 && left <= TotalHundredths(WarnAtTime);
+    if (warning == m_warning)
+        return;
+    m_warning = warning;
+    SetRunningSigns(IsRunning());
+    if (warning && IsRunning())
+        AnnounceTime(QStringLiteral("warning"));
 }
 
 bool TForm1::FormClose()
@@ -420,7 +538,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
             m_pressed = false;
             m_dragging = false;
             if (click)
-                TApplication::Guard([this] { ControlTimer(); });
+                TApplication::Guard([this] { StartStopCommand(); });
             return true;
         }
         break;

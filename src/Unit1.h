@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@ namespace Ui {
 class TForm1;
 }
 
+class ProgressStrip;
 class QFontDialog;
 class TIniFile;
 
@@ -51,6 +53,12 @@ public:
     void UpdateDisplay();
     void CountUp();
     void CountDown();
+    // A countdown past zero, with "Count on past zero": counts how far over, shown with "-".
+    void CountOver();
+    bool IsOver() const { return m_over; }
+    // Sets the stopped count's value (over: past zero), as a count continued at start-up
+    // left it.
+    void ShowValue(const TCounterTime &value, bool over);
     bool IsTimeEqual(const TCounterTime &time) const;
     void ParseTime(const QString &text, TCounterTime &time) const;
     // Runs on close; false when the close must not go on (the save failed and the
@@ -59,6 +67,9 @@ public:
 
     // Appearance.
     void FitWindowToText();
+    // The progress strip shows while a countdown is set and the option is on; Add a
+    // Minute is offered for a countdown.
+    void UpdateProgressShown();
     void SetTransparency(int percent);
     void SetDisplayType(int displayType);
     int GetDisplayType() const;
@@ -85,6 +96,25 @@ public:
     // Alarm sound.
     void LoadWaveFile(const QString &fileName);
     void PlayAlarm();
+    // The alarm of a rule's moment (the tick's, or one passed while the program was not
+    // running): the sound, rung until stopped when so set, and AlarmFired for the
+    // notification. timeIsUp: a countdown's zero.
+    void SoundAlarm(bool timeIsUp);
+    // Ends a ringing alarm and withdraws its notice; true when it was still ringing.
+    bool SilenceAlarm();
+    // How long a ringing alarm rings at most.
+    std::chrono::milliseconds RingLimit{std::chrono::minutes(10)};
+
+    // The user's commands (menu, keys, the display, the command line, the notification):
+    // a ringing alarm is silenced first, and silencing it is all the start/stop command
+    // does to a stopped count.
+    void StartStopCommand();
+    void StopCommand();
+    void ResetCommand();
+    // Adds to the shown value of a countdown, running or stopped; past zero it counts
+    // back from the overtime. Nothing in a forward count.
+    void AddToCountdown(std::int64_t hundredths);
+    void AddMinuteCommand();
 
     // A named timer has settings files of its own ("Tickaro-NAME.ini") and the title
     // "NAME - Tickaro". Before the settings are loaded.
@@ -116,6 +146,12 @@ Q_SIGNALS:
     void CountReset();
     // The countdown presets were loaded or changed.
     void PresetsChanged();
+    // The alarm of a rule's moment sounded (not the dialog's Play).
+    void AlarmFired(bool timeIsUp);
+    // The user ended an alarm: its notice is withdrawn.
+    void AlarmSilenced();
+    // A command changed the value of the running count (Add a Minute).
+    void CountAdjusted();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -136,6 +172,11 @@ private:
     void ScheduleHandOver();
     void ShowDeferredDisplay();
     void SetRunningSigns(bool running);
+    void EnterOvertime();
+    // A warning time is set and the count is a countdown.
+    bool WarningSet() const;
+    // Enters or leaves the warning by the value shown.
+    void UpdateWarning();
     void AnnounceTime(const QString &state);
     void SetFlagsInPlace(Qt::WindowFlags flags);
 
@@ -145,6 +186,8 @@ private:
     std::atomic<bool> m_handOverPosted{false};
     std::atomic<std::uint64_t> m_quietTicks{1};
     bool m_inTick = false; // a tick's rules are running
+    bool m_over = false; // a countdown past zero
+    bool m_warning = false; // a running countdown at or below the warning time
     std::uint64_t m_appliedTicks = 0;
     // While a burst of ticks is applied the display is drawn once at its end and
     // before any alarm, not at every tick.
@@ -163,6 +206,13 @@ private:
 
     bool m_closed = false;
     bool m_changeSaveFailed = false; // said once, until a save succeeds again
+    // A ringing alarm: its sound is queued (m_ringPending) or playing; a notice may be out.
+    bool m_ringing = false;
+    bool m_ringPending = false;
+    bool m_ringSkipped = false; // silenced while its sound was still queued
+    bool m_alarmOut = false;
+    ProgressStrip *m_progress = nullptr; // a child of this window
+    friend void PlayWave();
     bool m_keepOnTopExplained = false;
     // Dragging the window by its display.
     bool m_pressed = false;

@@ -109,6 +109,9 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
             [this] { TApplication::Guard([this] { BitBtnOpenFileClick(); }); });
     connect(ui->BitBtnPlay, &QPushButton::clicked, this,
             [this] { TApplication::Guard([this] { BitBtnPlayClick(); }); });
+    // The display's strip and Add a Minute follow the count's direction and the option.
+    connect(ui->RadioBtnReverse, &QRadioButton::toggled, this, [] { Form1->UpdateProgressShown(); });
+    connect(ui->CheckBoxShowProgress, &QCheckBox::toggled, this, [] { Form1->UpdateProgressShown(); });
     connect(ui->CheckBoxOvertime, &QCheckBox::clicked, this,
             [this] { TApplication::Guard([this] { CheckBoxOvertimeClick(); }); });
     connect(ui->BitBtnAddPreset, &QPushButton::clicked, this,

@@ -3,17 +3,30 @@
 
 #include "Unit1.h"
 
+#include "Unit2.h"
+#include "ui_Unit2.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
+
+#include <utility>
 
 void PlayWave()
 {
     if (!Form1)
         return;
     TMediaPlayer &player = Form1->MediaPlayer1;
+    // An alarm silenced before its turn came plays nothing.
+    if (std::exchange(Form1->m_ringSkipped, false))
+        return;
+    const bool ring = std::exchange(Form1->m_ringPending, false);
     try {
         if (player.Length() <= 0)
             return;
+        if (ring) {
+            player.PlayRepeated(Form1->RingLimit);
+            return;
+        }
         player.Wait = false;
         player.Play();
     } catch (const EMCIDeviceError &) {
@@ -27,6 +40,29 @@ void TForm1::PlayAlarm()
     // Queued even on the UI thread: the tick goes on at once, the sound starts when
     // the event loop next runs, also inside a modal dialog.
     QMetaObject::invokeMethod(qApp, &PlayWave, Qt::QueuedConnection);
+}
+
+void TForm1::SoundAlarm(bool timeIsUp)
+{
+    const bool repeat = Form2 && Form2->ui->CheckBoxRepeatSound->isChecked();
+    m_ringing = repeat;
+    m_ringPending = repeat;
+    m_alarmOut = true;
+    PlayAlarm();
+    Q_EMIT AlarmFired(timeIsUp);
+}
+
+bool TForm1::SilenceAlarm()
+{
+    const bool ringing = m_ringing && (m_ringPending || MediaPlayer1.IsPlaying());
+    if (m_ringing) {
+        m_ringing = false;
+        m_ringSkipped = std::exchange(m_ringPending, false);
+        MediaPlayer1.Stop();
+    }
+    if (std::exchange(m_alarmOut, false))
+        Q_EMIT AlarmSilenced();
+    return ringing;
 }
 
 void TForm1::LoadWaveFile(const QString &fileName)

@@ -3,11 +3,13 @@
 // window); then the application, the timer's name on the session bus (a second start
 // shows the first instead), the main window, and the settings dialog, whose construction
 // loads the settings into both; the order is fixed by that load.
+#include "AlarmNotice.h"
 #include "Application.h"
 #include "CommandLine.h"
 #include "CountKeeper.h"
 #include "CountdownMenu.h"
 #include "LapRecorder.h"
+#include "Notifier.h"
 #include "Platform.h"
 #include "RemoteClient.h"
 #include "RemoteControl.h"
@@ -46,6 +48,8 @@ int runTimer(int argc, char *argv[], const QString &timerName)
     std::unique_ptr<CountKeeper> keeper;
     std::unique_ptr<LapRecorder> laps;
     std::unique_ptr<CountdownMenu> countdowns;
+    std::unique_ptr<Notifier> notifier;
+    std::unique_ptr<AlarmNotice> notice;
     try {
         form1 = std::make_unique<TForm1>();
         Form1->UseTimerName(timerName);
@@ -55,6 +59,8 @@ int runTimer(int argc, char *argv[], const QString &timerName)
         QObject::connect(Form1, &TForm1::Closed, placement.get(), &WindowPlacement::Save);
         laps = std::make_unique<LapRecorder>(*Form1, timerName);
         countdowns = std::make_unique<CountdownMenu>(*Form1, state);
+        notifier = std::make_unique<Notifier>();
+        notice = std::make_unique<AlarmNotice>(*Form1, *notifier);
         keeper = std::make_unique<CountKeeper>(*Form1, state);
         keeper->AttachLaps(*laps);
         remote.Attach(*Form1);
@@ -77,6 +83,8 @@ int runTimer(int argc, char *argv[], const QString &timerName)
     });
     const int status = TApplication::exec();
     keeper.reset();
+    notice.reset();
+    notifier.reset();
     countdowns.reset();
     laps.reset();
     placement.reset();

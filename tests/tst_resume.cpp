@@ -157,6 +157,9 @@ private Q_SLOTS:
             << true << T(0, 0, -3, 0) << alarm(T(0, 0, 2, 0)) << 2000;
         QTest::newRow("alarm time out of range is never met")
             << true << T(0, 0, 0, 0) << alarm(T(0, 0, 75, 0), true) << 20000;
+        CountRules overtime = alarm(T(0, 0, 10, 0), false, true, true);
+        overtime.overtime = true;
+        QTest::newRow("countdown on past zero with its alarms") << false << T(0, 0, 30, 0) << overtime << 9000;
     }
     void advanceMatchesTickByTick()
     {
@@ -166,14 +169,55 @@ private Q_SLOTS:
         QFETCH(int, ticks);
         AdvancedCount single{value, true, false};
         for (int i = 0; i < ticks && single.running; ++i) {
-            const AdvancedCount next = AdvanceCount(single.value, 1, forward, kTenMinutes, rules);
-            single = {next.value, next.running, single.alarm || next.alarm};
+            const AdvancedCount next = AdvanceCount(single.value, 1, forward, kTenMinutes, rules, single.over);
+            single = {next.value, next.running, single.alarm || next.alarm, next.over};
         }
         const AdvancedCount jumped = AdvanceCount(value, ticks, forward, kTenMinutes, rules);
         QVERIFY2(IsTimeEqual(jumped.value, single.value),
                  (text(jumped.value) + " instead of " + text(single.value)).constData());
         QCOMPARE(jumped.running, single.running);
         QCOMPARE(jumped.alarm, single.alarm);
+        QCOMPARE(jumped.over, single.over);
+    }
+
+    // A countdown that counts on past zero.
+    void overtime_data()
+    {
+        QTest::addColumn<bool>("over"); // anchored past zero already
+        QTest::addColumn<TCounterTime>("value");
+        QTest::addColumn<CountRules>("rules");
+        QTest::addColumn<qint64>("elapsed");
+        QTest::addColumn<TCounterTime>("expected");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<bool>("alarmRaised");
+        CountRules on = noAlarm(true); // auto reset does not apply past zero
+        on.overtime = true;
+        CountRules stopAtZero = alarm(T(99, 0, 0, 0), true, true, true);
+        stopAtZero.overtime = true;
+        QTest::newRow("past zero: how far over, counting up")
+            << false << T(0, 0, 30, 0) << on << 45 * kSecond << T(0, 0, 15, 0) << true << false;
+        QTest::newRow("already over: on up")
+            << true << T(0, 1, 0, 0) << on << 30 * kSecond << T(0, 1, 30, 0) << true << false;
+        QTest::newRow("an alarm at zero that stops: stopped there, over")
+            << false << T(0, 0, 30, 0) << stopAtZero << 45 * kSecond << T(0, 0, 0, 0) << false << true;
+    }
+    void overtime()
+    {
+        QFETCH(bool, over);
+        QFETCH(TCounterTime, value);
+        QFETCH(CountRules, rules);
+        QFETCH(qint64, elapsed);
+        QFETCH(TCounterTime, expected);
+        QFETCH(bool, running);
+        QFETCH(bool, alarmRaised);
+        RunningCount count{false, value, kTenMinutes, ClockReading{kSecond, kSecond, "boot-a"}, over};
+        const ResumedCount resumed =
+            ResumeCount(count, ClockReading{kSecond + elapsed, kSecond + elapsed, "boot-a"}, rules);
+        QVERIFY(resumed.valid);
+        QVERIFY2(IsTimeEqual(resumed.count.value, expected), text(resumed.count.value).constData());
+        QVERIFY(resumed.count.over);
+        QCOMPARE(resumed.count.running, running);
+        QCOMPARE(resumed.count.alarm, alarmRaised);
     }
 };
 

@@ -26,11 +26,15 @@ void stepWithRules(AdvancedCount &count, bool forward, const TCounterTime &start
         if (rules.stopWhenAlarm)
             count.running = false;
     }
-    if (atZero) {
-        if (rules.autoReset)
-            count.value = startTime;
-        count.running = false;
+    if (!atZero)
+        return;
+    if (rules.overtime) {
+        count.over = true; // on past zero, unless the alarm stopped it there
+        return;
     }
+    if (rules.autoReset)
+        count.value = startTime;
+    count.running = false;
 }
 
 // Steps an in-range value that no rule moment lies within.
@@ -51,10 +55,17 @@ std::int64_t ElapsedNs(const ClockReading &then, const ClockReading &now) noexce
 }
 
 AdvancedCount AdvanceCount(const TCounterTime &value, std::int64_t ticks, bool forward, const TCounterTime &startTime,
-                           const CountRules &rules) noexcept
+                           const CountRules &rules, bool over) noexcept
 {
-    AdvancedCount count{value, true, false};
+    AdvancedCount count{value, true, false, over};
     while (ticks > 0 && count.running) {
+        if (count.over) {
+            // Past zero the count only goes up; out-of-range fields carry as a step does.
+            for (; ticks > 0 && !IsInRange(count.value); --ticks)
+                StepUp(count.value);
+            jump(count.value, ticks, true);
+            return count;
+        }
         // A value out of the steps' range (a hand-edited start time) is stepped one tick at
         // a time until it is in range: at most a few million ticks, for negative hours.
         if (IsInRange(count.value)) {
@@ -87,5 +98,5 @@ ResumedCount ResumeCount(const RunningCount &count, const ClockReading &now, con
     const std::int64_t elapsed = ElapsedNs(count.at, now);
     if (elapsed < 0)
         return {};
-    return {true, AdvanceCount(count.value, elapsed / kTickNs, count.forward, count.startTime, rules)};
+    return {true, AdvanceCount(count.value, elapsed / kTickNs, count.forward, count.startTime, rules, count.over)};
 }

@@ -24,6 +24,7 @@ struct RunningCount {
     TCounterTime value{};
     TCounterTime startTime{}; // where a countdown's auto reset goes back to
     ClockReading at;
+    bool over = false; // a countdown past zero, counting up how far over it is
 };
 
 // The options that decide where a count raises its alarm or stops.
@@ -33,6 +34,7 @@ struct CountRules {
     bool alarmAtZero = false;
     bool stopWhenAlarm = false;
     bool autoReset = false;
+    bool overtime = false; // a countdown goes on past zero instead of ending there
 };
 
 // A count advanced by a number of ticks under its rules.
@@ -40,6 +42,7 @@ struct AdvancedCount {
     TCounterTime value{};
     bool running = true; // false when a rule stopped it
     bool alarm = false; // an alarm moment was reached (raised once, however many passed)
+    bool over = false; // past zero: `value` is how far over, counting up
 };
 
 // Nanoseconds from `then` to `now`: on the boot clock within one boot, so a changed wall
@@ -49,9 +52,11 @@ std::int64_t ElapsedNs(const ClockReading &then, const ClockReading &now) noexce
 
 // Applies `ticks` steps to `value` as the running count would have, with the same rules
 // at the same moments: the alarm (stopping the count when so set), and for a countdown
-// zero (auto reset to `startTime`, or stop). Exact and fast for any number of ticks.
+// zero (auto reset to `startTime`, or stop; with overtime, on past zero counting up, where
+// no rule acts any more). `over`: the count is past zero already. Exact and fast for any
+// number of ticks.
 AdvancedCount AdvanceCount(const TCounterTime &value, std::int64_t ticks, bool forward, const TCounterTime &startTime,
-                           const CountRules &rules) noexcept;
+                           const CountRules &rules, bool over = false) noexcept;
 
 struct ResumedCount {
     bool valid = false; // false: the anchor is not in the past, so nothing can be trusted
