@@ -296,7 +296,7 @@ void TForm1::UpdateDisplay()
     }
     // The display ignores the text it already shows, so an unchanged caption costs nothing.
     ui->StaticText1->setText(ShownText());
-    if (m_progress->isVisible())
+    if (!m_progress->isHidden())
         m_progress->SetFraction(m_over ? 0.0
                                        : double(TotalHundredths(CurTime))
                                              / double(std::max<std::int64_t>(TotalHundredths(RevFromTime), 1)));
@@ -437,7 +437,7 @@ void TForm1::ShowValue(const TCounterTime &value, bool over)
 
 bool TForm1::WarningSet() const
 {
-    return !IsTimeEqual(WarnAtTime) && Form2 && Form2->ui->RadioBtnReverse->isChecked();
+    return !::IsTimeEqual(WarnAtTime, ZeroTime) && Form2 && Form2->ui->RadioBtnReverse->isChecked();
 }
 
 void TForm1::UpdateWarning()
