@@ -18,7 +18,7 @@ packages=(
     # SVG button pictures; dpkg-shlibdeps for the package test
     libqt6svg6 dpkg-dev
     # window tests: X server, window manager, and the tools that drive and inspect it
-    xvfb xauth openbox xdotool x11-utils x11-apps procps xclip
+    xvfb xauth openbox xdotool x11-utils x11-apps procps xclip python3
     # validation of the desktop entry and the metainfo
     desktop-file-utils appstream
     # a private session bus for the command-line tests (dbus-run-session)

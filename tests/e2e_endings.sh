@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The end of a countdown on the real program, on a real X server and a private session
+# bus: black while counting, orange in the warning before the end, red and past zero
+# ("-") after it, grey once stopped; Add a Minute from the command line and by its key.
+# Usage: dbus-run-session -- e2e_endings.sh PATH_TO_TICKARO
+set -euo pipefail
+
+program=${1:?usage: dbus-run-session -- e2e_endings.sh PATH_TO_TICKARO}
+here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
+
+source "$here/x_session.sh"
+
+[[ -x "$program" ]] || fail "program '$program' is not an executable file"
+[[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under dbus-run-session"
+require_tools Xvfb openbox xdotool xwd python3 timeout
+
+start_e2e_session
+echo "Xvfb is on display $DISPLAY"
+
+tickaro() {
+    XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" \
+        SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$program" "$@"
+}
+# pixels R G B: how many pixels of the window have that colour.
+pixels() { xwd -silent -id "$win" | python3 "$here/xwd_colour.py" "$@"; }
+shows() { (($(pixels "$@") > 20)); }
+
+mkdir -p "$work/config"
+cat >"$work/config/Tickaro.ini" <<'INI'
+[Setting]
+RevCount=1
+RevTime=00000800
+[Extras]
+WarnTime=00000400
+Overtime=1
+ShowProgress=1
+INI
+
+start_tickaro "$program"
+timeout 10 xdotool windowactivate --sync "$win" || fail "the window could not be activated"
+shows 128 128 128 || fail "the stopped countdown is not grey"
+
+xdotool key space
+sleep 0.5
+shows 0 0 0 || fail "the countdown is not black while counting"
+shows 0 0 0 && ! shows 204 102 0 || fail "orange before the warning"
+echo "black while counting"
+sleep 4 # 4.5 s and more counted: less than the warning's 4 s left
+shows 204 102 0 || fail "the warning is not orange: $(tickaro status)"
+echo "orange in the warning: $(tickaro status)"
+sleep 4 # past zero
+[[ "$(tickaro status)" == -00:00:0[0-9]$'\trunning' ]] || fail "not counting on past zero: $(tickaro status)"
+shows 204 0 0 || fail "past zero is not red"
+echo "red past zero: $(tickaro status)"
+
+# Add a Minute from the command line and by its key: back below zero, counting down.
+tickaro add 1m || fail "'tickaro add 1m' failed"
+[[ "$(tickaro status)" == 00:00:5[0-9]$'\trunning' ]] || fail "a minute added past zero: $(tickaro status)"
+xdotool key plus
+[[ "$(tickaro status)" == 00:01:5[0-9]$'\trunning' ]] || fail "the + key added no minute: $(tickaro status)"
+shows 0 0 0 || fail "not black again after the added minutes"
+echo "Add a Minute by command and by key: $(tickaro status)"
+
+xdotool key space
+sleep 0.3
+shows 128 128 128 && ! shows 0 0 0 || fail "not grey once stopped"
+[[ "$(tickaro status)" == *$'\tstopped' ]] || fail "Space did not stop the count"
+echo "grey once stopped"
+
+tickaro quit
+wait_until 10 app_ended || fail "the program was still running 10 s after 'quit'"
+app_pid=
