@@ -135,6 +135,7 @@ private Q_SLOTS:
                                                      QStringLiteral("status")}
                                       << named;
         QTest::newRow("named, given last") << QStringList{QStringLiteral("stop"), QStringLiteral("--name=a")} << named;
+        QTest::newRow("add") << QStringList{QStringLiteral("add"), QStringLiteral("1m")} << none;
     }
     void withoutATimer()
     {
@@ -159,6 +160,8 @@ private Q_SLOTS:
                                         << QByteArray("'soon' is not a duration (try 90, 5m, 1h30m or 10:00)");
         QTest::newRow("too long") << QStringList{QStringLiteral("countdown"), QStringLiteral("100h")}
                                   << QByteArray("'100h' is longer than 99:59:59.99");
+        QTest::newRow("add without a duration")
+            << QStringList{QStringLiteral("add")} << QByteArray("'add' needs a duration");
         QTest::newRow("an argument too many")
             << QStringList{QStringLiteral("start"), QStringLiteral("now")} << QByteArray("'start' takes no argument");
         QTest::newRow("a name with a dash")
@@ -231,6 +234,8 @@ private Q_SLOTS:
         QVERIFY2(ini.contains("RevCount=1\n") && ini.contains("RevTime=00100050\n"), ini.constData());
         QCOMPARE(run({QStringLiteral("toggle")}).code, 0);
         QTRY_VERIFY_WITH_TIMEOUT(status().startsWith("00:09:59\trunning"), 5000);
+        QCOMPARE(run({QStringLiteral("add"), QStringLiteral("1:00")}).code, 0); // added while it runs
+        QVERIFY(status().startsWith("00:10:5"));
 
         // The bus method fails with the reason the command line prints.
         const QDBusMessage reply = QDBusConnection::sessionBus().call(
@@ -250,6 +255,18 @@ private Q_SLOTS:
     {
         QCOMPARE(run({QStringLiteral("countdown"), QStringLiteral("90")}).code, 0);
         QCOMPARE(status(), QByteArray("00:01:30\tstopped\n"));
+    }
+
+    // Add acts on a countdown only; a forward count says why.
+    void addToAForwardCount()
+    {
+        QCOMPARE(run({QStringLiteral("start")}).code, 0);
+        const Run added = run({QStringLiteral("add"), QStringLiteral("5m")});
+        QCOMPARE(added.code, 1);
+        QCOMPARE(added.err, QByteArray("tickaro: the timer counts forward; only a countdown can be added to\n"));
+        const Run bad = run({QStringLiteral("add"), QStringLiteral("soon")});
+        QCOMPARE(bad.code, 2);
+        QVERIFY(bad.err.startsWith("tickaro: 'soon' is not a duration"));
     }
 
     void oneTimerPerName()
