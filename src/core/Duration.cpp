@@ -2,6 +2,8 @@
 // Reading a duration: bare seconds, h/m/s groups, or colon fields.
 #include "Duration.h"
 
+#include "Blanks.h"
+
 #include <cstdint>
 #include <utility>
 
@@ -20,10 +22,6 @@ constexpr std::size_t kQuotedMax = 40;
 
 constexpr std::string_view kNotADuration = "is not a duration (try 90, 5m, 1h30m or 10:00)";
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -31,15 +29,6 @@ bool isDigit(char c)
 bool isLetter(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 // The text as a message shows it: one line (control characters as '?') and cut after
@@ -85,7 +74,7 @@ public:
     void skip() { ++m_pos; }
     void skipBlanks()
     {
-        while (!atEnd() && isBlank(peek()))
+        while (!atEnd() && IsBlank(peek()))
             ++m_pos;
     }
 
@@ -245,7 +234,7 @@ Reading readColons(std::string_view text)
 
 DurationResult ParseDuration(std::string_view text)
 {
-    const std::string_view body = trimmed(text);
+    const std::string_view body = TrimBlanks(text);
     const auto refuse = [text](std::string_view reason) {
         return DurationResult{false, {}, "'" + quoted(text) + "' " + std::string(reason)};
     };

@@ -1,24 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "Presets.h"
 
+#include "Blanks.h"
+
 #include <algorithm>
 #include <unordered_set>
 
 namespace {
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 bool contains(const std::vector<std::string> &list, const std::string &item)
 {
@@ -40,7 +28,7 @@ PresetList ParsePresets(std::string_view text)
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
-        const std::string_view entry = trimmed(text.substr(start, comma - start));
+        const std::string_view entry = TrimBlanks(text.substr(start, comma - start));
         start = comma + 1;
         if (entry.empty())
             continue;
