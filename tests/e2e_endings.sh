@@ -12,16 +12,12 @@ here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
 source "$here/x_session.sh"
 
 [[ -x "$program" ]] || fail "program '$program' is not an executable file"
-[[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under dbus-run-session"
+require_session_bus
 require_tools Xvfb openbox xdotool xwd python3 timeout
 
 start_e2e_session
 echo "Xvfb is on display $DISPLAY"
 
-tickaro() {
-    XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" \
-        SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$program" "$@"
-}
 # pixels R G B: how many pixels of the window have that colour.
 pixels() { xwd -silent -id "$win" | python3 "$here/xwd_colour.py" "$@"; }
 shows() { (($(pixels "$@") > 20)); }

@@ -11,16 +11,12 @@ program=${1:?usage: dbus-run-session -- e2e_laps.sh PATH_TO_TICKARO}
 source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/x_session.sh"
 
 [[ -x "$program" ]] || fail "program '$program' is not an executable file"
-[[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under dbus-run-session"
+require_session_bus
 require_tools Xvfb openbox xdotool xclip timeout
 
 start_e2e_session
 echo "Xvfb is on display $DISPLAY"
 
-tickaro() {
-    XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" \
-        SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$program" "$@"
-}
 lap_line='^[0-9]+\t[0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{2}\t[0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{2}$'
 
 start_tickaro "$program"

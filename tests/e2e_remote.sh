@@ -12,16 +12,12 @@ program=${1:?usage: dbus-run-session -- e2e_remote.sh PATH_TO_TICKARO}
 source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/x_session.sh"
 
 [[ -x "$program" ]] || fail "program '$program' is not an executable file"
-[[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under dbus-run-session"
+require_session_bus
 require_tools Xvfb openbox xdotool xmessage timeout
 
 start_e2e_session
 echo "Xvfb is on display $DISPLAY"
 
-tickaro() {
-    XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" \
-        SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$program" "$@"
-}
 active_is() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]; }
 
 start_tickaro "$program"

@@ -80,6 +80,18 @@ start_tickaro() {
     [[ -n "$win" ]] || fail "no window titled 'Tickaro' was mapped within 20 s"
 }
 
+# tickaro ARGS...: the command line of $program against the timer that start_tickaro
+# started (its settings and state directories).
+tickaro() {
+    XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" \
+        SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$program" "$@"
+}
+
+# require_session_bus: fails unless the script runs on a session bus (dbus-run-session).
+require_session_bus() {
+    [[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under dbus-run-session"
+}
+
 # start_e2e_session: a scratch directory in $work and an X session, both ended, with the
 # program, when the script exits.
 start_e2e_session() {
