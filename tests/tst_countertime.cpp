@@ -1,22 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The counter value: stepping, equality, parsing and the display formats.
 #include "CounterTime.h"
+#include "CounterTimeSupport.h"
 #include "Errors.h"
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(TCounterTime)
-
 namespace {
-TCounterTime T(int h, int m, int s, int c)
-{
-    return TCounterTime{h, m, s, c};
-}
-QByteArray text(const TCounterTime &t)
-{
-    return QByteArray::number(t.Hours) + ':' + QByteArray::number(t.Minutes) + ':' + QByteArray::number(t.Seconds) + '.'
-           + QByteArray::number(t.Hundredths);
-}
 } // namespace
 
 class TestCounterTime : public QObject {

@@ -3,6 +3,7 @@
 // snapshot, OK, Cancel and Save, the enabling rules, the time fields, the wave file
 // chooser, and what happens to times that are incomplete.
 #include "Application.h"
+#include "CounterTimeSupport.h"
 #include "IniFile.h"
 #include "MaskEdit.h"
 #include "TestEnv.h"
@@ -69,8 +70,6 @@ void typeTime(TMaskEdit *field, const QString &keys)
     QTest::keyClicks(field, keys);
 }
 } // namespace
-
-Q_DECLARE_METATYPE(TCounterTime)
 
 class TestDialog : public QObject {
     Q_OBJECT

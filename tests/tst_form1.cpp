@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window on the offscreen platform: start, stop and reset by every route, the
 // running signs, the tick rules, the hand-over of ticks, and closing.
+#include "CounterTimeSupport.h"
 #include "TestEnv.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -17,13 +18,7 @@
 #include <random>
 #include <thread>
 
-Q_DECLARE_METATYPE(TCounterTime)
-
 namespace {
-TCounterTime T(int h, int m, int s, int c)
-{
-    return TCounterTime{h, m, s, c};
-}
 int hundredths(const TCounterTime &t)
 {
     return ((t.Hours * 60 + t.Minutes) * 60 + t.Seconds) * 100 + t.Hundredths;

@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Laps (their times, marks, text, CSV and stored forms) and the countdown's presets and
 // recent start times.
+#include "CounterTimeSupport.h"
 #include "Laps.h"
 #include "Presets.h"
 #include "Resume.h"
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(TCounterTime)
-
 namespace {
-TCounterTime T(int h, int m, int s, int c)
-{
-    return TCounterTime{h, m, s, c};
-}
 
 LapList recorded(const QList<qint64> &totals)
 {

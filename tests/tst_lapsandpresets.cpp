@@ -3,6 +3,7 @@
 // the display, the lap list, its clipboard text and CSV file; the Countdown submenu, its
 // order and its shortcuts; presets in the settings file and the dialog; recent times.
 #include "CountdownMenu.h"
+#include "CounterTimeSupport.h"
 #include "LapRecorder.h"
 #include "LapWindow.h"
 #include "StateStore.h"
@@ -21,8 +22,6 @@
 #include <QTreeWidget>
 
 #include <memory>
-
-Q_DECLARE_METATYPE(TCounterTime)
 
 namespace {
 QStringList captions(const QList<QAction *> &actions)

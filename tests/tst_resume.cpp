@@ -1,23 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Resuming a count: the time that passed while the program was not running, and the
 // rules that acted in it.
+#include "CounterTimeSupport.h"
 #include "Resume.h"
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(TCounterTime)
 Q_DECLARE_METATYPE(CountRules)
 
 namespace {
-TCounterTime T(int h, int m, int s, int c)
-{
-    return TCounterTime{h, m, s, c};
-}
-QByteArray text(const TCounterTime &t)
-{
-    return QByteArray::number(t.Hours) + ':' + QByteArray::number(t.Minutes) + ':' + QByteArray::number(t.Seconds) + '.'
-           + QByteArray::number(t.Hundredths);
-}
 constexpr qint64 kSecond = 1000000000LL;
 constexpr qint64 kTick = kTickNs;
 const TCounterTime kTenMinutes = T(0, 10, 0, 0);

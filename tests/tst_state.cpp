@@ -3,6 +3,7 @@
 // across screens that come and go, a running count continued at start-up, and a state
 // directory that cannot be written.
 #include "CountKeeper.h"
+#include "CounterTimeSupport.h"
 #include "StateStore.h"
 #include "TestEnv.h"
 #include "TestSupport.h"
@@ -21,16 +22,10 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(TCounterTime)
-
 namespace {
 
 constexpr qint64 kSecond = 1000000000LL;
 
-TCounterTime T(int h, int m, int s, int c)
-{
-    return TCounterTime{h, m, s, c};
-}
 qint64 hundredths(const TCounterTime &t)
 {
     return TotalHundredths(t);
