@@ -123,6 +123,10 @@ void CountKeeper::Resume()
     const TIniFile file = m_store.Read(kFile);
     if (!QFile::exists(QString::fromStdString(file.FileName())))
         return;
+    // Where the count's file could neither be moved on nor removed, a count continued now
+    // would come back after the user stopped it: the program starts as ever instead.
+    if (!m_store.IsWritable())
+        return;
     const std::optional<RunningCount> anchor = readAnchor(file);
     const ResumedCount resumed = anchor ? ResumeCount(*anchor, ReadClocks(), rules()) : ResumedCount{};
     if (!resumed.valid) {

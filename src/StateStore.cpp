@@ -8,7 +8,10 @@
 #include <QFileInfo>
 #include <QtDebug>
 
+#include <cerrno>
 #include <utility>
+
+#include <unistd.h>
 
 StateStore::StateStore(const QString &timerName)
     : m_suffix(timerName.isEmpty() ? QString() : QStringLiteral("-") + timerName)
@@ -26,6 +29,12 @@ QString StateStore::BaseDirectory()
 QString StateStore::FilePath(const QString &name) const
 {
     return BaseDirectory() + u'/' + name + m_suffix + QStringLiteral(".ini");
+}
+
+bool StateStore::IsWritable() const
+{
+    const QByteArray dir = QFile::encodeName(BaseDirectory());
+    return ::access(dir.constData(), W_OK) == 0 || errno == ENOENT;
 }
 
 TIniFile StateStore::Read(const QString &name) const

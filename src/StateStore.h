@@ -17,6 +17,9 @@ public:
     static QString BaseDirectory();
     QString FilePath(const QString &name) const;
 
+    // Whether files can be written in the directory now (a read-only file system cannot).
+    // A directory not made yet counts as writable: it is made by the first write.
+    bool IsWritable() const;
     // The file's profile as it stands; empty when there is none.
     TIniFile Read(const QString &name) const;
     // Replaces the file atomically. false when it cannot be written; the first such failure

@@ -5,11 +5,14 @@
 // loaded, no audio device, and the sound output lost while the alarm plays. In each: a
 // message where the user must know, nothing lost, no crash.
 #include "Application.h"
+#include "CountKeeper.h"
 #include "MaskEdit.h"
+#include "StateStore.h"
 #include "TestEnv.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "WindowPlacement.h"
 #include "ui_Unit1.h"
 #include "ui_Unit2.h"
 
@@ -245,6 +248,61 @@ private Q_SLOTS:
         QVERIFY2(saved.contains("Transparency=70\n"), saved.constData());
         if (fault != SaveFault::DirectoryForFile)
             QVERIFY(saved.startsWith("; mine\n[General]\n") && saved.contains("RevTime=00200000\n"));
+    }
+
+    // A state directory that cannot be written: the program runs as ever, without
+    // continuing a count, and says so once, whatever fails after.
+    void stateDirectoryCannotBeWritten_data()
+    {
+        QTest::addColumn<bool>("full"); // else read-only
+        QTest::newRow("read-only") << false;
+        QTest::newRow("full") << true;
+    }
+    void stateDirectoryCannotBeWritten()
+    {
+        QFETCH(bool, full);
+        const QString dir = m_env->stateDir();
+        if (!mountTmpfs(dir, full ? "size=64k" : "size=1m"))
+            QSKIP("no mount namespace of this test's own: nothing makes the directory read-only or full");
+        const QString count = dir + QStringLiteral("/count.ini");
+        const ClockReading now = CountKeeper::ReadClocks();
+        const QByteArray left = "[Count]\nFormat=1\nDirection=up\nValue=0,0,0,0\nStartTime=0,0,0,0\nWallClock="
+                                + QByteArray::number(qint64(now.wallNs))
+                                + "\nBootClock=" + QByteArray::number(qint64(now.bootNs))
+                                + "\nBootId=" + QByteArray(now.bootId.c_str()) + "\n";
+        writeFile(count, left);
+        if (full) {
+            QFile fill(dir + QStringLiteral("/filler"));
+            QVERIFY(fill.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'f');
+            while (fill.write(block) == block.size() && fill.flush()) {
+            }
+        } else {
+            QCOMPARE(::mount(nullptr, QFile::encodeName(dir).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+        }
+        start();
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^tickaro: Unable to (write to|remove) ")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        StateStore store;
+        CountKeeper keeper(*m_form1, store);
+        WindowPlacement placement(*m_form1, store);
+        placement.Restore();
+        keeper.Resume();
+        // A full directory still lets the count continue (the file can be removed when it
+        // stops); a read-only one does not.
+        QCOMPARE(m_form1->IsRunning(), full);
+        if (full)
+            m_form1->ControlTimer();
+        m_form1->ControlTimer();
+        QVERIFY(m_form1->IsRunning());
+        m_form1->ControlTimer();
+        m_form1->move(400, 300);
+        placement.Save();
+        m_form1->ControlTimer();
+        QVERIFY(m_form1->IsRunning());
+        if (!full)
+            QCOMPARE(readFile(count), left); // untouched
     }
 
     // Settings files as other editors and systems leave them: every value is read, nothing
