@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Measures the real program on a real X server (Xvfb) with a real window manager (openbox)
-# and prints one table: start-up, memory, CPU and wake-ups while stopped and counting, and
-# the drift and memory growth over a soak with the other core loaded. bench/README.md says
-# what each figure means and how it is taken.
+# and prints one table: start-up and memory, beside those of a bare Qt window (bench_floor)
+# measured in the same run, CPU and wake-ups while stopped and counting, and the drift and
+# memory growth over a soak with the other core loaded. bench/README.md says what each
+# figure means and how it is taken.
 #
 # Usage: bench/run.sh [--quick] [SOAK_MINUTES]
 #   SOAK_MINUTES   length of the soak, decimals allowed (default 10)
 #   --quick        a quick look: 10 s phases and, unless SOAK_MINUTES is given, a 1-minute soak
 # Environment:
-#   BUILD_DIR      build tree holding src/tickaro and bench/bench_startup (default build/release,
-#                  configured with the release preset when it is not yet)
+#   BUILD_DIR      build tree holding src/tickaro, bench/bench_startup and bench/bench_floor
+#                  (default build/release, configured with the release preset when it is not yet)
 #   PHASE_SECONDS  length of each CPU and wake-up measurement (default 30, 10 with --quick)
-#   STARTS         starts for the start-up median (default 10)
+#   STARTS         starts of each program for the start-up medians (default 10)
 set -euo pipefail
 
 cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.."
@@ -33,7 +34,7 @@ for arg in "$@"; do
     case $arg in
     --quick) quick=1 ;;
     -h | --help)
-        sed -n '7,16p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
+        sed -n '8,17p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
         exit 0
         ;;
     *)
@@ -68,12 +69,13 @@ if [[ ! -f $build/CMakeCache.txt ]]; then
     say "Configuring the release preset"
     cmake --preset release >/dev/null
 fi
-say "Building tickaro and bench_startup in $build"
-cmake --build "$build" --target tickaro bench_startup -j "$(nproc)" >/dev/null \
-    || die "the build failed (cmake --build $build --target tickaro bench_startup)"
+say "Building tickaro, bench_startup and bench_floor in $build"
+cmake --build "$build" --target tickaro bench_startup bench_floor -j "$(nproc)" >/dev/null \
+    || die "the build failed (cmake --build $build --target tickaro bench_startup bench_floor)"
 program=$(readlink -f "$build/src/tickaro")
 startup=$(readlink -f "$build/bench/bench_startup")
-[[ -x $program && -x $startup ]] || die "the build did not produce $program and $startup"
+floor=$(readlink -f "$build/bench/bench_floor")
+[[ -x $program && -x $startup && -x $floor ]] || die "the build did not produce $program, $startup and $floor"
 
 source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/../tests/x_session.sh"
 
@@ -104,9 +106,42 @@ unset DBUS_SESSION_BUS_ADDRESS
 load_start=$(cut -d' ' -f1-3 /proc/loadavg)
 
 # --- Start-up: spawn to mapped window, median of several starts ---------------------------
-say "Start-up: $starts starts"
-"$startup" -n "$starts" "$program" >"$work/startup.txt" 2>>"$work/tickaro.log" || die "the start-up measurement failed"
-read -r _ startup_median _ startup_min _ startup_max _ startup_cpu < <(tail -n 1 "$work/startup.txt")
+# The floor and the program start in turn, one start each, so that both meet the same load.
+say "Start-up: $starts starts of the floor and of the program, in turn"
+for ((i = 1; i <= starts; i++)); do
+    "$startup" -n 1 "$floor" 2>>"$work/tickaro.log" | sed -n "s/^start 1:/floor $i:/p" >>"$work/startup.txt" \
+        || die "the start-up measurement of the floor failed"
+    "$startup" -n 1 "$program" 2>>"$work/tickaro.log" | sed -n "s/^start 1:/start $i:/p" >>"$work/startup.txt" \
+        || die "the start-up measurement failed"
+done
+# startup_stats WORD: median, min and max of the starts' times and the median of their CPU.
+startup_stats() {
+    awk -v w="$1" '$1 == w { t[++n] = $3; c[n] = $6 + 0 }
+        function median(a, n,   i, j, x) {
+            for (i = 2; i <= n; i++) { x = a[i]; for (j = i - 1; j > 0 && a[j] > x; j--) a[j + 1] = a[j]; a[j + 1] = x }
+            return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+        }
+        END {
+            if (n == 0) exit 1
+            min = max = t[1]; for (i = 2; i <= n; i++) { if (t[i] < min) min = t[i]; if (t[i] > max) max = t[i] }
+            printf "%.1f %.1f %.1f %.1f\n", median(t, n), min, max, median(c, n)
+        }' "$work/startup.txt"
+}
+read -r startup_median startup_min startup_max startup_cpu < <(startup_stats start) || die "no start-up was measured"
+read -r floor_median floor_min floor_max floor_cpu < <(startup_stats floor) || die "no start-up of the floor was measured"
+
+# kB of a /proc/PID/status field.
+status_kb() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status"; }
+
+# The floor's memory, taken as the program's is below.
+"$floor" >>"$work/tickaro.log" 2>&1 &
+app_pid=$!
+timeout 20 xdotool search --sync --onlyvisible --name '^Tickaro$' >/dev/null 2>&1 || die "the floor's window was not mapped within 20 s"
+sleep 2
+rss_floor=$(status_kb "$app_pid" VmRSS)
+kill "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+app_pid=
 
 # --- One long-lived instance for everything else ------------------------------------------
 "$program" >>"$work/tickaro.log" 2>&1 &
@@ -117,8 +152,6 @@ activate() { timeout 10 xdotool windowactivate --sync "$win" >/dev/null 2>&1 || 
 activate
 sleep 2 # the first paint and the window manager's settling are start-up, not idle
 
-# kB of a /proc/PID/status field.
-status_kb() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status"; }
 rss_startup=$(status_kb "$app_pid" VmRSS)
 
 # One line per thread: tid, name, CPU time in ns, context switches (voluntary + involuntary).
@@ -257,10 +290,19 @@ printf '\nTickaro on Xvfb + openbox, %s, %s phases, %s-minute soak\n' "$(date -u
 printf 'machine: %s cores, load average %s at the start; busy %s %% / %s %% / %s %% of all cores while stopped / type 1 / type 3\n\n' \
     "$(nproc)" "$load_start" "$busy_stopped" "$busy_type1" "$busy_type3"
 printf '| measure | value | target | |\n|---|---|---|---|\n'
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+startup_ratio=$(ratio "$startup_median" "$floor_median")
+rss_ratio=$(ratio "$rss_startup" "$rss_floor")
 printf '| start-up to the window mapped (median of %d) | %.1f ms (min %.1f, max %.1f); CPU used by then %.1f ms | < 150 ms | %s |\n' \
     "$starts" "$startup_median" "$startup_min" "$startup_max" "$startup_cpu" "$(verdict "$startup_median" 150 '<')"
+printf '| the floor'"'"'s start-up (bench_floor, median of %d) | %.1f ms (min %.1f, max %.1f); CPU used by then %.1f ms | - | |\n' \
+    "$starts" "$floor_median" "$floor_min" "$floor_max" "$floor_cpu"
+printf '| start-up, ratio to the floor | %s (CPU %s) | at most 1.15 | %s |\n' "$startup_ratio" \
+    "$(ratio "$startup_cpu" "$floor_cpu")" "$(verdict "$startup_ratio" 1.15 '<=')"
 printf '| resident memory after start-up | %s MiB | < 40 MB | %s |\n' "$(mib "$rss_startup")" \
     "$(verdict "$((rss_startup * 1024))" 40000000 '<')"
+printf '| the floor'"'"'s resident memory | %s MiB | - | |\n' "$(mib "$rss_floor")"
+printf '| resident memory, ratio to the floor | %s | at most 1.05 | %s |\n' "$rss_ratio" "$(verdict "$rss_ratio" 1.05 '<=')"
 printf '| CPU while stopped | %s %% | - | |\n' "$cpu_stopped"
 printf '| CPU while counting, display type 1 | %s %% | < 1 %% | %s |\n' "$cpu_type1" "$(verdict "$cpu_type1" 1 '<')"
 printf '| CPU while counting, display type 3 | %s %% | < 3 %% | %s |\n' "$cpu_type3" "$(verdict "$cpu_type3" 3 '<')"
@@ -275,7 +317,7 @@ printf '| drift over the soak (%s min, other core loaded) | %s hundredths (shown
     "$soak_minutes" "$drift" "$shown_text" "$soak_seconds" "$bracket" "$(verdict "$drift" 1 'abs<=')"
 printf '| memory growth over the soak | %+d kB RSS (%s -> %s kB), %+d kB anonymous | 0 | %s |\n' "$growth" \
     "$rss_soak_start" "$rss_soak_end" "$anon_growth" "$(verdict "$growth" 0 '<=')"
-printf '\nStart-up, each start:\n'
-sed -n 's/^start /  start /p' "$work/startup.txt"
+printf '\nStart-up, each start (the floor'"'"'s and the program'"'"'s in turn):\n'
+sed 's/^/  /' "$work/startup.txt"
 printf '\nPer thread and per phase:\n'
 cat "$work/details.txt"
