@@ -83,14 +83,14 @@ above || fail "stay-on-top was lost after 52 title bar toggles"
 [[ "$(outer_corner)" == "$corner" ]] || fail "the title bar toggles moved the window from $corner to $(outer_corner)"
 echo "50 title bar toggles kept stay-on-top, the opacity and the place"
 
-# "Always on TOP" has no shortcut: right-click the display, then the seventh item.
+# "Always on TOP" has no shortcut: right-click the display, then the fourth item from the end.
 toggle_on_top() {
     local x y
     x=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left X: *//p')
     y=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left Y: *//p')
     xdotool mousemove $((x + 5)) $((y + 5)) click 3
     sleep 0.5
-    xdotool key Down Down Down Down Down Down Down Return
+    xdotool key Up Up Up Up Return
 }
 toggle_on_top
 wait_until 5 not_above || fail "unchecking Always on TOP left _NET_WM_STATE_ABOVE"
