@@ -2,13 +2,23 @@
 // The alarm's notification against a real notification server on a private session bus
 // (run under dbus-run-session): what the server receives for each kind of alarm, one
 // notification at a time, withdrawing it also before the server answered, its buttons,
-// a server that is replaced, no server and no bus.
+// a server that is replaced, no server and no bus; and wired into the real window: the
+// notice of each rule's alarm, its Stop and Add a Minute acting on the count, and its
+// withdrawal when the user ends the alarm at the window.
+#include "AlarmNotice.h"
 #include "Notifier.h"
+#include "TestEnv.h"
+#include "TestSupport.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "ui_Unit1.h"
+#include "ui_Unit2.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QDir>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -23,17 +33,30 @@ const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 const QString kMarker = QStringLiteral("tst_notify-marker");
 
-// Waits until the notifier's connection (the session bus) has handled everything the bus
-// daemon sent it so far: the daemon answers in order, so once this answer is in, an error
-// for an earlier call or a change of owner is in too.
-void settle()
+// Waits for the answer to a call made on the notifier's connection (the session bus).
+void roundTrip(const QDBusMessage &call)
 {
     bool done = false;
-    QDBusPendingCallWatcher watcher(QDBusConnection::sessionBus().asyncCall(
-        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-                                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId"))));
+    QDBusPendingCallWatcher watcher(QDBusConnection::sessionBus().asyncCall(call));
     QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &watcher, [&done] { done = true; });
     QTRY_VERIFY(done);
+}
+
+// Waits until the notifier's connection has handled everything the bus daemon sent it so
+// far: the daemon answers in order, so once this answer is in, an error for an earlier
+// call or a change of owner is in too.
+void settle()
+{
+    roundTrip(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                             QStringLiteral("/org/freedesktop/DBus"),
+                                             QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")));
+}
+
+// Waits until the server has handled every call the notifier's connection made so far:
+// one sender's calls reach it in the order they were sent.
+void serverCaughtUp()
+{
+    roundTrip(QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("GetCapabilities")));
 }
 
 } // namespace
@@ -138,9 +161,55 @@ private:
         const qsizetype before = m_server->notified.size();
         notifier.Show(body, true, true);
         QTRY_COMPARE(m_server->notified.size(), before + 1);
+        waitForMarker();
+    }
+    // Waits until the notifier has handled everything the server sent before this.
+    void waitForMarker()
+    {
         const int markers = m_markers;
         m_server->mark();
         QTRY_COMPARE(m_markers, markers + 1);
+    }
+
+    // The window as main() puts it together, on the test's bus, with the settings file
+    // given; "$WAVE" in it names a short tone written beside it.
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<TForm2> m_form2;
+    std::unique_ptr<Notifier> m_notifier;
+    std::unique_ptr<AlarmNotice> m_notice;
+
+    void makeWindow(QByteArray settings)
+    {
+        m_env = std::make_unique<TestEnv>();
+        // The disk device in about real time, so that a ringing alarm does not fill the
+        // disk before the test stops it.
+        qputenv("SDL_DISKAUDIODELAY", "10");
+        const QString wave = QDir(m_env->path()).filePath(QStringLiteral("alarm.wav"));
+        writeFile(wave, pcmWave(200, true));
+        QVERIFY(QDir().mkpath(m_env->configDir()));
+        writeFile(m_env->configDir() + QStringLiteral("/Tickaro.ini"), settings.replace("$WAVE", wave.toUtf8()));
+        m_form1 = std::make_unique<TForm1>();
+        m_form2 = std::make_unique<TForm2>();
+        m_form1->MMTimer->FInterval = 100000; // no real tick: the test hands them over itself
+        m_notifier = std::make_unique<Notifier>();
+        m_notice = std::make_unique<AlarmNotice>(*m_form1, *m_notifier);
+    }
+    // Ticks as the timer thread counts them, applied in one burst by the rule bound at Start.
+    void tick(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            TForm1::TickHandOver(m_form1.get());
+        m_form1->CatchUp();
+    }
+    // The window's one notification is out and the notifier knows its id.
+    bool noticeShown()
+    {
+        if (!QTest::qWaitFor([this] { return m_server->notified.size() == 1; }))
+            return false;
+        const int markers = m_markers;
+        m_server->mark();
+        return QTest::qWaitFor([this, markers] { return m_markers == markers + 1; });
     }
 
 public Q_SLOTS:
@@ -160,6 +229,11 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        m_notice.reset();
+        m_notifier.reset();
+        m_form2.reset();
+        m_form1.reset();
+        m_env.reset();
         m_server.reset();
         settle();
     }
@@ -384,7 +458,156 @@ private Q_SLOTS:
         }
         QDBusConnection::disconnectFromBus(none.name());
     }
+
+    // What the server receives when a rule's alarm sounds in the window.
+    void noticeOfTheWindow_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<QString>("body"); // null: nothing reaches the server
+        QTest::addColumn<int>("urgency");
+        QTest::addColumn<int>("expiry");
+        QTest::addColumn<QStringList>("actions");
+        const QStringList stop{QStringLiteral("stop"), QStringLiteral("Stop")};
+        const QStringList both = stop + QStringList{QStringLiteral("add-minute"), QStringLiteral("Add a Minute")};
+        const QByteArray countdownToZero = "[Setting]\nRevCount=1\nRevTime=00000200\nEnableAlarm=1\nAlarmRev=1\n";
+        QTest::newRow("a countdown's zero is up until dismissed")
+            << countdownToZero << 200 << QStringLiteral("Time is up") << 2 << 0 << both;
+        QTest::newRow("a countdown's alarm on the way, at the shown time")
+            << QByteArray("[General]\nDisplayType=3\n[Setting]\nRevCount=1\nRevTime=00000500\nEnableAlarm=1\n"
+                          "AlarmTime=00000200\n")
+            << 300 << QStringLiteral("Alarm at 00:00:02.00") << 1 << -1 << both;
+        QTest::newRow("a stopwatch's alarm offers no minute to add")
+            << QByteArray("[Setting]\nEnableAlarm=1\nAlarmTime=00000200\n") << 200
+            << QStringLiteral("Alarm at 00:00:02") << 1 << -1 << stop;
+        QTest::newRow("the option off") << countdownToZero + "[Extras]\nNotify=0\n"
+                                        << 200 << QString() << 0 << 0 << QStringList();
+    }
+    void noticeOfTheWindow()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(int, ticks);
+        QFETCH(QString, body);
+        startServer();
+        makeWindow(settings);
+        QSignalSpy fired(m_form1.get(), &TForm1::AlarmFired);
+        m_form1->ControlTimer();
+        tick(ticks - 1);
+        serverCaughtUp();
+        QVERIFY(m_server->notified.isEmpty()); // not before its moment
+        tick(1);
+        QCOMPARE(fired.size(), 1); // the alarm did sound, with the option off too
+        serverCaughtUp();
+        if (body.isNull()) {
+            QCOMPARE(m_server->calls, QStringList());
+            return;
+        }
+        QCOMPARE(m_server->notified.size(), 1);
+        const NotificationServer::Notification &shown = m_server->notified.at(0);
+        QCOMPARE(shown.body, body);
+        QTEST(int(shown.hints.value(QStringLiteral("urgency")).value<uchar>()), "urgency");
+        QTEST(shown.expireTimeout, "expiry");
+        QTEST(shown.actions, "actions");
+    }
+
+    // The notice's Stop: silences a ringing alarm and stops the count, and never starts one
+    // that the alarm stopped.
+    void stopFromTheNotice_data()
+    {
+        QTest::addColumn<bool>("ringing");
+        QTest::addColumn<bool>("stopWhenAlarm");
+        QTest::newRow("ringing while counting on") << true << false;
+        QTest::newRow("the count stopped by the alarm") << false << true;
+    }
+    void stopFromTheNotice()
+    {
+        QFETCH(bool, ringing);
+        QFETCH(bool, stopWhenAlarm);
+        startServer();
+        makeWindow(QStringLiteral("[Setting]\nRevCount=1\nRevTime=00000200\nEnableAlarm=1\nAlarmTime=00000100\n"
+                                  "StopTimer=%1\nWaveFile=$WAVE\n[Extras]\nRepeatSound=%2\n")
+                       .arg(int(stopWhenAlarm))
+                       .arg(int(ringing))
+                       .toUtf8());
+        QCOMPARE(m_form1->MediaPlayer1.Length(), 200);
+        m_form1->ControlTimer();
+        tick(100);
+        QCOMPARE(m_form1->IsRunning(), !stopWhenAlarm);
+        if (ringing)
+            QTRY_VERIFY(m_form1->MediaPlayer1.IsPlaying());
+        QVERIFY(noticeShown());
+        Q_EMIT m_server->ActionInvoked(m_server->notified.at(0).id, QStringLiteral("stop"));
+        waitForMarker();
+        QVERIFY(!m_form1->IsRunning());
+        if (ringing) // a sound played once is left to end
+            QVERIFY(!m_form1->MediaPlayer1.IsPlaying());
+        QCOMPARE(m_form1->ShownText(), QStringLiteral("00:00:01"));
+    }
+
+    // The notice's Add a Minute past zero: silenced, and the minute is taken from the
+    // overtime, so the count is a countdown again.
+    void addAMinuteFromTheNoticePastZero()
+    {
+        startServer();
+        makeWindow("[Setting]\nRevCount=1\nRevTime=00000200\nEnableAlarm=1\nAlarmRev=1\nWaveFile=$WAVE\n"
+                   "[Extras]\nOvertime=1\nRepeatSound=1\n");
+        m_form1->ControlTimer();
+        tick(200 + 2000);
+        QCOMPARE(m_form1->ShownText(), QStringLiteral("-00:00:20"));
+        QTRY_VERIFY(m_form1->MediaPlayer1.IsPlaying());
+        QVERIFY(noticeShown());
+        Q_EMIT m_server->ActionInvoked(m_server->notified.at(0).id, QStringLiteral("add-minute"));
+        waitForMarker();
+        QVERIFY(!m_form1->MediaPlayer1.IsPlaying());
+        QVERIFY(!m_form1->IsOver());
+        QVERIFY(m_form1->IsRunning());
+        QCOMPARE(m_form1->ui->StaticText1->text(), QStringLiteral("00:00:40"));
+        tick(1);
+        QVERIFY(IsTimeEqual(m_form1->CurTime, TCounterTime{0, 0, 39, 99}));
+    }
+
+    // The user ends the alarm at the window: the notice is withdrawn, and only then.
+    void withdrawnWhenTheUserEndsTheAlarm_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<bool>("stoppedRinging"); // the alarm stopped the count and rings on
+        QTest::newRow("Space while counting on") << QStringLiteral("space") << false;
+        QTest::newRow("click on the display") << QStringLiteral("click") << false;
+        QTest::newRow("Esc") << QStringLiteral("esc") << false;
+        QTest::newRow("Space only silencing the stopped count") << QStringLiteral("space") << true;
+    }
+    void withdrawnWhenTheUserEndsTheAlarm()
+    {
+        QFETCH(QString, route);
+        QFETCH(bool, stoppedRinging);
+        startServer();
+        makeWindow(QStringLiteral("[Setting]\nRevCount=1\nRevTime=00000500\nEnableAlarm=1\nAlarmTime=00000200\n"
+                                  "StopTimer=%1\nWaveFile=$WAVE\n[Extras]\nRepeatSound=%1\n")
+                       .arg(int(stoppedRinging))
+                       .toUtf8());
+        m_form1->show();
+        m_form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form1.get()));
+        m_form1->ControlTimer();
+        tick(300);
+        QVERIFY(noticeShown());
+        if (stoppedRinging)
+            QTRY_VERIFY(m_form1->MediaPlayer1.IsPlaying());
+        tick(50); // whatever the count does meanwhile, the notice stays
+        serverCaughtUp();
+        QCOMPARE(m_server->calls, QStringList{QStringLiteral("Notify")});
+        if (route == QStringLiteral("space"))
+            QTest::keyClick(m_form1.get(), Qt::Key_Space);
+        else if (route == QStringLiteral("click"))
+            QTest::mouseClick(m_form1->ui->StaticText1, Qt::LeftButton);
+        else
+            QTest::keyClick(m_form1.get(), Qt::Key_Escape);
+        QTRY_COMPARE(m_server->calls.size(), 2);
+        QCOMPARE(m_server->calls.at(1), QStringLiteral("CloseNotification %1").arg(m_server->notified.at(0).id));
+        if (stoppedRinging)
+            QVERIFY(!m_form1->MediaPlayer1.IsPlaying());
+    }
 };
 
-QTEST_GUILESS_MAIN(TestNotify)
+QTEST_MAIN(TestNotify)
 #include "tst_notify.moc"
