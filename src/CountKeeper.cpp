@@ -144,7 +144,7 @@ void CountKeeper::Resume()
     if (m_laps && !reset && laps.Deserialise(file.ReadString(kSection, "Laps", std::string())))
         m_laps->Restore(laps);
     if (resumed.count.alarm)
-        m_form.PlayAlarm();
+        m_form.SoundAlarm(resumed.count.reachedZero);
     if (resumed.count.running)
         m_form.ControlTimer(); // writes the new anchor
     else

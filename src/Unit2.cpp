@@ -254,6 +254,7 @@ bool TForm2::BitBtnOKClick()
 
 void TForm1::SetCountdown(const TCounterTime &from)
 {
+    SilenceAlarm(); // a new countdown ends the alarm of the last one, as Reset does
     Ui::TForm2 &dialog = *Form2->ui;
     dialog.RadioBtnReverse->setChecked(true);
     Form2->RadioBtnCounterTypeClick();

@@ -233,6 +233,7 @@ private Q_SLOTS:
         QTest::newRow("the menu's Start/Stop") << "menu" << false << false;
         QTest::newRow("tickaro stop, the notification's Stop") << "stop" << false << false;
         QTest::newRow("Add a Minute") << "plus" << false << true;
+        QTest::newRow("a new countdown (its submenu, tickaro countdown)") << "countdown" << false << false;
         QTest::newRow("its limit") << "limit" << false << true;
     }
     void ringsUntilStopped()
@@ -271,6 +272,8 @@ private Q_SLOTS:
             m_form1->StopCommand();
         else if (way == QLatin1String("plus"))
             QTest::keyClick(m_form1.get(), Qt::Key_Plus);
+        else if (way == QLatin1String("countdown"))
+            m_form1->SetCountdown({0, 5, 0, 0});
 
         if (way == QLatin1String("limit")) {
             QTRY_VERIFY_WITH_TIMEOUT(!m_form1->MediaPlayer1.IsPlaying(), 5000);

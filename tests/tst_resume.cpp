@@ -161,7 +161,8 @@ private Q_SLOTS:
         AdvancedCount single{value, true, false};
         for (int i = 0; i < ticks && single.running; ++i) {
             const AdvancedCount next = AdvanceCount(single.value, 1, forward, kTenMinutes, rules, single.over);
-            single = {next.value, next.running, single.alarm || next.alarm, next.over};
+            single = {next.value, next.running, single.alarm || next.alarm, next.over,
+                      single.reachedZero || next.reachedZero};
         }
         const AdvancedCount jumped = AdvanceCount(value, ticks, forward, kTenMinutes, rules);
         QVERIFY2(IsTimeEqual(jumped.value, single.value),
@@ -169,6 +170,7 @@ private Q_SLOTS:
         QCOMPARE(jumped.running, single.running);
         QCOMPARE(jumped.alarm, single.alarm);
         QCOMPARE(jumped.over, single.over);
+        QCOMPARE(jumped.reachedZero, single.reachedZero);
     }
 
     // A countdown that counts on past zero.

@@ -217,11 +217,15 @@ private Q_SLOTS:
         writeState(QStringLiteral("count"), countFile(direction.constData(), value.constData(), ago));
         makeForms();
         QSignalSpy alarmsRaised(m_form1.get(), &TForm1::AlarmRaised);
+        QSignalSpy alarmsFired(m_form1.get(), &TForm1::AlarmFired); // what rings and notifies
         CountKeeper keeper(*m_form1, *m_store);
         keeper.Resume();
 
         QCOMPARE(m_form1->IsRunning(), running);
         QCOMPARE(alarmsRaised.size(), alarms);
+        QCOMPARE(alarmsFired.size(), alarms);
+        if (alarms > 0) // the passed moment was the countdown's end
+            QCOMPARE(alarmsFired.at(0).at(0).toBool(), true);
         const qint64 shown = hundredths(m_form1->CurTime);
         if (running) // and it goes on: a tick or two may have passed since, up or down
             QVERIFY2(qAbs(shown - hundredths(expected)) <= 50, qPrintable(QString::number(shown)));

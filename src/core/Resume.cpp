@@ -28,6 +28,7 @@ void stepWithRules(AdvancedCount &count, bool forward, const TCounterTime &start
     }
     if (!atZero)
         return;
+    count.reachedZero = true;
     if (rules.overtime) {
         count.over = true; // on past zero, unless the alarm stopped it there
         return;

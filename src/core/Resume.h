@@ -43,6 +43,7 @@ struct AdvancedCount {
     bool running = true; // false when a rule stopped it
     bool alarm = false; // an alarm moment was reached (raised once, however many passed)
     bool over = false; // past zero: `value` is how far over, counting up
+    bool reachedZero = false; // a countdown reached its end on the way
 };
 
 // Nanoseconds from `then` to `now`: on the boot clock within one boot, so a changed wall
