@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Errors.h"
+#include "PlayerEngine.h"
 
 #include <chrono>
 #include <cstdint>
@@ -21,6 +22,9 @@ public:
 // time; only used on the UI thread (the SDL callback and the player's closer thread
 // share only atomics and their own locks with it).
 //
+// The back end (PlayerEngine) is made at the first Open: the program loads it, with
+// libsndfile and SDL2, from the audio module only when a sound is first opened.
+//
 // Power: the SDL device is open only around a playback (and for a short moment after
 // Open, which checks that it can be opened). It closes by itself about 200 ms of device
 // time after the sound has ended, been stopped or reached its limit, so an idle player
@@ -33,7 +37,8 @@ public:
 //               1 format not recognised (also an empty file or a directory), 2 system
 //               error (a missing or unreadable file), 3 malformed file, 4 unsupported
 //               encoding, and libsndfile's finer numbers (e.g. 71 "No 'data' chunk marker").
-//   1001        the SDL audio subsystem cannot start (no usable driver); SDL's text
+//   1001        the SDL audio subsystem cannot start (no usable driver); SDL's text. Also
+//               when the audio module cannot be loaded; the text says why
 //   1002        the audio device cannot be opened (no sound server, busy, unsupported
 //               format such as more than 8 channels); SDL's text
 //   1003        the decoded sound does not fit in memory (over 512 MiB of samples)
@@ -41,12 +46,12 @@ public:
 //               few hertz would take minutes per buffer and hang every later close
 class TMediaPlayer {
 public:
-    static constexpr int ErrAudioInit = 1001;
-    static constexpr int ErrDeviceOpen = 1002;
-    static constexpr int ErrOutOfMemory = 1003;
-    static constexpr int ErrSampleRate = 1004;
-    static constexpr int MinRate = 4000;
-    static constexpr int MaxRate = 384000;
+    static constexpr int ErrAudioInit = PlayerError::AudioInit;
+    static constexpr int ErrDeviceOpen = PlayerError::DeviceOpen;
+    static constexpr int ErrOutOfMemory = PlayerError::OutOfMemory;
+    static constexpr int ErrSampleRate = PlayerError::SampleRate;
+    static constexpr int MinRate = PlayerError::MinRate;
+    static constexpr int MaxRate = PlayerError::MaxRate;
 
     TMediaPlayer();
     ~TMediaPlayer();
@@ -105,6 +110,7 @@ public:
     std::int64_t FirstSampleNs() const;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    bool isOpen() const;
+
+    std::unique_ptr<PlayerEngine> m_engine;
 };
