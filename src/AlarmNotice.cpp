@@ -4,8 +4,6 @@
 #include "Application.h"
 #include "Notifier.h"
 #include "Unit1.h"
-#include "Unit2.h"
-#include "ui_Unit2.h"
 
 AlarmNotice::AlarmNotice(TForm1 &form, Notifier &notifier) : m_form(form), m_notifier(notifier)
 {
@@ -19,10 +17,11 @@ AlarmNotice::AlarmNotice(TForm1 &form, Notifier &notifier) : m_form(form), m_not
 
 void AlarmNotice::onAlarmFired(bool timeIsUp)
 {
-    if (!Form2 || !Form2->ui->CheckBoxNotify->isChecked())
+    const TimerOptions &options = m_form.Options();
+    if (!m_form.SettingsLoaded() || !options.IsOn(TimerOptions::Flag::Notify))
         return;
     // A countdown's end stays until dismissed; an alarm on the way shows the time it sounded at.
     const QString body =
         timeIsUp ? QStringLiteral("Time is up") : QStringLiteral("Alarm at %1").arg(m_form.ShownText());
-    m_notifier.Show(body, timeIsUp, Form2->ui->RadioBtnReverse->isChecked());
+    m_notifier.Show(body, timeIsUp, options.IsOn(TimerOptions::Flag::Reverse));
 }

@@ -5,9 +5,7 @@
 
 #include "Platform.h"
 #include "ProgressStrip.h"
-#include "Unit2.h"
 #include "ui_Unit1.h"
-#include "ui_Unit2.h"
 
 #include <QCheckBox>
 #include <QFontDialog>
@@ -31,9 +29,9 @@ void TForm1::FitWindowToText()
 
 void TForm1::UpdateProgressShown()
 {
-    const bool countdown = Form2 && Form2->ui->RadioBtnReverse->isChecked();
+    const bool countdown = m_options.IsOn(TimerOptions::Flag::Reverse);
     ui->NAddMinute->setEnabled(countdown);
-    const bool shown = countdown && Form2->ui->CheckBoxShowProgress->isChecked();
+    const bool shown = countdown && m_options.IsOn(TimerOptions::Flag::ShowProgress);
     if (shown == !m_progress->isHidden())
         return;
     m_progress->setVisible(shown);

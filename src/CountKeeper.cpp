@@ -5,8 +5,6 @@
 #include "StateStore.h"
 #include "StrToInt.h"
 #include "Unit1.h"
-#include "Unit2.h"
-#include "ui_Unit2.h"
 
 #include <QFile>
 
@@ -112,10 +110,11 @@ ClockReading CountKeeper::ReadClocks()
 
 CountRules CountKeeper::rules() const
 {
-    const auto &options = *Form2->ui;
-    return CountRules{options.CheckBoxEnableAlarm->isChecked(), m_form.AlarmAtTime,
-                      options.CheckBoxAlarmAtZero->isChecked(), options.CheckBoxStopWhenAlarm->isChecked(),
-                      options.CheckBoxAutoReset->isChecked(),   options.CheckBoxOvertime->isChecked()};
+    using Flag = TimerOptions::Flag;
+    const TimerOptions &options = m_form.Options();
+    return CountRules{options.IsOn(Flag::EnableAlarm), m_form.AlarmAtTime,
+                      options.IsOn(Flag::AlarmAtZero), options.IsOn(Flag::StopWhenAlarm),
+                      options.IsOn(Flag::AutoReset),   options.IsOn(Flag::Overtime)};
 }
 
 void CountKeeper::Resume()
@@ -134,9 +133,7 @@ void CountKeeper::Resume()
         return;
     }
     // The count goes on in the direction it was started in, whatever the settings say.
-    auto &options = *Form2->ui;
-    (anchor->forward ? options.RadioBtnForward : options.RadioBtnReverse)->setChecked(true);
-    Form2->RadioBtnCounterTypeClick();
+    m_form.Options().Set(TimerOptions::Flag::Reverse, !anchor->forward);
     m_form.ShowValue(resumed.count.value, resumed.count.over);
     // The laps go with a count that goes on, or that ended without going back to its start.
     LapList laps;
@@ -158,8 +155,8 @@ void CountKeeper::onRunningChanged(bool running)
         return;
     }
     // Read at once: the timer's schedule started just now.
-    m_anchor = RunningCount{Form2->ui->RadioBtnForward->isChecked(), m_form.CurTime, m_form.RevFromTime, ReadClocks(),
-                            m_form.IsOver()};
+    m_anchor = RunningCount{!m_form.Options().IsOn(TimerOptions::Flag::Reverse), m_form.CurTime, m_form.RevFromTime,
+                            ReadClocks(), m_form.IsOver()};
     m_ticksAtAnchor = m_form.AppliedTicks();
     write();
 }

@@ -5,9 +5,7 @@
 #include "Presets.h"
 #include "StateStore.h"
 #include "Unit1.h"
-#include "Unit2.h"
 #include "ui_Unit1.h"
-#include "ui_Unit2.h"
 
 #include <QAction>
 #include <QMenu>
@@ -38,7 +36,7 @@ void CountdownMenu::rebuild()
     menu->clear();
     m_edit = nullptr;
 
-    const std::vector<std::string> presets = Form2->Presets();
+    const std::vector<std::string> presets = m_form.Options().Presets();
     // Recent times that have become presets since are not shown twice.
     const std::vector<std::string> recent = [&] {
         std::vector<std::string> shown;
@@ -83,10 +81,11 @@ void CountdownMenu::onRunningChanged(bool running)
         m_edit->setEnabled(!running);
     // A countdown starting from its start time makes that time recent; one continuing
     // after a pause does not.
-    if (!running || Form2->ui->RadioBtnForward->isChecked() || !IsTimeEqual(m_form.CurTime, m_form.RevFromTime))
+    const TimerOptions &options = m_form.Options();
+    if (!running || !options.IsOn(TimerOptions::Flag::Reverse) || !IsTimeEqual(m_form.CurTime, m_form.RevFromTime))
         return;
-    const std::string started = Form2->ui->MaskEditReverseFrom->timeText().toStdString();
-    const std::vector<std::string> recent = AddRecent(m_recent, started, Form2->Presets());
+    const std::string started = options.Text(TimerOptions::Field::RevTime).toStdString();
+    const std::vector<std::string> recent = AddRecent(m_recent, started, options.Presets());
     if (recent == m_recent)
         return;
     m_recent = recent;

@@ -4,9 +4,7 @@
 #include "Application.h"
 #include "LapWindow.h"
 #include "Unit1.h"
-#include "Unit2.h"
 #include "ui_Unit1.h"
-#include "ui_Unit2.h"
 
 LapRecorder::LapRecorder(TForm1 &form, const QString &timerName) : m_form(form), m_timerName(timerName)
 {
@@ -26,7 +24,7 @@ void LapRecorder::Lap()
     if (!m_form.IsRunning()) // the ticks caught up with reached a rule that stopped it
         return;
     // Past zero a countdown has counted its whole start time and the overtime.
-    const bool forward = Form2->ui->RadioBtnForward->isChecked();
+    const bool forward = !m_form.Options().IsOn(TimerOptions::Flag::Reverse);
     m_laps.Record(m_form.IsOver() ? TotalHundredths(m_form.RevFromTime) + TotalHundredths(m_form.CurTime)
                                   : LapTotal(m_form.CurTime, forward, m_form.RevFromTime));
     showWindow();

@@ -5,7 +5,6 @@
 #include "LapRecorder.h"
 #include "Unit1.h"
 #include "Unit2.h"
-#include "ui_Unit2.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -86,11 +85,11 @@ void RemoteControl::announceChange()
 
 bool RemoteControl::available()
 {
-    if (!m_form || !Form2) {
+    if (!m_form) {
         sendErrorReply(Remote::ErrorFailed, QStringLiteral("the timer is not ready yet"));
         return false;
     }
-    if (Form2->isVisible()) {
+    if (Form2 && Form2->isVisible()) {
         sendErrorReply(Remote::ErrorFailed,
                        QStringLiteral("the timer's settings are being edited; close the dialog first"));
         return false;
@@ -151,7 +150,7 @@ void RemoteControl::Add(const QString &duration)
     }
     if (!available())
         return;
-    if (Form2->ui->RadioBtnForward->isChecked()) {
+    if (!m_form->Options().IsOn(TimerOptions::Flag::Reverse)) {
         sendErrorReply(Remote::ErrorFailed,
                        QStringLiteral("the timer counts forward; only a countdown can be added to"));
         return;

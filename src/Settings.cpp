@@ -1,21 +1,23 @@
 // SPDX-License-Identifier: MIT
-// The settings file and its snapshot: the 17 keys, loaded into both forms and applied,
-// or saved from them.
+// The settings file and its snapshot: the 17 keys and the extras, loaded into the main
+// window and the options of the settings dialog (TimerOptions) and applied, or saved from
+// them.
 #include "Unit1.h"
 
 #include "Application.h"
 #include "Errors.h"
 #include "IniFile.h"
 #include "Presets.h"
-#include "Unit2.h"
 #include "ui_Unit1.h"
-#include "ui_Unit2.h"
 
 #include <filesystem>
 #include <system_error>
 #include <utility>
 
 namespace {
+using Flag = TimerOptions::Flag;
+using Field = TimerOptions::Field;
+
 const char *const kGeneral = "General";
 const char *const kSetting = "Setting";
 const char *const kRevTimeDefault = "00010000";
@@ -57,7 +59,6 @@ bool isFile(const std::string &path)
 void TForm1::LoadSettings(const QString &fileName)
 {
     const TIniFile ini(fileName.toStdString());
-    Ui::TForm2 &dialog = *Form2->ui;
 
     SetTransparency(ini.ReadInteger(kGeneral, "Transparency", 100));
 
@@ -82,66 +83,59 @@ void TForm1::LoadSettings(const QString &fileName)
     ui->NShowTitle->setChecked(ini.ReadBool(kGeneral, "ShowTitle", true));
     NShowTitleClick();
 
-    if (ini.ReadBool(kSetting, "RevCount", false))
-        dialog.RadioBtnReverse->setChecked(true);
-    else
-        dialog.RadioBtnForward->setChecked(true);
-    Form2->RadioBtnCounterTypeClick();
+    m_options.Set(Flag::Reverse, ini.ReadBool(kSetting, "RevCount", false));
 
     const std::string revTime =
         parseStoredTime(*this, ini.ReadString(kSetting, "RevTime", kRevTimeDefault), kRevTimeDefault, RevFromTime);
-    dialog.MaskEditReverseFrom->setTimeText(QString::fromStdString(revTime));
-    m_revTime = {revTime, dialog.MaskEditReverseFrom->timeText()};
-    if (dialog.RadioBtnReverse->isChecked()) {
+    m_options.SetText(Field::RevTime, QString::fromStdString(revTime));
+    m_revTime = {revTime, m_options.Text(Field::RevTime)};
+    if (m_options.IsOn(Flag::Reverse)) {
         CurTime = RevFromTime;
         UpdateDisplay();
     }
 
-    dialog.CheckBoxAutoReset->setChecked(ini.ReadBool(kSetting, "AutoReset", true));
-    dialog.CheckBoxEnableAlarm->setChecked(ini.ReadBool(kSetting, "EnableAlarm", false));
-    Form2->CheckBoxEnableAlarmClick();
+    m_options.Set(Flag::AutoReset, ini.ReadBool(kSetting, "AutoReset", true));
+    m_options.Set(Flag::EnableAlarm, ini.ReadBool(kSetting, "EnableAlarm", false));
 
     const std::string alarmTime = parseStoredTime(*this, ini.ReadString(kSetting, "AlarmTime", kAlarmTimeDefault),
                                                   kAlarmTimeDefault, AlarmAtTime);
-    dialog.MaskEditAlarmTime->setTimeText(QString::fromStdString(alarmTime));
-    m_alarmTime = {alarmTime, dialog.MaskEditAlarmTime->timeText()};
+    m_options.SetText(Field::AlarmTime, QString::fromStdString(alarmTime));
+    m_alarmTime = {alarmTime, m_options.Text(Field::AlarmTime)};
 
     const std::string waveFile = ini.ReadString(kSetting, "WaveFile", "");
-    dialog.EditWaveFile->setText(QString::fromStdString(waveFile));
-    m_waveFile = {waveFile, dialog.EditWaveFile->text()};
+    m_options.SetText(Field::WaveFile, QString::fromStdString(waveFile));
+    m_waveFile = {waveFile, m_options.Text(Field::WaveFile)};
     if (isFile(waveFile))
         LoadWaveFile(m_waveFile.shown);
 
-    dialog.CheckBoxAlarmAtZero->setChecked(ini.ReadBool(kSetting, "AlarmRev", false));
-    dialog.CheckBoxStopWhenAlarm->setChecked(ini.ReadBool(kSetting, "StopTimer", false));
-    dialog.CheckBoxSaveWhenExit->setChecked(ini.ReadBool(kSetting, "AutoSave", true));
+    m_options.Set(Flag::AlarmAtZero, ini.ReadBool(kSetting, "AlarmRev", false));
+    m_options.Set(Flag::StopWhenAlarm, ini.ReadBool(kSetting, "StopTimer", false));
+    m_options.Set(Flag::SaveWhenExit, ini.ReadBool(kSetting, "AutoSave", true));
     LoadExtras(ini);
+    m_settingsLoaded = true;
 }
 
 void TForm1::LoadExtras(const TIniFile &ini)
 {
-    Ui::TForm2 &dialog = *Form2->ui;
     const std::string warnTime =
         parseStoredTime(*this, ini.ReadString(kExtras, "WarnTime", kWarnTimeDefault), kWarnTimeDefault, WarnAtTime);
-    dialog.MaskEditWarnTime->setTimeText(QString::fromStdString(warnTime));
-    m_warnTime = {warnTime, dialog.MaskEditWarnTime->timeText()};
-    dialog.CheckBoxOvertime->setChecked(ini.ReadBool(kExtras, "Overtime", false));
-    dialog.CheckBoxRepeatSound->setChecked(ini.ReadBool(kExtras, "RepeatSound", false));
-    dialog.CheckBoxShowProgress->setChecked(ini.ReadBool(kExtras, "ShowProgress", false));
-    dialog.CheckBoxNotify->setChecked(ini.ReadBool(kExtras, "Notify", true));
-    Form2->CheckBoxOvertimeClick();
+    m_options.SetText(Field::WarnTime, QString::fromStdString(warnTime));
+    m_warnTime = {warnTime, m_options.Text(Field::WarnTime)};
+    m_options.Set(Flag::Overtime, ini.ReadBool(kExtras, "Overtime", false));
+    m_options.Set(Flag::RepeatSound, ini.ReadBool(kExtras, "RepeatSound", false));
+    m_options.Set(Flag::ShowProgress, ini.ReadBool(kExtras, "ShowProgress", false));
+    m_options.Set(Flag::Notify, ini.ReadBool(kExtras, "Notify", true));
 
     // A bad entry is left out of the list but stays in the file until the list is changed.
     const std::string presets = ini.ReadString(kExtras, "Presets", kDefaultPresets);
-    Form2->SetPresets(ParsePresets(presets).times);
-    m_presets = {presets, QString::fromStdString(FormatPresets(Form2->Presets()))};
+    m_options.SetPresets(ParsePresets(presets).times);
+    m_presets = {presets, QString::fromStdString(FormatPresets(m_options.Presets()))};
     Q_EMIT PresetsChanged();
 }
 
 void TForm1::SaveSettings(const QString &fileName)
 {
     TIniFile ini(fileName.toStdString());
-    const Ui::TForm2 &dialog = *Form2->ui;
 
     ini.WriteInteger(kGeneral, "Transparency", TransparencyPercent);
     ini.WriteString(kGeneral, "FontName", m_fontName.bytesFor(FontDialog1Font.family()));
@@ -155,22 +149,22 @@ void TForm1::SaveSettings(const QString &fileName)
     ini.WriteBool(kGeneral, "AlwaysOnTOP", ui->NAlwaysOnTOP->isChecked());
     ini.WriteBool(kGeneral, "ShowTitle", ui->NShowTitle->isChecked());
 
-    ini.WriteBool(kSetting, "RevCount", dialog.RadioBtnReverse->isChecked());
-    ini.WriteString(kSetting, "RevTime", m_revTime.bytesFor(dialog.MaskEditReverseFrom->timeText()));
-    ini.WriteBool(kSetting, "AutoReset", dialog.CheckBoxAutoReset->isChecked());
-    ini.WriteBool(kSetting, "EnableAlarm", dialog.CheckBoxEnableAlarm->isChecked());
-    ini.WriteString(kSetting, "AlarmTime", m_alarmTime.bytesFor(dialog.MaskEditAlarmTime->timeText()));
-    ini.WriteString(kSetting, "WaveFile", m_waveFile.bytesFor(dialog.EditWaveFile->text()));
-    ini.WriteBool(kSetting, "AlarmRev", dialog.CheckBoxAlarmAtZero->isChecked());
-    ini.WriteBool(kSetting, "StopTimer", dialog.CheckBoxStopWhenAlarm->isChecked());
-    ini.WriteBool(kSetting, "AutoSave", dialog.CheckBoxSaveWhenExit->isChecked());
+    ini.WriteBool(kSetting, "RevCount", m_options.IsOn(Flag::Reverse));
+    ini.WriteString(kSetting, "RevTime", m_revTime.bytesFor(m_options.Text(Field::RevTime)));
+    ini.WriteBool(kSetting, "AutoReset", m_options.IsOn(Flag::AutoReset));
+    ini.WriteBool(kSetting, "EnableAlarm", m_options.IsOn(Flag::EnableAlarm));
+    ini.WriteString(kSetting, "AlarmTime", m_alarmTime.bytesFor(m_options.Text(Field::AlarmTime)));
+    ini.WriteString(kSetting, "WaveFile", m_waveFile.bytesFor(m_options.Text(Field::WaveFile)));
+    ini.WriteBool(kSetting, "AlarmRev", m_options.IsOn(Flag::AlarmAtZero));
+    ini.WriteBool(kSetting, "StopTimer", m_options.IsOn(Flag::StopWhenAlarm));
+    ini.WriteBool(kSetting, "AutoSave", m_options.IsOn(Flag::SaveWhenExit));
 
-    writeExtra(ini, "WarnTime", m_warnTime.bytesFor(dialog.MaskEditWarnTime->timeText()), kWarnTimeDefault);
-    writeExtra(ini, "Overtime", dialog.CheckBoxOvertime->isChecked() ? "1" : "0", "0");
-    writeExtra(ini, "RepeatSound", dialog.CheckBoxRepeatSound->isChecked() ? "1" : "0", "0");
-    writeExtra(ini, "ShowProgress", dialog.CheckBoxShowProgress->isChecked() ? "1" : "0", "0");
-    writeExtra(ini, "Notify", dialog.CheckBoxNotify->isChecked() ? "1" : "0", "1");
-    writeExtra(ini, "Presets", m_presets.bytesFor(QString::fromStdString(FormatPresets(Form2->Presets()))),
+    writeExtra(ini, "WarnTime", m_warnTime.bytesFor(m_options.Text(Field::WarnTime)), kWarnTimeDefault);
+    writeExtra(ini, "Overtime", m_options.IsOn(Flag::Overtime) ? "1" : "0", "0");
+    writeExtra(ini, "RepeatSound", m_options.IsOn(Flag::RepeatSound) ? "1" : "0", "0");
+    writeExtra(ini, "ShowProgress", m_options.IsOn(Flag::ShowProgress) ? "1" : "0", "0");
+    writeExtra(ini, "Notify", m_options.IsOn(Flag::Notify) ? "1" : "0", "1");
+    writeExtra(ini, "Presets", m_presets.bytesFor(QString::fromStdString(FormatPresets(m_options.Presets()))),
                kDefaultPresets);
 
     ini.UpdateFile();
@@ -178,7 +172,7 @@ void TForm1::SaveSettings(const QString &fileName)
 
 void TForm1::SaveChangedSettings()
 {
-    if (!Form2 || !Form2->ui->CheckBoxSaveWhenExit->isChecked())
+    if (!m_settingsLoaded || !m_options.IsOn(Flag::SaveWhenExit))
         return;
     try {
         SaveSettings(IniFileName);

@@ -8,7 +8,6 @@
 #include "ProgressStrip.h"
 #include "Unit2.h"
 #include "ui_Unit1.h"
-#include "ui_Unit2.h"
 
 #include <QAccessible>
 #include <QAccessibleEvent>
@@ -28,6 +27,8 @@
 TForm1 *Form1 = nullptr;
 
 namespace {
+using Flag = TimerOptions::Flag;
+
 const QColor kRunningColor(0, 0, 0);
 const QColor kStoppedColor(128, 128, 128);
 const QColor kWarningColor(204, 102, 0);
@@ -150,6 +151,7 @@ TForm1::~TForm1()
 {
     // The tick thread touches this object's counters: end it before anything else goes.
     MMTimer.reset();
+    m_settingsDialog.reset();
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -188,9 +190,7 @@ void TForm1::AnnounceTime(const QString &state)
 void TForm1::ControlTimer()
 {
     if (!MMTimer->FEnabled) {
-        m_tick = Form2->ui->RadioBtnForward->isChecked() ? &TForm1::CountUp
-                 : m_over                                ? &TForm1::CountOver
-                                                         : &TForm1::CountDown;
+        m_tick = !m_options.IsOn(Flag::Reverse) ? &TForm1::CountUp : m_over ? &TForm1::CountOver : &TForm1::CountDown;
         UpdateWarning();
         MMTimer->FOnTimer = &TForm1::TickHandOver;
         MMTimer->FUserData = this;
@@ -239,7 +239,7 @@ void TForm1::AddMinuteCommand()
 
 void TForm1::AddToCountdown(std::int64_t hundredths)
 {
-    if (!Form2 || Form2->ui->RadioBtnForward->isChecked())
+    if (!m_options.IsOn(Flag::Reverse))
         return;
     CatchUp(); // added to the value of this instant
     // Past zero the value counts the overtime: it is taken as negative.
@@ -274,7 +274,7 @@ void TForm1::ResetTimer()
     }
     m_over = false;
     m_warning = false;
-    CurTime = Form2->ui->RadioBtnForward->isChecked() ? ZeroTime : RevFromTime;
+    CurTime = m_options.IsOn(Flag::Reverse) ? RevFromTime : ZeroTime;
     UpdateDisplay();
     AnnounceTime(QStringLiteral("reset"));
     if (wasRunning)
@@ -328,7 +328,7 @@ void TForm1::ScheduleHandOver()
             quiet = steps;
     };
     // Past zero no rule acts any more.
-    if (Form2->ui->CheckBoxEnableAlarm->isChecked() && m_tick != &TForm1::CountOver)
+    if (m_options.IsOn(Flag::EnableAlarm) && m_tick != &TForm1::CountOver)
         until(StepsUntilEqual(CurTime, AlarmAtTime, forward));
     if (!forward) {
         until(StepsUntilEqual(CurTime, ZeroTime, false));
@@ -376,10 +376,10 @@ void TForm1::CountUp()
 {
     StepUp(CurTime);
     UpdateDisplay();
-    if (Form2->ui->CheckBoxEnableAlarm->isChecked() && IsTimeEqual(AlarmAtTime)) {
+    if (m_options.IsOn(Flag::EnableAlarm) && IsTimeEqual(AlarmAtTime)) {
         ShowDeferredDisplay(); // the alarm starts with its moment on the display
         SoundAlarm(false);
-        if (Form2->ui->CheckBoxStopWhenAlarm->isChecked())
+        if (m_options.IsOn(Flag::StopWhenAlarm))
             ControlTimer();
     }
 }
@@ -389,19 +389,18 @@ void TForm1::CountDown()
     StepDown(CurTime);
     UpdateDisplay();
     UpdateWarning();
-    const auto *options = Form2->ui.get();
     const bool atZero = IsTimeEqual(ZeroTime);
-    if (options->CheckBoxEnableAlarm->isChecked()
-        && (IsTimeEqual(AlarmAtTime) || (atZero && options->CheckBoxAlarmAtZero->isChecked()))) {
+    if (m_options.IsOn(Flag::EnableAlarm)
+        && (IsTimeEqual(AlarmAtTime) || (atZero && m_options.IsOn(Flag::AlarmAtZero)))) {
         ShowDeferredDisplay(); // the alarm starts with its moment on the display
         SoundAlarm(atZero);
-        if (options->CheckBoxStopWhenAlarm->isChecked())
+        if (m_options.IsOn(Flag::StopWhenAlarm))
             ControlTimer();
     }
     if (atZero) {
-        if (options->CheckBoxOvertime->isChecked())
+        if (m_options.IsOn(Flag::Overtime))
             EnterOvertime();
-        else if (options->CheckBoxAutoReset->isChecked())
+        else if (m_options.IsOn(Flag::AutoReset))
             ResetTimer();
         else if (MMTimer->FEnabled)
             ControlTimer();
@@ -437,7 +436,7 @@ void TForm1::ShowValue(const TCounterTime &value, bool over)
 
 bool TForm1::WarningSet() const
 {
-    return !::IsTimeEqual(WarnAtTime, ZeroTime) && Form2 && Form2->ui->RadioBtnReverse->isChecked();
+    return !::IsTimeEqual(WarnAtTime, ZeroTime) && m_options.IsOn(Flag::Reverse);
 }
 
 void TForm1::UpdateWarning()
@@ -454,7 +453,7 @@ void TForm1::UpdateWarning()
 
 bool TForm1::FormClose()
 {
-    if (Form2 && Form2->ui->CheckBoxSaveWhenExit->isChecked()) {
+    if (m_settingsLoaded && m_options.IsOn(Flag::SaveWhenExit)) {
         try {
             SaveSettings(IniFileName);
         } catch (...) {

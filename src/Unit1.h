@@ -5,6 +5,7 @@
 #include "CounterTime.h"
 #include "MMTimer.h"
 #include "MediaPlayer.h"
+#include "TimerOptions.h"
 
 #include <QFont>
 #include <QPoint>
@@ -22,6 +23,7 @@ class TForm1;
 
 class ProgressStrip;
 class QFontDialog;
+class TForm2;
 class TIniFile;
 
 class TForm1 : public QWidget {
@@ -85,6 +87,14 @@ public:
 
     // Settings.
     void NTimerSettingClick();
+    // The settings dialog, built when first needed.
+    TForm2 &SettingsDialog();
+    // The options the dialog edits, also before it is built.
+    TimerOptions &Options() { return m_options; }
+    const TimerOptions &Options() const { return m_options; }
+    // Whether a settings file has been loaded: until then nothing is saved at a change or
+    // at exit, so defaults never overwrite the file.
+    bool SettingsLoaded() const { return m_settingsLoaded; }
     void LoadSettings(const QString &fileName);
     void SaveSettings(const QString &fileName);
     // The options beyond the 17 keys, in the section [Extras].
@@ -203,6 +213,10 @@ private:
         std::string bytesFor(const QString &text) const { return text == shown ? bytes : text.toStdString(); }
     };
     StoredText m_fontName, m_revTime, m_alarmTime, m_waveFile, m_warnTime, m_presets;
+    TimerOptions m_options{*this};
+    bool m_settingsLoaded = false;
+    // The dialog the program built when it was first opened; tests make their own.
+    std::unique_ptr<TForm2> m_settingsDialog;
 
     bool m_closed = false;
     bool m_changeSaveFailed = false; // said once, until a save succeeds again

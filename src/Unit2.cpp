@@ -70,7 +70,7 @@ static void initResources()
     Q_INIT_RESOURCE(tickaro);
 }
 
-TForm2::TForm2(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm2>())
+TForm2::TForm2(QWidget *parent, Source source) : QDialog(parent), ui(std::make_unique<Ui::TForm2>())
 {
     initResources();
     ui->setupUi(this);
@@ -121,6 +121,11 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     connect(ui->ListPresets, &QListWidget::currentRowChanged, this,
             [this](int row) { ui->BitBtnRemovePreset->setEnabled(row >= 0); });
 
+    if (source == Source::MainWindow) {
+        Form1->Options().HandOver(*this);
+        Form2 = this;
+        return;
+    }
     // The load reaches this dialog's controls through the global.
     Form2 = this;
     try {
@@ -133,8 +138,101 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
 
 TForm2::~TForm2()
 {
-    if (Form2 == this)
-        Form2 = nullptr;
+    if (Form2 != this)
+        return;
+    if (Form1)
+        Form1->Options().TakeBack(*this);
+    Form2 = nullptr;
+}
+
+QAbstractButton *TForm2::box(TimerOptions::Flag flag) const
+{
+    using Flag = TimerOptions::Flag;
+    switch (flag) {
+    case Flag::Reverse:
+        return ui->RadioBtnReverse;
+    case Flag::AutoReset:
+        return ui->CheckBoxAutoReset;
+    case Flag::EnableAlarm:
+        return ui->CheckBoxEnableAlarm;
+    case Flag::AlarmAtZero:
+        return ui->CheckBoxAlarmAtZero;
+    case Flag::StopWhenAlarm:
+        return ui->CheckBoxStopWhenAlarm;
+    case Flag::SaveWhenExit:
+        return ui->CheckBoxSaveWhenExit;
+    case Flag::Overtime:
+        return ui->CheckBoxOvertime;
+    case Flag::RepeatSound:
+        return ui->CheckBoxRepeatSound;
+    case Flag::ShowProgress:
+        return ui->CheckBoxShowProgress;
+    case Flag::Notify:
+        return ui->CheckBoxNotify;
+    }
+    return nullptr;
+}
+
+bool TForm2::IsOn(TimerOptions::Flag flag) const
+{
+    return box(flag)->isChecked();
+}
+
+void TForm2::Set(TimerOptions::Flag flag, bool on)
+{
+    using Flag = TimerOptions::Flag;
+    switch (flag) {
+    case Flag::Reverse:
+        (on ? ui->RadioBtnReverse : ui->RadioBtnForward)->setChecked(true);
+        RadioBtnCounterTypeClick();
+        break;
+    case Flag::EnableAlarm:
+        ui->CheckBoxEnableAlarm->setChecked(on);
+        CheckBoxEnableAlarmClick();
+        break;
+    case Flag::Overtime:
+        ui->CheckBoxOvertime->setChecked(on);
+        CheckBoxOvertimeClick();
+        break;
+    default:
+        box(flag)->setChecked(on);
+        break;
+    }
+}
+
+QString TForm2::Text(TimerOptions::Field field) const
+{
+    using Field = TimerOptions::Field;
+    switch (field) {
+    case Field::RevTime:
+        return ui->MaskEditReverseFrom->timeText();
+    case Field::AlarmTime:
+        return ui->MaskEditAlarmTime->timeText();
+    case Field::WarnTime:
+        return ui->MaskEditWarnTime->timeText();
+    case Field::WaveFile:
+        return ui->EditWaveFile->text();
+    }
+    return {};
+}
+
+void TForm2::SetText(TimerOptions::Field field, const QString &text)
+{
+    using Field = TimerOptions::Field;
+    switch (field) {
+    case Field::RevTime:
+        ui->MaskEditReverseFrom->setTimeText(text);
+        break;
+    case Field::AlarmTime:
+        ui->MaskEditAlarmTime->setTimeText(text);
+        break;
+    case Field::WarnTime:
+        ui->MaskEditWarnTime->setTimeText(text);
+        break;
+    case Field::WaveFile:
+        ui->EditWaveFile->setText(text);
+        break;
+    }
 }
 
 void TForm2::setTabStopOfDirection()
@@ -255,12 +353,10 @@ bool TForm2::BitBtnOKClick()
 void TForm1::SetCountdown(const TCounterTime &from)
 {
     SilenceAlarm(); // a new countdown ends the alarm of the last one, as Reset does
-    Ui::TForm2 &dialog = *Form2->ui;
-    dialog.RadioBtnReverse->setChecked(true);
-    Form2->RadioBtnCounterTypeClick();
+    m_options.Set(TimerOptions::Flag::Reverse, true);
     char digits[48];
     std::snprintf(digits, sizeof digits, "%02d%02d%02d%02d", from.Hours, from.Minutes, from.Seconds, from.Hundredths);
-    dialog.MaskEditReverseFrom->setTimeText(QString::fromLatin1(digits));
+    m_options.SetText(TimerOptions::Field::RevTime, QString::fromLatin1(digits));
     RevFromTime = from;
     ResetTimer();
     SaveChangedSettings();
@@ -330,5 +426,13 @@ void TForm1::NTimerSettingClick()
     // so the count cannot start behind it.
     setEnabled(false);
     const auto enable = qScopeGuard([this] { setEnabled(true); });
-    Form2->exec();
+    SettingsDialog().exec();
+}
+
+TForm2 &TForm1::SettingsDialog()
+{
+    // Built when first opened: start-up needs the options, not the dialog's controls.
+    if (!Form2)
+        m_settingsDialog = std::make_unique<TForm2>(nullptr, TForm2::Source::MainWindow);
+    return *Form2;
 }

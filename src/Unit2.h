@@ -2,6 +2,8 @@
 // The settings dialog: its controls are the counting and alarm options themselves.
 #pragma once
 
+#include "TimerOptions.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -12,16 +14,31 @@ namespace Ui {
 class TForm2;
 }
 
+class QAbstractButton;
 class QFileDialog;
 
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
-    // Loads the settings file into both forms, so the main window must exist.
-    explicit TForm2(QWidget *parent = nullptr);
+    enum class Source {
+        // Loads the settings file into both forms, so the main window must exist.
+        SettingsFile,
+        // Shows the options the main window holds (loaded at start-up, changed since): the
+        // program builds its dialog so when it is first opened.
+        MainWindow,
+    };
+    explicit TForm2(QWidget *parent = nullptr, Source source = Source::SettingsFile);
+    // The options go back to the main window.
     ~TForm2() override;
 
     const std::unique_ptr<Ui::TForm2> ui;
+
+    // The options as the controls hold them (TimerOptions).
+    bool IsOn(TimerOptions::Flag flag) const;
+    // Checks the box as a click does, with what depends on it.
+    void Set(TimerOptions::Flag flag, bool on);
+    QString Text(TimerOptions::Field field) const;
+    void SetText(TimerOptions::Field field, const QString &text);
 
     void RadioBtnCounterTypeClick();
     // Counting on past zero leaves auto reset nothing to do: its box is greyed.
@@ -47,6 +64,7 @@ public:
 
 private:
     void setTabStopOfDirection();
+    QAbstractButton *box(TimerOptions::Flag flag) const;
 
     // The wave file chooser, made on first use (it is slow to build); a child of this
     // dialog, which owns it.

@@ -3,9 +3,6 @@
 
 #include "Unit1.h"
 
-#include "Unit2.h"
-#include "ui_Unit2.h"
-
 #include <QCoreApplication>
 #include <QMessageBox>
 
@@ -44,7 +41,7 @@ void TForm1::PlayAlarm()
 
 void TForm1::SoundAlarm(bool timeIsUp)
 {
-    const bool repeat = Form2 && Form2->ui->CheckBoxRepeatSound->isChecked();
+    const bool repeat = m_options.IsOn(TimerOptions::Flag::RepeatSound);
     m_ringing = repeat;
     m_ringPending = repeat;
     m_alarmOut = true;

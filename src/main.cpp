@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Start-up: the program's own arguments first (a command for the running timer needs no
 // window); then the application, the timer's name on the session bus (a second start
-// shows the first instead), the main window, and the settings dialog, whose construction
-// loads the settings into both; the order is fixed by that load.
+// shows the first instead), the main window with its settings loaded and applied, and
+// what joins it. The settings dialog is built when it is first opened.
 #include "AlarmNotice.h"
 #include "Application.h"
 #include "CommandLine.h"
@@ -16,7 +16,6 @@
 #include "SignalWatcher.h"
 #include "StateStore.h"
 #include "Unit1.h"
-#include "Unit2.h"
 #include "WindowPlacement.h"
 
 #include <QCoreApplication>
@@ -42,7 +41,6 @@ int runTimer(int argc, char *argv[], const QString &timerName)
         return ShowRunningTimer(timerName);
 
     std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form2;
     StateStore state(timerName);
     std::unique_ptr<WindowPlacement> placement;
     std::unique_ptr<CountKeeper> keeper;
@@ -53,7 +51,7 @@ int runTimer(int argc, char *argv[], const QString &timerName)
     try {
         form1 = std::make_unique<TForm1>();
         Form1->UseTimerName(timerName);
-        form2 = std::make_unique<TForm2>();
+        Form1->LoadSettings(Form1->IniFileName);
         placement = std::make_unique<WindowPlacement>(*Form1, state);
         placement->Restore();
         QObject::connect(Form1, &TForm1::Closed, placement.get(), &WindowPlacement::Save);
@@ -88,7 +86,6 @@ int runTimer(int argc, char *argv[], const QString &timerName)
     countdowns.reset();
     laps.reset();
     placement.reset();
-    form2.reset();
     form1.reset();
     return status;
 }
