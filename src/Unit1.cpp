@@ -542,6 +542,11 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     }
+    case QEvent::Paint:
+        // The window is up: the sound the settings name can be opened (LoadSettingsAtStartup).
+        if (m_deferredSound)
+            QMetaObject::invokeMethod(this, &TForm1::OpenDeferredSound, Qt::QueuedConnection);
+        break;
     default:
         break;
     }

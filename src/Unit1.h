@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Ui {
@@ -105,6 +106,13 @@ public:
 
     // Alarm sound.
     void LoadWaveFile(const QString &fileName);
+    // The start-up load: the settings loaded and applied, but the sound they name opened
+    // only once the window has been painted (or a play request comes first), so that the
+    // window shows without loading the audio back end or decoding the file; an error box
+    // about the sound then comes after the window is up.
+    void LoadSettingsAtStartup();
+    // Opens the sound whose opening was put off, if any.
+    void OpenDeferredSound();
     void PlayAlarm();
     // The alarm of a rule's moment (the tick's, or one passed while the program was not
     // running): the sound, rung until stopped when so set, and AlarmFired for the
@@ -228,6 +236,8 @@ private:
     ProgressStrip *m_progress = nullptr; // a child of this window
     friend void PlayWave();
     bool m_keepOnTopExplained = false;
+    bool m_deferSoundOpen = false; // during the start-up load
+    std::optional<QString> m_deferredSound;
     // Dragging the window by its display.
     bool m_pressed = false;
     bool m_dragging = false;

@@ -5,13 +5,21 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QScopeGuard>
+#include <QTimer>
 
 #include <utility>
+
+namespace {
+// A sound put off at start-up is opened at the latest this long after the load.
+constexpr int kDeferredSoundLatestMs = 1000;
+} // namespace
 
 void PlayWave()
 {
     if (!Form1)
         return;
+    Form1->OpenDeferredSound();
     TMediaPlayer &player = Form1->MediaPlayer1;
     // An alarm silenced before its turn came plays nothing.
     if (std::exchange(Form1->m_ringSkipped, false))
@@ -62,8 +70,30 @@ bool TForm1::SilenceAlarm()
     return ringing;
 }
 
+void TForm1::LoadSettingsAtStartup()
+{
+    m_deferSoundOpen = true;
+    const auto loaded = qScopeGuard([this] { m_deferSoundOpen = false; });
+    LoadSettings(IniFileName);
+    // The display's first paint opens it (eventFilter); this, should the window never be
+    // painted (mapped out of sight).
+    if (m_deferredSound)
+        QTimer::singleShot(kDeferredSoundLatestMs, this, &TForm1::OpenDeferredSound);
+}
+
+void TForm1::OpenDeferredSound()
+{
+    if (std::optional<QString> fileName = std::exchange(m_deferredSound, std::nullopt))
+        LoadWaveFile(*fileName);
+}
+
 void TForm1::LoadWaveFile(const QString &fileName)
 {
+    if (m_deferSoundOpen) {
+        m_deferredSound = fileName;
+        return;
+    }
+    m_deferredSound.reset(); // a later choice wins
     MediaPlayer1.FileName = m_waveFile.bytesFor(fileName);
     try {
         MediaPlayer1.Open();

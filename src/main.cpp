@@ -51,7 +51,7 @@ int runTimer(int argc, char *argv[], const QString &timerName)
     try {
         form1 = std::make_unique<TForm1>();
         Form1->UseTimerName(timerName);
-        Form1->LoadSettings(Form1->IniFileName);
+        Form1->LoadSettingsAtStartup();
         placement = std::make_unique<WindowPlacement>(*Form1, state);
         placement->Restore();
         QObject::connect(Form1, &TForm1::Closed, placement.get(), &WindowPlacement::Save);

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Start-up as main() does it, offscreen: the settings loaded and applied without the
-// settings dialog, and the dialog built at its first opening on the main window's options.
+// settings dialog, the dialog built at its first opening on the main window's options,
+// and the sound the settings name opened once the window has been painted.
 #include "MaskEdit.h"
 #include "ProgressStrip.h"
 #include "TestEnv.h"
 #include "TestSupport.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "Unit3.h"
 #include "ui_Unit1.h"
 #include "ui_Unit2.h"
 
@@ -37,6 +39,15 @@ Started observe(TForm1 &form, const QString &savePath)
     const auto *strip = form.findChild<ProgressStrip *>();
     return {readFile(savePath), form.ui->StaticText1->text(), qRound(form.windowOpacity() * 255),
             strip && !strip->isHidden(), form.ui->NAddMinute->isEnabled()};
+}
+
+bool soundOpen(const TForm1 &form)
+{
+    try {
+        return form.MediaPlayer1.Length() > 0;
+    } catch (const EMCIDeviceError &) {
+        return false;
+    }
 }
 } // namespace
 
@@ -81,7 +92,7 @@ private Q_SLOTS:
         }
         {
             TForm1 form1;
-            form1.LoadSettings(form1.IniFileName);
+            form1.LoadSettingsAtStartup();
             QVERIFY(Form2 == nullptr);
             QVERIFY(form1.SettingsLoaded());
             withoutDialog = observe(form1, fixture(QStringLiteral("without.ini")));
@@ -100,7 +111,7 @@ private Q_SLOTS:
     {
         TForm1 form1;
         writeFile(form1.IniFileName, "[Setting]\nAutoSave=0\nEnableAlarm=1\n[Extras]\nPresets=00020000\n");
-        form1.LoadSettings(form1.IniFileName);
+        form1.LoadSettingsAtStartup();
         form1.SetCountdown(TCounterTime{0, 5, 0, 0});
         form1.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form1));
@@ -138,7 +149,7 @@ private Q_SLOTS:
     void dialogGivesTheOptionsBack()
     {
         TForm1 form1;
-        form1.LoadSettings(form1.IniFileName);
+        form1.LoadSettingsAtStartup();
         auto dialog = std::make_unique<TForm2>(nullptr, TForm2::Source::MainWindow);
         QCOMPARE(Form2, dialog.get());
         dialog->ui->CheckBoxNotify->setChecked(false);
@@ -151,6 +162,53 @@ private Q_SLOTS:
         QVERIFY(form1.Options().IsOn(Flag::Reverse));
         QCOMPARE(form1.Options().Text(Field::WarnTime), QStringLiteral("00003000"));
         QCOMPARE(form1.Options().Presets(), std::vector<std::string>{"00020000"});
+    }
+
+    // The sound the settings name is opened once the window is up, and its error box
+    // comes after the window.
+    void soundOpensAfterTheWindowShows()
+    {
+        const QString wave = fixture(QStringLiteral("bell.wav"));
+        writeFile(wave, pcmWave(200, true));
+        TForm1 form1;
+        writeFile(form1.IniFileName, "[Setting]\nEnableAlarm=1\nWaveFile=" + wave.toUtf8() + "\n");
+        form1.LoadSettingsAtStartup();
+        QVERIFY(!soundOpen(form1));
+        form1.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form1));
+        QTRY_VERIFY(soundOpen(form1));
+        QCOMPARE(form1.MediaPlayer1.FileName, wave.toStdString());
+    }
+    void soundErrorComesAfterTheWindow()
+    {
+        const QString wave = fixture(QStringLiteral("not-a-sound.wav"));
+        writeFile(wave, "RIFF, but nothing after it");
+        BoxAnswerer boxes;
+        TForm1 form1;
+        writeFile(form1.IniFileName, "[Setting]\nEnableAlarm=1\nWaveFile=" + wave.toUtf8() + "\n");
+        form1.LoadSettingsAtStartup();
+        QTest::qWait(50);
+        QCOMPARE(boxes.texts, QStringList());
+        form1.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form1));
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.value(0).startsWith(QStringLiteral("Error ")), qPrintable(boxes.texts.value(0)));
+        QVERIFY(!soundOpen(form1));
+    }
+
+    // An alarm due before the window was painted (one passed while the program was not
+    // running) opens the sound first, so it is heard.
+    void alarmBeforeThePaintOpensTheSoundFirst()
+    {
+        const QString wave = fixture(QStringLiteral("bell.wav"));
+        writeFile(wave, pcmWave(200, true));
+        TForm1 form1;
+        writeFile(form1.IniFileName, "[Setting]\nEnableAlarm=1\nWaveFile=" + wave.toUtf8() + "\n");
+        form1.LoadSettingsAtStartup();
+        QVERIFY(!soundOpen(form1));
+        PlayWave();
+        QVERIFY(soundOpen(form1));
+        QTRY_VERIFY(form1.MediaPlayer1.FramesPlayed() > 0);
     }
 };
 
