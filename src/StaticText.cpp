@@ -41,7 +41,6 @@ StaticText::StaticText(QWidget *parent) : QFrame(parent)
 {
     static const bool accessibleInstalled = (QAccessible::installFactory(accessibleStaticText), true);
     Q_UNUSED(accessibleInstalled);
-    layOut();
 }
 
 bool StaticText::isSimple(const QString &text)
@@ -53,7 +52,7 @@ bool StaticText::isSimple(const QString &text)
     return true;
 }
 
-const StaticText::Glyph &StaticText::glyph(QChar c)
+const StaticText::Glyph &StaticText::glyph(QChar c) const
 {
     auto it = m_glyphs.constFind(c.unicode());
     if (it == m_glyphs.cend()) {
@@ -68,8 +67,9 @@ const StaticText::Glyph &StaticText::glyph(QChar c)
     return *it;
 }
 
-void StaticText::layOut()
+void StaticText::layOut() const
 {
+    m_stale = false;
     const QFontMetricsF metrics(font(), this);
     m_ascent = metrics.ascent();
     m_lineHeight = metrics.height();
@@ -107,7 +107,7 @@ QPointF StaticText::origin() const
     return {std::round(x), std::round(top) + m_ascent};
 }
 
-QRect StaticText::inkRect(QPointF origin, int index, QChar c)
+QRect StaticText::inkRect(QPointF origin, int index, QChar c) const
 {
     const QPointF start = origin + QPointF(m_offsets.at(index), 0);
     return glyph(c).ink.translated(start).toAlignedRect().adjusted(-kInkPad, -kInkPad, kInkPad, kInkPad);
@@ -118,6 +118,12 @@ void StaticText::setText(const QString &text)
     if (text == m_text)
         return;
     const QString old = std::exchange(m_text, text);
+    if (m_stale) {
+        // Laid out when first needed, with this text.
+        updateGeometry();
+        update();
+        return;
+    }
     if (m_simple && isSimple(text) && text.size() == old.size()) {
         // Where every changed character keeps its advance, nothing else moves: only the
         // old and the new ink of the changed characters is repainted.
@@ -162,6 +168,7 @@ void StaticText::setMargin(int margin)
 
 QSize StaticText::sizeHint() const
 {
+    ensureLaidOut();
     const int extra = 2 * m_margin;
     const QSize text(int(std::ceil(m_width)), QFontMetrics(font(), this).height());
     const QMargins frame = contentsMargins();
@@ -175,6 +182,7 @@ QSize StaticText::minimumSizeHint() const
 
 void StaticText::paintEvent(QPaintEvent *event)
 {
+    ensureLaidOut();
     QPainter painter(this);
     if (!contentsRect().contains(event->rect()))
         drawFrame(&painter);
@@ -197,7 +205,7 @@ void StaticText::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
         m_glyphs.clear();
-        layOut();
+        m_stale = true;
         updateGeometry();
         update();
     }

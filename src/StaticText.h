@@ -44,22 +44,30 @@ private:
     // other text is laid out as a whole, as a label would.
     static bool isSimple(const QString &text);
     // The cached glyph, laid out on first use; valid until the next look-up adds one.
-    const Glyph &glyph(QChar c);
+    const Glyph &glyph(QChar c) const;
     // The font's line metrics, the offset of each character and the text's width, for the
-    // current text and font.
-    void layOut();
+    // current text and font. Done when first needed after a change of the font, so that
+    // the fonts a window passes through while it is being built are never loaded.
+    void layOut() const;
+    void ensureLaidOut() const
+    {
+        if (m_stale)
+            layOut();
+    }
     // Where the line starts: the left end of the text and the baseline.
     QPointF origin() const;
     // The pixels the character at index covers, for a line starting at origin.
-    QRect inkRect(QPointF origin, int index, QChar c);
+    QRect inkRect(QPointF origin, int index, QChar c) const;
 
     QString m_text;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     int m_margin = 0;
-    bool m_simple = true;
-    QList<qreal> m_offsets;
-    qreal m_width = 0;
-    qreal m_ascent = 0;
-    qreal m_lineHeight = 0;
-    QHash<char16_t, Glyph> m_glyphs;
+    // The layout of m_text in the current font, a cache.
+    mutable bool m_stale = true;
+    mutable bool m_simple = true;
+    mutable QList<qreal> m_offsets;
+    mutable qreal m_width = 0;
+    mutable qreal m_ascent = 0;
+    mutable qreal m_lineHeight = 0;
+    mutable QHash<char16_t, Glyph> m_glyphs;
 };
