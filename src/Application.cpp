@@ -31,16 +31,22 @@ void showTimerError(const char *caption, const char *message)
 // the system font stands in.
 void installFontSubstitutes()
 {
+    // Looked up among the installed families by name: hasFamily() would first ask
+    // fontconfig to resolve each name as an alias, a millisecond of start-up apiece.
+    const QStringList installed = QFontDatabase::families();
+    const auto isInstalled = [&installed](const QString &face) {
+        return installed.contains(face, Qt::CaseInsensitive);
+    };
     const QString formFace = QString::fromUtf8("新細明體");
     QStringList faces;
     for (const QString &face : {QStringLiteral("Liberation Sans"), QStringLiteral("AR PL UMing TW")})
-        if (QFontDatabase::hasFamily(face))
+        if (isInstalled(face))
             faces.append(face);
     if (faces.isEmpty())
         faces.append(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     QFont::insertSubstitutions(formFace, faces);
     const QString liberation = QStringLiteral("Liberation Sans");
-    if (QFontDatabase::hasFamily(liberation))
+    if (isInstalled(liberation))
         QFont::insertSubstitution(QStringLiteral("Arial"), liberation);
 }
 
