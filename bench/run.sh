@@ -10,7 +10,7 @@
 #   SOAK_MINUTES   length of the soak, decimals allowed (default 10)
 #   --quick        a quick look: 10 s phases and, unless SOAK_MINUTES is given, a 1-minute soak
 # Environment:
-#   BUILD_DIR      build tree holding src/tickaro, bench/bench_startup and bench/bench_floor
+#   BUILD_DIR      build tree holding src/tickaro and bench/bench_{startup,floor,firstuse}
 #                  (default build/release, configured with the release preset when it is not yet)
 #   PHASE_SECONDS  length of each CPU and wake-up measurement (default 30, 10 with --quick)
 #   STARTS         starts of each program for the start-up medians (default 10)
@@ -69,13 +69,15 @@ if [[ ! -f $build/CMakeCache.txt ]]; then
     say "Configuring the release preset"
     cmake --preset release >/dev/null
 fi
-say "Building tickaro, bench_startup and bench_floor in $build"
-cmake --build "$build" --target tickaro bench_startup bench_floor -j "$(nproc)" >/dev/null \
-    || die "the build failed (cmake --build $build --target tickaro bench_startup bench_floor)"
+say "Building tickaro, bench_startup, bench_floor and bench_firstuse in $build"
+cmake --build "$build" --target tickaro bench_startup bench_floor bench_firstuse -j "$(nproc)" >/dev/null \
+    || die "the build failed (cmake --build $build --target tickaro bench_startup bench_floor bench_firstuse)"
 program=$(readlink -f "$build/src/tickaro")
 startup=$(readlink -f "$build/bench/bench_startup")
 floor=$(readlink -f "$build/bench/bench_floor")
-[[ -x $program && -x $startup && -x $floor ]] || die "the build did not produce $program, $startup and $floor"
+firstuse=$(readlink -f "$build/bench/bench_firstuse")
+[[ -x $program && -x $startup && -x $floor && -x $firstuse ]] \
+    || die "the build did not produce $program, $startup, $floor and $firstuse"
 
 source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/../tests/x_session.sh"
 
@@ -142,6 +144,12 @@ rss_floor=$(status_kb "$app_pid" VmRSS)
 kill "$app_pid" 2>/dev/null || true
 wait "$app_pid" 2>/dev/null || true
 app_pid=
+
+# --- What start-up leaves for later: the first dialogs and the first alarm ---------------
+say "First uses: $starts processes a case"
+firstuse_status=0
+"$firstuse" "$starts" >"$work/firstuse.txt" 2>>"$work/tickaro.log" || firstuse_status=$?
+((firstuse_status != 1)) || die "the first uses could not be measured"
 
 # --- One long-lived instance for everything else ------------------------------------------
 "$program" >>"$work/tickaro.log" 2>&1 &
@@ -317,6 +325,8 @@ printf '| drift over the soak (%s min, other core loaded) | %s hundredths (shown
     "$soak_minutes" "$drift" "$shown_text" "$soak_seconds" "$bracket" "$(verdict "$drift" 1 'abs<=')"
 printf '| memory growth over the soak | %+d kB RSS (%s -> %s kB), %+d kB anonymous | 0 | %s |\n' "$growth" \
     "$rss_soak_start" "$rss_soak_end" "$anon_growth" "$(verdict "$growth" 0 '<=')"
+printf '\nFirst uses, each in a process of its own started as the program starts (bench_firstuse):\n\n'
+cat "$work/firstuse.txt"
 printf '\nStart-up, each start (the floor'"'"'s and the program'"'"'s in turn):\n'
 sed 's/^/  /' "$work/startup.txt"
 printf '\nPer thread and per phase:\n'
