@@ -18,7 +18,7 @@ namespace {
 // directory unless it is absolute.
 std::string modulePath()
 {
-    const std::string module = TICKARO_AUDIO_MODULE;
+    std::string module = TICKARO_AUDIO_MODULE;
     if (module.starts_with('/'))
         return module;
     char exe[PATH_MAX];
