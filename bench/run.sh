@@ -3,8 +3,9 @@
 # Measures the real program on a real X server (Xvfb) with a real window manager (openbox)
 # and prints one table: start-up and memory, beside those of a bare Qt window (bench_floor)
 # measured in the same run, CPU and wake-ups while stopped and counting, and the drift and
-# memory growth over a soak with the other core loaded. bench/README.md says what each
-# figure means and how it is taken.
+# memory growth over a soak with the other core loaded; below it, the first uses of what
+# start-up leaves for later (bench_firstuse). bench/README.md says what each figure means
+# and how it is taken.
 #
 # Usage: bench/run.sh [--quick] [SOAK_MINUTES]
 #   SOAK_MINUTES   length of the soak, decimals allowed (default 10)
@@ -34,7 +35,7 @@ for arg in "$@"; do
     case $arg in
     --quick) quick=1 ;;
     -h | --help)
-        sed -n '8,17p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
+        sed -n '10,17p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
         exit 0
         ;;
     *)
