@@ -31,6 +31,8 @@ for path in ./usr/bin/tickaro \
     ./usr/share/icons/hicolor/scalable/apps/io.github.tickaro.Tickaro.svg; do
     grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
+# The alarm's player loads its back end from beside the binary: without it no sound plays.
+grep -qE ' \./usr/lib/([^/]+/)?tickaro/tickaro-audio\.so$' <<<"$contents" || fail "the package lacks the audio module"
 
 # Every dependency must be satisfiable on this Debian system.
 dpkg --dry-run -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpkg would not install it"; }
