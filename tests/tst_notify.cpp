@@ -271,7 +271,7 @@ private Q_SLOTS:
         QCOMPARE(shown.body, body);
         QTEST(shown.actions, "actions");
         const QVariant urgency = shown.hints.value(QStringLiteral("urgency"));
-        QCOMPARE(urgency.metaType(), QMetaType::fromType<uchar>()); // the specification's byte, not an int
+        QCOMPARE(urgency.metaType(), QMetaType::fromType<uchar>()); // a byte, as the protocol has it
         QTEST(int(urgency.value<uchar>()), "urgency");
         QCOMPARE(shown.hints.value(QStringLiteral("desktop-entry")),
                  QVariant(QStringLiteral("io.github.tickaro.Tickaro")));
