@@ -8,12 +8,20 @@
 #include <QMessageBox>
 #include <QThread>
 
+#include <utility>
+
 namespace {
+
+TApplication::MessageSink messageSink = nullptr;
 
 // The timer reports from whatever thread fails; the box is always shown by the UI thread.
 void showTimerError(const char *caption, const char *message)
 {
     const auto show = [caption, message] {
+        if (messageSink != nullptr) {
+            messageSink(QString::fromUtf8(message));
+            return;
+        }
         QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(caption), QString::fromUtf8(message), QMessageBox::Ok);
         box.exec();
     };
@@ -79,13 +87,9 @@ QString TApplication::ExceptionText(const QString &message)
     return message;
 }
 
-namespace {
-TApplication::MessageSink messageSink = nullptr;
-} // namespace
-
-void TApplication::SetMessageSink(MessageSink sink)
+TApplication::MessageSink TApplication::SetMessageSink(MessageSink sink)
 {
-    messageSink = sink;
+    return std::exchange(messageSink, sink);
 }
 
 void TApplication::ShowException(const QString &message)

@@ -20,10 +20,11 @@ public:
     // in a letter or a digit.
     static void ShowException(const QString &message);
     static void ShowException(std::exception_ptr error);
-    // Where ShowException's text goes instead of the box; nullptr (the default) shows the
-    // box. For callers that must not block on a modal box, such as the fuzz targets.
+    // Where ShowException's text (and the timer's error) goes instead of the box; nullptr
+    // (the default) shows the box. For callers that must not block on a modal box, such as
+    // the fuzz targets and a command from the bus. Returns the sink it replaces.
     using MessageSink = void (*)(const QString &text);
-    static void SetMessageSink(MessageSink sink);
+    static MessageSink SetMessageSink(MessageSink sink);
 
     // Runs a handler so that no exception crosses Qt's event loop.
     template <typename F> static void Guard(F &&handler)

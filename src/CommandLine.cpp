@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
+// Parsing the program's arguments; escaping and writing what the command line prints.
 #include "CommandLine.h"
 
 #include "Duration.h"
 
 #include <QSet>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -12,7 +17,9 @@ const QSet<QString> kPlainCommands = {QStringLiteral("start"), QStringLiteral("s
                                       QStringLiteral("show"),  QStringLiteral("quit")};
 const QSet<QString> kCommandsWithDuration = {QStringLiteral("countdown"), QStringLiteral("add")};
 
-// The toolkit's options that take a value (QGuiApplication and the X11 platform).
+// The toolkit's own options (QGuiApplication, QApplication and the X11 platform), which
+// the application object takes out of the arguments. Those with a value take it from
+// the next argument or after "=".
 const QSet<QString> kToolkitOptionsWithValue = {
     QStringLiteral("-platform"),        QStringLiteral("-platformpluginpath"),
     QStringLiteral("-platformtheme"),   QStringLiteral("-plugin"),
@@ -20,8 +27,14 @@ const QSet<QString> kToolkitOptionsWithValue = {
     QStringLiteral("-qwindowicon"),     QStringLiteral("-display"),
     QStringLiteral("-geometry"),        QStringLiteral("-style"),
     QStringLiteral("-stylesheet"),      QStringLiteral("-session"),
-    QStringLiteral("-title"),           QStringLiteral("-name"),
-    QStringLiteral("-qmljsdebugger")};
+    QStringLiteral("-title"),           QStringLiteral("-name")};
+const QSet<QString> kToolkitFlags = {QStringLiteral("-reverse"), QStringLiteral("-widgetcount"),
+                                     QStringLiteral("-nograb"), QStringLiteral("-dograb"), QStringLiteral("-sync")};
+// Written only with "=".
+const QSet<QString> kToolkitOptionsWithEquals = {QStringLiteral("-style"), QStringLiteral("-stylesheet"),
+                                                 QStringLiteral("-qmljsdebugger")};
+
+const QString kNameRule = QStringLiteral("1 to 32 ASCII letters, digits and _, not beginning with a digit");
 
 CommandLine failure(const QString &why)
 {
@@ -31,14 +44,27 @@ CommandLine failure(const QString &why)
     return line;
 }
 
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
 } // namespace
 
 bool IsValidTimerName(const QString &name)
 {
-    if (name.isEmpty() || name.size() > 32)
+    // The bus refuses a name part that begins with a digit, and any character outside
+    // ASCII letters, digits, "_" and "-"; "-" is left out as file names and titles read
+    // it as a separator.
+    if (name.isEmpty() || name.size() > 32 || isAsciiDigit(name.front()))
         return false;
     for (const QChar c : name)
-        if (!(c.isDigit() || c == u'_' || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
+        if (!(isAsciiLetter(c) || isAsciiDigit(c) || c == u'_'))
             return false;
     return true;
 }
@@ -47,8 +73,17 @@ CommandLine ParseCommandLine(const QStringList &arguments)
 {
     CommandLine line;
     QStringList words;
+    bool options = true;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
+        if (!options || argument.size() < 2 || !argument.startsWith(u'-')) {
+            words.append(argument);
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
+            options = false;
+            continue;
+        }
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             line.action = CommandLine::Action::Help;
             return line;
@@ -67,19 +102,19 @@ CommandLine ParseCommandLine(const QStringList &arguments)
                 return failure(QStringLiteral("--name needs a name"));
             }
             if (!IsValidTimerName(name))
-                return failure(
-                    QStringLiteral("'%1' is not a timer name (letters, digits and _, at most 32)").arg(name));
+                return failure(QStringLiteral("'%1' is not a timer name (%2)").arg(name, kNameRule));
             line.name = name;
             continue;
         }
-        if (argument.startsWith(QLatin1String("--")))
-            return failure(QStringLiteral("unknown option '%1'").arg(argument));
-        if (argument.startsWith(u'-') && argument.size() > 1 && words.isEmpty()) {
-            if (kToolkitOptionsWithValue.contains(argument))
-                ++i;
+        if (kToolkitOptionsWithValue.contains(argument)) {
+            if (++i >= arguments.size())
+                return failure(QStringLiteral("%1 needs a value").arg(argument));
             continue;
         }
-        words.append(argument);
+        if (kToolkitFlags.contains(argument)
+            || (argument.contains(u'=') && kToolkitOptionsWithEquals.contains(argument.section(u'=', 0, 0))))
+            continue;
+        return failure(QStringLiteral("unknown option '%1'").arg(argument));
     }
     if (words.isEmpty())
         return line;
@@ -109,22 +144,72 @@ CommandLine ParseCommandLine(const QStringList &arguments)
 QString UsageText()
 {
     return QStringLiteral(
-        "Usage: tickaro [--name NAME] [COMMAND [ARGUMENT]]\n"
-        "Without a command, starts the timer, or shows it when it runs already.\n"
-        "\n"
-        "Commands, acting on the running timer:\n"
-        "  start | stop | toggle | reset | lap   as the menu commands do\n"
-        "  countdown DURATION                    count down from DURATION: set, reset to it, stopped\n"
-        "  add DURATION                          add DURATION to a countdown, running or stopped\n"
-        "  status                                print the shown time, a tab, and \"running\" or \"stopped\"\n"
-        "  show                                  raise and activate the window\n"
-        "  quit                                  close as Exit does\n"
-        "start, toggle and countdown start the timer first when none runs.\n"
-        "\n"
-        "Options:\n"
-        "  --name NAME    a separate timer with its own settings (letters, digits and _, at most 32)\n"
-        "  --help         show this text\n"
-        "  --version      show the version\n"
-        "\n"
-        "DURATION: 90 (seconds), 90s, 5m, 1h30m, \"1h 30m 15s\", 10:00, 1:30:00, 00:10:00.50; at most 99:59:59.99\n");
+               "Usage: tickaro [--name NAME] [COMMAND [ARGUMENT]]\n"
+               "Without a command, starts the timer, or shows it when it runs already.\n"
+               "\n"
+               "Commands, acting on the running timer:\n"
+               "  start | stop | toggle | reset | lap   as the menu commands do\n"
+               "  countdown DURATION                    count down from DURATION: set, reset to it, stopped\n"
+               "  add DURATION                          add DURATION to a countdown, running or stopped\n"
+               "  status                                print the shown time, a tab, and \"running\" or \"stopped\"\n"
+               "  show                                  restore, raise and activate the window\n"
+               "  quit                                  close as Exit does\n"
+               "start, toggle and countdown start the timer first when none runs.\n"
+               "\n"
+               "Options:\n"
+               "  --name NAME    a separate timer with its own settings (%1)\n"
+               "  -h, --help     show this text\n"
+               "  --version      show the version\n"
+               "  --             ends the options: what follows is the command\n"
+               "\n"
+               "DURATION: 90 (seconds), 90s, 5m, 1h30m, \"1h 30m 15s\", 10:00, 1:30:00, 00:10:00.50; at most "
+               "99:59:59.99\n"
+               "\n"
+               "Exit status: 0 done, 1 the command could not be done (the reason is printed), 2 a usage error.\n")
+        .arg(kNameRule);
+}
+
+QString Printable(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        if (QChar::isPrint(c)) {
+            shown.append(QString::fromUcs4(&c, 1));
+            continue;
+        }
+        switch (c) {
+        case U'\n':
+            shown.append(QLatin1String("\\n"));
+            break;
+        case U'\t':
+            shown.append(QLatin1String("\\t"));
+            break;
+        case U'\r':
+            shown.append(QLatin1String("\\r"));
+            break;
+        default:
+            shown.append(c < 0x80      ? QStringLiteral("\\x%1").arg(uint(c), 2, 16, QChar(u'0'))
+                         : c < 0x10000 ? QStringLiteral("\\u%1").arg(uint(c), 4, 16, QChar(u'0'))
+                                       : QStringLiteral("\\U%1").arg(uint(c), 8, 16, QChar(u'0')));
+            break;
+        }
+    }
+    return shown;
+}
+
+bool WriteOutput(const QByteArray &text)
+{
+    errno = 0;
+    const bool written = std::fwrite(text.constData(), 1, size_t(text.size()), stdout) == size_t(text.size())
+                         && std::fflush(stdout) == 0;
+    if (!written)
+        SayError(QStringLiteral("could not write the output: %1")
+                     .arg(QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EIO))));
+    return written;
+}
+
+void SayError(const QString &text)
+{
+    std::fprintf(stderr, "tickaro: %s\n", Printable(text).toLocal8Bit().constData());
 }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The program's own arguments: which timer (--name), and a command for the running one.
 // Read before the application object exists, because the X11 platform takes "--name" out
-// of the arguments for itself.
+// of the arguments for itself. Also how the command line writes: escaped, and checked.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +14,7 @@ struct CommandLine {
         Command, // act on the running timer
         Help,
         Version,
-        Error, // `error` says why; the usage follows it
+        Error, // `error` says why (a usage error)
     };
     Action action = Action::Run;
     QString name; // empty: the unnamed timer
@@ -22,12 +23,27 @@ struct CommandLine {
     QString error;
 };
 
-// `arguments` without the program's own name. Options of one dash ("-platform xcb") belong
-// to the toolkit and are passed over, with the value that follows them.
+// `arguments` without the program's own name. Options of one dash are the toolkit's
+// ("-platform xcb", "-style=fusion"), passed over with their values; any other is an
+// error. "--" ends the options.
 CommandLine ParseCommandLine(const QStringList &arguments);
 
-// "Usage: ..." and the commands, for --help and after an error.
+// "Usage: ..." and the commands, for --help.
 QString UsageText();
+// What a usage error prints after its reason.
+inline constexpr char kTryHelp[] = "Try 'tickaro --help'.";
 
-// Letters, digits and "_", 1 to 32 of them.
+// A timer name is a part of a bus name and of file names: ASCII letters, digits and "_",
+// 1 to 32 of them, not beginning with a digit.
 bool IsValidTimerName(const QString &name);
+
+// Text from outside (a word of the command line, an answer of the bus) made safe to show
+// on a terminal: control and other invisible characters written as escapes (\n, \x1b,
+// \u202e), so that they can neither move the cursor nor hide what is shown.
+QString Printable(const QString &text);
+
+// Writes to standard output; false, with the reason said on stderr, when it could not
+// be written (a full disk, a closed pipe).
+bool WriteOutput(const QByteArray &text);
+// "tickaro: " and the text, made printable, on stderr.
+void SayError(const QString &text);

@@ -6,19 +6,22 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
+#include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,14 +29,26 @@ extern char **environ;
 
 namespace {
 
-// A command waits this long for the timer to answer (it may be showing a question).
-constexpr int kCallTimeoutMs = 25000;
-// And this long for a timer it started to come up.
-constexpr int kStartTimeoutMs = 20000;
+// How long a timer this command started has to come onto the bus.
+constexpr int kStartWaitMs = 10000;
+// How much of a failed start's error output is read.
+constexpr qsizetype kStartLogLimit = 64 * 1024;
 
-void say(const QString &text)
+// The bus's own questions, asked directly: the toolkit's interface object for them would
+// subscribe this short-lived client to every change of owner on the bus, and such a
+// message arriving while the client ends makes the toolkit warn.
+QDBusMessage askBus(QDBusConnection &bus, const char *method, const QString &service)
 {
-    std::fprintf(stderr, "tickaro: %s\n", qPrintable(text));
+    return bus.call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                   QStringLiteral("/org/freedesktop/DBus"),
+                                                   QStringLiteral("org.freedesktop.DBus"), QLatin1String(method))
+                    << service);
+}
+
+bool isRegistered(QDBusConnection &bus, const QString &service)
+{
+    const QDBusReply<bool> reply = askBus(bus, "NameHasOwner", service);
+    return reply.isValid() && reply.value();
 }
 
 QString notRunning(const QString &name)
@@ -42,11 +57,54 @@ QString notRunning(const QString &name)
                           : QStringLiteral("no timer named %1 is running").arg(name);
 }
 
+// "process 1234, sleep" for the owner of a bus name, as far as it can be found out.
+QString ownerOf(QDBusConnection &bus, const QString &service)
+{
+    const QDBusReply<uint> pid = askBus(bus, "GetConnectionUnixProcessID", service);
+    if (!pid.isValid())
+        return QStringLiteral("a process that has ended");
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid.value()));
+    const QByteArray name = comm.open(QIODevice::ReadOnly) ? comm.read(64).trimmed() : QByteArray();
+    return name.isEmpty() ? QStringLiteral("process %1").arg(pid.value())
+                          : QStringLiteral("process %1, %2").arg(pid.value()).arg(QString::fromLocal8Bit(name));
+}
+
+// Why a timer this command started ended before it came onto the bus: its own last
+// "tickaro: " line, else the last line it wrote, and how it ended.
+QString whyItEnded(int log, int status)
+{
+    QByteArray written(kStartLogLimit, '\0');
+    const ssize_t size = log >= 0 ? ::pread(log, written.data(), size_t(written.size()), 0) : -1;
+    written.resize(size > 0 ? qsizetype(size) : 0);
+    QString own;
+    QString last;
+    for (const QByteArray &line : written.split('\n')) {
+        const QString text = QString::fromLocal8Bit(line).trimmed();
+        if (text.isEmpty())
+            continue;
+        last = text;
+        if (text.startsWith(QLatin1String("tickaro: ")))
+            own = text.mid(9);
+    }
+    const QString reason = !own.isEmpty() ? own : last;
+    QString ending;
+    if (WIFSIGNALED(status))
+        ending = QStringLiteral("it ended on signal %1 (%2)")
+                     .arg(WTERMSIG(status))
+                     .arg(QString::fromLocal8Bit(strsignal(WTERMSIG(status))));
+    else
+        ending = QStringLiteral("it ended with status %1").arg(WEXITSTATUS(status));
+    if (reason.isEmpty())
+        return ending;
+    return own.isEmpty() ? QStringLiteral("%1 (%2)").arg(reason, ending) : reason;
+}
+
 // Starts the program for the timer `name`, detached: in a session of its own (closing the
-// terminal does not end it) and with its standard streams on /dev/null (a shell waiting
-// for this command's output does not wait for the timer). false when it could not be
-// started or ended before it was on the bus.
-bool startTimer(QDBusConnection &bus, const QString &name)
+// terminal does not end it), its input and output on /dev/null (a shell waiting for this
+// command's output does not wait for the timer), its error output kept in an anonymous
+// file until it is ready, so that a start that fails can say why. Empty when it is on
+// the bus; otherwise why not.
+QString startTimer(QDBusConnection &bus, const QString &name)
 {
     const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
     std::vector<QByteArray> words{program};
@@ -58,58 +116,125 @@ bool startTimer(QDBusConnection &bus, const QString &name)
     for (QByteArray &word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
+    QByteArray marker = QByteArray(kStartLogVariable) + "=1";
+    std::vector<char *> environment;
+    for (char **variable = environ; *variable != nullptr; ++variable)
+        if (std::strncmp(*variable, marker.constData(), std::strlen(kStartLogVariable) + 1) != 0)
+            environment.push_back(*variable);
+    environment.push_back(marker.data());
+    environment.push_back(nullptr);
 
+    const int log = ::memfd_create("tickaro start-up", MFD_CLOEXEC);
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attributes;
     posix_spawn_file_actions_init(&actions);
-    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
-        posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    if (log >= 0)
+        posix_spawn_file_actions_adddup2(&actions, log, STDERR_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
     pid_t child = 0;
-    const int failed = ::posix_spawn(&child, program.constData(), &actions, &attributes, argv.data(), environ);
+    const int failed =
+        ::posix_spawn(&child, program.constData(), &actions, &attributes, argv.data(), environment.data());
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
+    const auto closeLog = qScopeGuard([log] {
+        if (log >= 0)
+            ::close(log);
+    });
     if (failed != 0)
-        return false;
+        return QString::fromLocal8Bit(std::strerror(failed));
 
     const QString service = Remote::ServiceName(name);
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < kStartTimeoutMs) {
-        if (bus.interface()->isServiceRegistered(service))
-            return true;
+    while (waited.elapsed() < kStartWaitMs) {
+        if (isRegistered(bus, service))
+            return {};
         int status = 0;
-        if (::waitpid(child, &status, WNOHANG) == child)
-            return false; // it ended: no display, or another start took the name first
+        if (::waitpid(child, &status, WNOHANG) == child) {
+            // Another start may have taken the name first; this one then showed it.
+            if (isRegistered(bus, service))
+                return {};
+            return whyItEnded(log, status);
+        }
         QThread::msleep(5);
     }
-    return false;
+    // Hung on its way up: ended, so that it does not come up later, unasked and unreachable.
+    ::kill(child, SIGTERM);
+    return QStringLiteral("it did not come up within %1 seconds").arg(kStartWaitMs / 1000);
 }
 
-QDBusMessage call(QDBusConnection &bus, const QString &service, const QString &method,
+QDBusMessage call(QDBusConnection &bus, const QString &service, const QString &interface, const QString &method,
                   const QVariantList &arguments = {})
 {
-    QDBusMessage message = QDBusMessage::createMethodCall(service, Remote::ObjectPath, Remote::Interface, method);
+    QDBusMessage message = QDBusMessage::createMethodCall(service, Remote::ObjectPath, interface, method);
     message.setArguments(arguments);
-    return bus.call(message, QDBus::Block, kCallTimeoutMs);
+    return bus.call(message, QDBus::Block, Remote::kAnswerWaitMs);
 }
 
-// The exit status of a reply: an error is said; a bad argument is a usage error.
-int statusOf(const QDBusMessage &reply)
+QString notATimer(QDBusConnection &bus, const QString &service)
+{
+    return QStringLiteral("the bus name %1 is held by a program that is not a timer (%2)")
+        .arg(service, ownerOf(bus, service));
+}
+
+// The exit status of a reply: an error is said in words a user understands.
+int statusOf(QDBusConnection &bus, const QString &name, const QDBusMessage &reply)
 {
     if (reply.type() != QDBusMessage::ErrorMessage)
         return 0;
-    if (reply.errorName() == Remote::ErrorInvalidArgument) {
-        std::fprintf(stderr, "tickaro: %s\n\n%s", qPrintable(reply.errorMessage()), qPrintable(UsageText()));
+    const QString service = Remote::ServiceName(name);
+    const QString error = reply.errorName();
+    const auto is = [&error](const char *suffix) {
+        return error == QLatin1String("org.freedesktop.DBus.Error.") + QLatin1String(suffix);
+    };
+    if (error == Remote::ErrorInvalidArgument) {
+        SayError(reply.errorMessage());
+        std::fprintf(stderr, "%s\n", kTryHelp);
         return 2;
     }
-    if (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown")
-        || reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply"))
-        say(QStringLiteral("the timer did not answer (%1)").arg(reply.errorMessage()));
+    if (error == Remote::ErrorFailed)
+        SayError(reply.errorMessage());
+    else if (is("ServiceUnknown") || is("NameHasNoOwner"))
+        SayError(notRunning(name));
+    else if ((is("NoReply") || is("Timeout") || is("TimedOut")) && !isRegistered(bus, service))
+        SayError(QStringLiteral("the timer ended before it answered"));
+    else if (is("NoReply") || is("Timeout") || is("TimedOut"))
+        SayError(QStringLiteral("the timer did not answer within %1 seconds (%2); it may be stopped or hung")
+                     .arg(Remote::kAnswerWaitMs / 1000)
+                     .arg(ownerOf(bus, service)));
+    else if (is("UnknownObject") || is("UnknownInterface") || is("UnknownMethod") || is("UnknownProperty")
+             || is("InvalidArgs"))
+        SayError(notATimer(bus, service));
+    else if (is("AccessDenied"))
+        SayError(
+            QStringLiteral("the session bus does not let this command reach the timer: %1").arg(reply.errorMessage()));
     else
-        say(reply.errorMessage());
+        SayError(QStringLiteral("the timer could not be reached: %1").arg(reply.errorMessage()));
     return 1;
+}
+
+int printStatus(QDBusConnection &bus, const QString &name)
+{
+    const QString service = Remote::ServiceName(name);
+    const QDBusMessage reply = call(bus, service, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                    QStringLiteral("GetAll"), {Remote::Interface});
+    if (const int status = statusOf(bus, name, reply); status != 0)
+        return status;
+    const QVariantMap properties = qdbus_cast<QVariantMap>(reply.arguments().value(0));
+    const QVariant text = properties.value(QStringLiteral("Text"));
+    const QVariant running = properties.value(QStringLiteral("Running"));
+    if (text.metaType().id() != QMetaType::QString || running.metaType().id() != QMetaType::Bool) {
+        SayError(notATimer(bus, service));
+        return 1;
+    }
+    const QString line =
+        Printable(text.toString()) + u'\t' + (running.toBool() ? QLatin1String("running") : QLatin1String("stopped"));
+    return WriteOutput(line.toLocal8Bit() + '\n') ? 0 : 1;
 }
 
 } // namespace
@@ -118,21 +243,21 @@ int RunCommand(const CommandLine &line)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        say(QStringLiteral("no session bus"));
+        SayError(QStringLiteral("no session bus"));
         return 1;
     }
     const QString service = Remote::ServiceName(line.name);
     const QString &command = line.command;
     QString method = command.at(0).toUpper() + command.mid(1);
-    if (!bus.interface()->isServiceRegistered(service)) {
+    if (!isRegistered(bus, service)) {
         const bool starts = command == QLatin1String("start") || command == QLatin1String("toggle")
                             || command == QLatin1String("countdown");
         if (!starts) {
-            say(notRunning(line.name));
+            SayError(notRunning(line.name));
             return 1;
         }
-        if (!startTimer(bus, line.name)) {
-            say(QStringLiteral("the timer could not be started"));
+        if (const QString why = startTimer(bus, line.name); !why.isEmpty()) {
+            SayError(QStringLiteral("the timer could not be started: %1").arg(why));
             return 1;
         }
         // The timer was started to count: a count it continued from before stays running.
@@ -140,27 +265,17 @@ int RunCommand(const CommandLine &line)
             method = QStringLiteral("Start");
     }
 
-    if (command == QLatin1String("status")) {
-        const QDBusMessage reply = QDBusConnection::sessionBus().call(
-            QDBusMessage::createMethodCall(service, Remote::ObjectPath,
-                                           QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"))
-                << Remote::Interface,
-            QDBus::Block, kCallTimeoutMs);
-        if (const int status = statusOf(reply); status != 0)
-            return status;
-        const QVariantMap properties = qdbus_cast<QVariantMap>(reply.arguments().value(0));
-        std::printf("%s\t%s\n", qPrintable(properties.value(QStringLiteral("Text")).toString()),
-                    properties.value(QStringLiteral("Running")).toBool() ? "running" : "stopped");
-        return 0;
-    }
+    if (command == QLatin1String("status"))
+        return printStatus(bus, line.name);
     QVariantList arguments;
     if (!line.argument.isEmpty())
         arguments << line.argument;
-    return statusOf(call(bus, service, method, arguments));
+    return statusOf(bus, line.name, call(bus, service, Remote::Interface, method, arguments));
 }
 
 int ShowRunningTimer(const QString &timerName)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    return statusOf(call(bus, Remote::ServiceName(timerName), QStringLiteral("Show")));
+    return statusOf(bus, timerName,
+                    call(bus, Remote::ServiceName(timerName), Remote::Interface, QStringLiteral("Show")));
 }

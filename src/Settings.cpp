@@ -179,8 +179,8 @@ void TForm1::SaveChangedSettings()
         m_changeSaveFailed = false;
     } catch (const Exception &) {
         // A read-only or full disk would otherwise say so at every change; the save at
-        // exit still reports it as ever.
-        if (!std::exchange(m_changeSaveFailed, true))
+        // exit still reports it as ever. The caller of a command hears of each failure.
+        if (m_forCaller || !std::exchange(m_changeSaveFailed, true))
             TApplication::ShowException(std::current_exception());
     }
 }

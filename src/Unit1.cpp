@@ -23,6 +23,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 TForm1 *Form1 = nullptr;
 
@@ -33,6 +34,13 @@ const QColor kRunningColor(0, 0, 0);
 const QColor kStoppedColor(128, 128, 128);
 const QColor kWarningColor(204, 102, 0);
 const QColor kOverColor(204, 0, 0);
+
+// Where ShowException's texts go while a command runs for a caller (RunForCaller).
+QStringList *callerMessages = nullptr;
+void keepForCaller(const QString &text)
+{
+    callerMessages->append(text);
+}
 
 // The directory that holds the settings and the snapshot, created when missing.
 QString configDirectory()
@@ -255,6 +263,23 @@ void TForm1::AddToCountdown(std::int64_t hundredths)
     UpdateDisplay();
     AnnounceTime(IsRunning() ? QStringLiteral("counting") : QStringLiteral("stopped"));
     Q_EMIT CountAdjusted();
+}
+
+QString TForm1::RunForCaller(const std::function<void()> &command)
+{
+    QStringList messages;
+    QStringList *const outer = std::exchange(callerMessages, &messages);
+    const TApplication::MessageSink sink = TApplication::SetMessageSink(&keepForCaller);
+    const bool forCaller = std::exchange(m_forCaller, true);
+    try {
+        command();
+    } catch (...) {
+        TApplication::ShowException(std::current_exception());
+    }
+    m_forCaller = forCaller;
+    TApplication::SetMessageSink(sink);
+    callerMessages = outer;
+    return messages.join(u' ');
 }
 
 void TForm1::CatchUp()

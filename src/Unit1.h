@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -143,6 +144,11 @@ public:
     // dialog's field too), reset to it, stopped; saved as a change of the settings.
     void SetCountdown(const TCounterTime &from);
 
+    // Runs a command for a caller that waits for its answer (a bus call): what the command
+    // would show in a box (a failed save, say) is returned as text instead, every time, so
+    // that the answer never waits for a box. Empty: done without a word.
+    QString RunForCaller(const std::function<void()> &command);
+
     // Applies the ticks counted so far, so that what follows (a lap) sees the count as it
     // stands at this instant.
     void CatchUp();
@@ -228,6 +234,7 @@ private:
 
     bool m_closed = false;
     bool m_changeSaveFailed = false; // said once, until a save succeeds again
+    bool m_forCaller = false; // RunForCaller runs
     // A ringing alarm: its sound is queued (m_ringPending) or playing; a notice may be out.
     bool m_ringing = false;
     bool m_ringPending = false;

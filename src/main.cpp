@@ -19,26 +19,89 @@
 #include "WindowPlacement.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <memory>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
+// The window system's first complaint while the application object is made.
+QtMessageHandler toolkitHandler = nullptr;
+QString platformTrouble;
+
+// Qt ends the program when no window system can be reached; it says so in its own words
+// first, and then this program says it in one line of its own.
+void startupMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        QString reason = platformTrouble.isEmpty() ? text.section(u'\n', 0, 0).trimmed() : platformTrouble;
+        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            reason += QStringLiteral(" (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+        SayError(QStringLiteral("the window cannot be opened: %1").arg(reason));
+        std::_Exit(1);
+    }
+    // The first complaint names the cause ("could not connect to display :1"); the later
+    // ones, its consequences.
+    if (platformTrouble.isEmpty() && context.category != nullptr && QByteArray(context.category).startsWith("qt.qpa"))
+        platformTrouble = text.trimmed();
+    if (toolkitHandler != nullptr)
+        toolkitHandler(type, context, text);
+}
+
+// Messages of the start-up (a stored time it cannot read) are shown once it is ready: a
+// box before then would hold up the commands sent to it meanwhile.
+QStringList startupMessages;
+void keepStartupMessage(const QString &text)
+{
+    startupMessages.append(text);
+}
+
+QString textOf(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(std::move(error));
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return {};
+    }
+}
+
 int runTimer(int argc, char *argv[], const QString &timerName)
 {
+    // Started by a command: the error output is read by it until the timer is ready.
+    const bool startLog = qEnvironmentVariableIsSet(kStartLogVariable);
+    qunsetenv(kStartLogVariable);
+
     ChoosePlatformFromEnvironment();
     SendImagesThroughConnection();
+    toolkitHandler = qInstallMessageHandler(&startupMessageHandler);
     TApplication app(argc, argv);
+    qInstallMessageHandler(toolkitHandler);
     // The program ends when the main window has closed through FormClose, never
     // because a message box or the settings dialog was the last window to close.
     TApplication::setQuitOnLastWindowClosed(false);
 
     // One timer per name. Without a session bus the window works all the same.
     RemoteControl remote;
-    if (remote.Register(timerName) == RemoteControl::Registration::AlreadyRunning)
+    switch (remote.Register(timerName)) {
+    case RemoteControl::Registration::AlreadyRunning:
         return ShowRunningTimer(timerName);
+    case RemoteControl::Registration::Refused:
+        SayError(remote.Refusal());
+        return 1;
+    case RemoteControl::Registration::Registered:
+    case RemoteControl::Registration::NoBus:
+        break;
+    }
 
     std::unique_ptr<TForm1> form1;
     StateStore state(timerName);
@@ -48,6 +111,7 @@ int runTimer(int argc, char *argv[], const QString &timerName)
     std::unique_ptr<CountdownMenu> countdowns;
     std::unique_ptr<Notifier> notifier;
     std::unique_ptr<AlarmNotice> notice;
+    const TApplication::MessageSink sink = TApplication::SetMessageSink(&keepStartupMessage);
     try {
         form1 = std::make_unique<TForm1>();
         Form1->UseTimerName(timerName);
@@ -66,9 +130,27 @@ int runTimer(int argc, char *argv[], const QString &timerName)
         keeper->Resume();
         Form1->show();
     } catch (...) {
-        TApplication::ShowException(std::current_exception());
-        return 0;
+        TApplication::SetMessageSink(sink);
+        const QString why = TApplication::ExceptionText(textOf(std::current_exception()));
+        remote.Fail(QStringLiteral("the timer could not start: %1").arg(why));
+        SayError(why);
+        TApplication::ShowException(why);
+        return 1;
     }
+    TApplication::SetMessageSink(sink);
+    remote.Ready();
+    if (startLog) {
+        // What the command that started this timer could read, it has read.
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null >= 0) {
+            ::dup2(null, STDERR_FILENO);
+            ::close(null);
+        }
+    }
+    QTimer::singleShot(0, Form1, [] {
+        for (const QString &message : std::exchange(startupMessages, {}))
+            TApplication::ShowException(message);
+    });
     QObject::connect(Form1, &TForm1::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     // A logout, a shutdown or Ctrl+C closes as Exit does, so the settings are saved. Only
     // Ctrl+C is the user's own end of the count; after a logout or a shutdown the next
@@ -100,13 +182,12 @@ int main(int argc, char *argv[])
     const CommandLine line = ParseCommandLine(arguments);
     switch (line.action) {
     case CommandLine::Action::Help:
-        std::fputs(qPrintable(UsageText()), stdout);
-        return 0;
+        return WriteOutput(UsageText().toLocal8Bit()) ? 0 : 1;
     case CommandLine::Action::Version:
-        std::printf("tickaro %s\n", TICKARO_VERSION);
-        return 0;
+        return WriteOutput(QByteArrayLiteral("tickaro " TICKARO_VERSION "\n")) ? 0 : 1;
     case CommandLine::Action::Error:
-        std::fprintf(stderr, "tickaro: %s\n\n%s", qPrintable(line.error), qPrintable(UsageText()));
+        SayError(line.error);
+        std::fprintf(stderr, "%s\n", kTryHelp);
         return 2;
     case CommandLine::Action::Command: {
         const QCoreApplication client(argc, argv);

@@ -1,15 +1,25 @@
 // SPDX-License-Identifier: MIT
 // The real program on a private session bus (run under dbus-run-session): every command of
 // the command line, its exit statuses and messages, one timer per name, named timers side
-// by side, the bus interface's properties and their change signals, and no bus at all.
+// by side, the bus interface's properties and their change signals, failures that are
+// said at once, and no bus at all. In this process, the bus service itself: calls that
+// wait for start-up, and commands that answer instead of showing a box.
+#include "CommandLine.h"
+#include "RemoteControl.h"
 #include "TestEnv.h"
 #include "TestSupport.h"
+#include "Unit1.h"
+#include "ui_Unit1.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDBusReply>
+#include <QDBusVariant>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <csignal>
@@ -58,11 +68,31 @@ public Q_SLOTS:
     }
 };
 
+// What a start-up does meanwhile with the calls that wait for it.
+enum class Startup { Ready, Fails, Hangs };
+Q_DECLARE_METATYPE(Startup)
+// A timer that cannot answer as one.
+enum class Fault { Stopped, NameHeldByAnother, NoWindowSystem };
+Q_DECLARE_METATYPE(Fault)
+
 class TestRemote : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<QProcess> m_gui; // a timer started without a command
+
+    // A second connection, so that calls to the service in this process go through the bus.
+    static QDBusConnection caller()
+    {
+        return QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("caller"));
+    }
+    static QDBusPendingCall callAsync(const QString &name, const QString &method, const QVariantList &arguments = {},
+                                      const QString &interface = kInterface)
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(serviceOf(name), kPath, interface, method);
+        message.setArguments(arguments);
+        return caller().asyncCall(message, 20000);
+    }
 
     QProcessEnvironment environment() const
     {
@@ -109,7 +139,11 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run under dbus-run-session"); }
+    void initTestCase()
+    {
+        QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run under dbus-run-session");
+        QVERIFY(caller().isConnected());
+    }
     void init() { m_env = std::make_unique<TestEnv>(); }
     void cleanup()
     {
@@ -136,6 +170,12 @@ private Q_SLOTS:
                                       << named;
         QTest::newRow("named, given last") << QStringList{QStringLiteral("stop"), QStringLiteral("--name=a")} << named;
         QTest::newRow("add") << QStringList{QStringLiteral("add"), QStringLiteral("1m")} << none;
+        // The toolkit's own options pass; "--" ends the options.
+        QTest::newRow("after --") << QStringList{QStringLiteral("--"), QStringLiteral("status")} << none;
+        QTest::newRow("toolkit options") << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                                                        QStringLiteral("-style=fusion"), QStringLiteral("-reverse"),
+                                                        QStringLiteral("status")}
+                                         << none;
     }
     void withoutATimer()
     {
@@ -164,38 +204,102 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("add")} << QByteArray("'add' needs a duration");
         QTest::newRow("an argument too many")
             << QStringList{QStringLiteral("start"), QStringLiteral("now")} << QByteArray("'start' takes no argument");
-        QTest::newRow("a name with a dash")
-            << QStringList{QStringLiteral("--name"), QStringLiteral("my-timer"), QStringLiteral("start")}
-            << QByteArray("'my-timer' is not a timer name (letters, digits and _, at "
-                          "most 32)");
-        QTest::newRow("a name of 33") << QStringList{QStringLiteral("--name"), QString(33, u'x'),
-                                                     QStringLiteral("start")}
-                                      << "'" + QByteArray(33, 'x')
-                                             + "' is not a timer name (letters, digits and _, at most 32)";
+        const QByteArray rule =
+            " is not a timer name (1 to 32 ASCII letters, digits and _, not beginning with a digit)";
+        const auto named = [](const QString &name) {
+            return QStringList{QStringLiteral("--name"), name, QStringLiteral("start")};
+        };
+        QTest::newRow("a name with a dash") << named(QStringLiteral("my-timer")) << "'my-timer'" + rule;
+        QTest::newRow("a name of 33") << named(QString(33, u'x')) << "'" + QByteArray(33, 'x') + "'" + rule;
+        // The bus refuses a name part that begins with a digit, or holds one outside ASCII.
+        QTest::newRow("a name beginning with a digit") << named(QStringLiteral("1abc")) << "'1abc'" + rule;
+        QTest::newRow("an Arabic-Indic digit") << named(QStringLiteral("a\u0661")) << "'a\xd9\xa1'" + rule;
+        QTest::newRow("control characters echoed") << named(QStringLiteral("a\x1b[2J\nb")) << "'a\\x1b[2J\\nb'" + rule;
         QTest::newRow("no name after --name")
             << QStringList{QStringLiteral("--name")} << QByteArray("--name needs a name");
         QTest::newRow("unknown option") << QStringList{QStringLiteral("--fast"), QStringLiteral("start")}
                                         << QByteArray("unknown option '--fast'");
+        // One dash: the toolkit's options only; never a window, never a word passed over.
+        QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << QByteArray("unknown option '-v'");
+        QTest::newRow("-x after a command")
+            << QStringList{QStringLiteral("stop"), QStringLiteral("-x")} << QByteArray("unknown option '-x'");
+        QTest::newRow("a toolkit option without its value")
+            << QStringList{QStringLiteral("-platform")} << QByteArray("-platform needs a value");
+        QTest::newRow("an option after --")
+            << QStringList{QStringLiteral("--"), QStringLiteral("-v")} << QByteArray("unknown command '-v'");
     }
+    // A usage error is one line and a pointer to the help; nothing starts.
     void badInput()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, reason);
         const Run result = run(arguments);
         QCOMPARE(result.code, 2);
-        QVERIFY2(
-            result.err.startsWith("tickaro: " + reason + "\n\nUsage: tickaro [--name NAME] [COMMAND [ARGUMENT]]\n"),
-            result.err.constData());
+        QCOMPARE(result.err, "tickaro: " + reason + "\nTry 'tickaro --help'.\n");
         QCOMPARE(result.out, QByteArray());
         QVERIFY2(!registered(QString()), "a bad command started a timer");
     }
 
+    // Every name the command line accepts is one the bus and the file system carry: each
+    // character, first and later, of the Basic Multilingual Plane.
+    void timerNamesTheBusCarries()
+    {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        int accepted = 0;
+        for (char32_t c = 1; c < 0x10000; ++c) {
+            const QString one = QString::fromUcs4(&c, 1);
+            if (one.isEmpty()) // a code point that is no character
+                continue;
+            for (const QString &name : {one, QStringLiteral("a") + one}) {
+                if (!IsValidTimerName(name)) {
+                    const CommandLine line =
+                        ParseCommandLine({QStringLiteral("--name"), name, QStringLiteral("start")});
+                    QCOMPARE(line.action, CommandLine::Action::Error);
+                    continue;
+                }
+                ++accepted;
+                const QString service = Remote::ServiceName(name);
+                QVERIFY2(bus.registerService(service), qPrintable(service));
+                QVERIFY(bus.unregisterService(service));
+                QFile file(m_env->path() + QStringLiteral("/Tickaro-%1.ini").arg(name));
+                QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.fileName()));
+                file.remove();
+            }
+        }
+        QCOMPARE(accepted, 53 + 63); // letters and _ first; then digits too
+    }
+
+    // --help, --version and status write to standard output; a failed write is a failure.
+    void outputThatCannotBeWritten()
+    {
+        for (const char *option : {"--help", "--version"}) {
+            QProcess process;
+            process.setProcessEnvironment(environment());
+            process.setStandardOutputFile(QStringLiteral("/dev/full"));
+            process.start(QStringLiteral(TICKARO_BINARY), {QString::fromLatin1(option)});
+            QVERIFY(process.waitForFinished(60000));
+            QCOMPARE(process.exitCode(), 1);
+            QCOMPARE(process.readAllStandardError(),
+                     QByteArray("tickaro: could not write the output: No space left on device\n"));
+        }
+        QCOMPARE(run({QStringLiteral("countdown"), QStringLiteral("5m")}).code, 0);
+        QProcess status;
+        status.setProcessEnvironment(environment());
+        status.setStandardOutputFile(QStringLiteral("/dev/full"));
+        status.start(QStringLiteral(TICKARO_BINARY), {QStringLiteral("status")});
+        QVERIFY(status.waitForFinished(60000));
+        QCOMPARE(status.exitCode(), 1);
+    }
+
     void helpAndVersion()
     {
-        const Run help = run({QStringLiteral("--help")});
-        QCOMPARE(help.code, 0);
-        QVERIFY(help.out.startsWith("Usage: tickaro [--name NAME] [COMMAND [ARGUMENT]]\n"));
-        QVERIFY(help.out.contains("countdown DURATION"));
+        for (const char *option : {"--help", "-h"}) {
+            const Run help = run({QString::fromLatin1(option), QStringLiteral("start")});
+            QCOMPARE(help.code, 0);
+            QVERIFY(help.out.startsWith("Usage: tickaro [--name NAME] [COMMAND [ARGUMENT]]\n"));
+            QVERIFY(help.out.contains("countdown DURATION"));
+            QVERIFY(help.out.contains("\n  -h, --help "));
+        }
         const Run version = run({QStringLiteral("--version")});
         QCOMPARE(version.code, 0);
         QCOMPARE(version.out, QByteArray("tickaro 2.0\n"));
@@ -222,7 +326,9 @@ private Q_SLOTS:
         const QString count = m_env->path() + QStringLiteral("/state/Tickaro/count.ini");
         QTRY_VERIFY_WITH_TIMEOUT(readFile(count).contains("\nLaps=") && !readFile(count).contains("\nLaps=\n"), 5000);
         QCOMPARE(run({QStringLiteral("reset")}).code, 0);
-        QCOMPARE(run({QStringLiteral("lap")}).code, 0); // stopped: nothing to record
+        const Run lapWhileStopped = run({QStringLiteral("lap")});
+        QCOMPARE(lapWhileStopped.code, 1);
+        QCOMPARE(lapWhileStopped.err, QByteArray("tickaro: the count is stopped; a lap is taken while it runs\n"));
         QCOMPARE(status(), QByteArray("00:00:00\tstopped\n"));
 
         // countdown: the reverse count from the duration, reset to it, stopped, and saved.
@@ -236,6 +342,14 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(status().startsWith("00:09:59\trunning"), 5000);
         QCOMPARE(run({QStringLiteral("add"), QStringLiteral("1:00")}).code, 0); // added while it runs
         QVERIFY(status().startsWith("00:10:5"));
+        // Up to the top, add adds what fits; at its top, it cannot act and says so.
+        QCOMPARE(run({QStringLiteral("add"), QStringLiteral("99:59:59")}).code, 0);
+        QVERIFY(status().startsWith("99:59:5"));
+        QCOMPARE(run({QStringLiteral("countdown"), QStringLiteral("99:59:59.99")}).code, 0);
+        const Run atTop = run({QStringLiteral("add"), QStringLiteral("1s")});
+        QCOMPARE(atTop.code, 1);
+        QCOMPARE(atTop.err, QByteArray("tickaro: the countdown is at its top already (99:59:59.99)\n"));
+        QCOMPARE(run({QStringLiteral("toggle")}).code, 0);
 
         // The bus method fails with the reason the command line prints.
         const QDBusMessage reply = QDBusConnection::sessionBus().call(
@@ -267,6 +381,10 @@ private Q_SLOTS:
         const Run bad = run({QStringLiteral("add"), QStringLiteral("soon")});
         QCOMPARE(bad.code, 2);
         QVERIFY(bad.err.startsWith("tickaro: 'soon' is not a duration"));
+        // A word echoed in a message cannot drive the terminal.
+        const Run escaped = run({QStringLiteral("add"), QStringLiteral("\x1b]0;x\x07\u202e")});
+        QCOMPARE(escaped.code, 2);
+        QVERIFY2(escaped.err.startsWith("tickaro: '?]0;x?\\u202e' is not a duration"), escaped.err.constData());
     }
 
     void oneTimerPerName()
@@ -332,6 +450,7 @@ private Q_SLOTS:
         QCOMPARE(spy.changes.at(1).value(QStringLiteral("Running")), QVariant(true));
         QTRY_VERIFY_WITH_TIMEOUT(spy.changes.size() >= 3, 5000);
         QTest::qWait(300);
+        QCOMPARE(spy.changes.size(), 3); // stopped and reset: one change
         QCOMPARE(spy.changes.last().value(QStringLiteral("Running")), QVariant(false));
         QCOMPARE(spy.changes.last().value(QStringLiteral("Text")), QVariant(QStringLiteral("00:00:03")));
         // Nothing while it stands.
@@ -348,6 +467,224 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(spy.changes.size(), settled + 3, 5000);
         QCOMPARE(spy.changes.last().value(QStringLiteral("Running")), QVariant(false));
         QVERIFY(spy.changes.last().value(QStringLiteral("Text")).toString().startsWith(QStringLiteral("00:59:5")));
+    }
+
+    // Each change a command makes to Running or Text is signalled once; no change, no signal.
+    void oneSignalPerChange_data()
+    {
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<int>("signals");
+        const auto row = [](const char *name, QStringList command, int count) {
+            QTest::newRow(name) << command << count;
+        };
+        row("start", {QStringLiteral("start")}, 1);
+        row("stop while stopped", {QStringLiteral("stop")}, 0);
+        row("reset at the start time", {QStringLiteral("reset")}, 0);
+        row("add", {QStringLiteral("add"), QStringLiteral("1m")}, 1);
+        row("countdown", {QStringLiteral("countdown"), QStringLiteral("5m")}, 1);
+        row("countdown to the same", {QStringLiteral("countdown"), QStringLiteral("10m")}, 0);
+    }
+    void oneSignalPerChange()
+    {
+        QFETCH(QStringList, command);
+        QFETCH(int, signals);
+        QCOMPARE(run({QStringLiteral("countdown"), QStringLiteral("10m")}).code, 0);
+        PropertySpy spy{QString()};
+        QCOMPARE(run(command).code, 0);
+        QTest::qWait(300);
+        QCOMPARE(spy.changes.size(), signals);
+        if (signals > 0)
+            QCOMPARE(spy.changes.last().value(QStringLiteral("Running")).toBool(), status().endsWith("\trunning\n"));
+    }
+
+    // Outside sees the interface's own members: no toolkit property, nothing writable.
+    void onlyTheInterfaceIsShown()
+    {
+        QCOMPARE(run({QStringLiteral("countdown"), QStringLiteral("10m")}).code, 0);
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        const auto call = [&bus](const QString &interface, const QString &method, const QVariantList &arguments) {
+            QDBusMessage message = QDBusMessage::createMethodCall(serviceOf(QString()), kPath, interface, method);
+            message.setArguments(arguments);
+            return bus.call(message);
+        };
+        const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
+        const QDBusMessage all = call(properties, QStringLiteral("GetAll"), {kInterface});
+        QCOMPARE(qdbus_cast<QVariantMap>(all.arguments().value(0)).keys(),
+                 (QStringList{QStringLiteral("Running"), QStringLiteral("Text")}));
+        QCOMPARE(call(properties, QStringLiteral("Get"), {kInterface, QStringLiteral("objectName")}).errorName(),
+                 QStringLiteral("org.freedesktop.DBus.Error.UnknownProperty"));
+        QCOMPARE(
+            call(properties, QStringLiteral("Set"),
+                 {kInterface, QStringLiteral("objectName"), QVariant::fromValue(QDBusVariant(QStringLiteral("x")))})
+                .errorName(),
+            QStringLiteral("org.freedesktop.DBus.Error.UnknownProperty"));
+        QCOMPARE(call(properties, QStringLiteral("Set"),
+                      {kInterface, QStringLiteral("Running"), QVariant::fromValue(QDBusVariant(true))})
+                     .errorName(),
+                 QStringLiteral("org.freedesktop.DBus.Error.PropertyReadOnly"));
+        QCOMPARE(call(kInterface, QStringLiteral("deleteLater"), {}).errorName(),
+                 QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"));
+        QCOMPARE(call(kInterface, QStringLiteral("Countdown"), {42}).errorName(),
+                 QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
+        const QString xml =
+            call(QStringLiteral("org.freedesktop.DBus.Introspectable"), QStringLiteral("Introspect"), {})
+                .arguments()
+                .value(0)
+                .toString();
+        QVERIFY2(xml.contains(QLatin1String("<method name=\"Countdown\">")), qPrintable(xml));
+        QVERIFY2(!xml.contains(QLatin1String("objectName"))
+                     && !xml.contains(QLatin1String("interface name=\"org.qtproject"))
+                     && !xml.contains(QLatin1String("interface name=\"local.")),
+                 qPrintable(xml));
+        QCOMPARE(status(), QByteArray("00:10:00\tstopped\n"));
+    }
+
+    // A timer that cannot answer as one is said to be so at once, in words, not after a
+    // long wait in the bus library's.
+    void failuresSayWhy_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("stopped") << Fault::Stopped << QStringList{QStringLiteral("status")}
+                                 << QStringLiteral("^tickaro: the timer did not answer within 5 seconds \\(process "
+                                                   "\\d+, tickaro\\); it may be stopped or hung\n$");
+        QTest::newRow("a name held by another program")
+            << Fault::NameHeldByAnother
+            << QStringList{QStringLiteral("--name"), QStringLiteral("b"), QStringLiteral("start")}
+            << QStringLiteral("^tickaro: the bus name io\\.github\\.tickaro\\.Tickaro\\.b is held by a program that "
+                              "is not a timer \\(process \\d+, tst_remote\\)\n$");
+        QTest::newRow("no window system") << Fault::NoWindowSystem << QStringList{QStringLiteral("start")}
+                                          << QStringLiteral("^tickaro: the timer could not be started: the window "
+                                                            "cannot be opened: could not connect to display :77\n$");
+    }
+    void failuresSayWhy()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QProcessEnvironment extra;
+        pid_t stopped = 0;
+        switch (fault) {
+        case Fault::Stopped:
+            QCOMPARE(run({QStringLiteral("start")}).code, 0);
+            stopped = pid_t(QDBusConnection::sessionBus().interface()->servicePid(serviceOf(QString())).value());
+            QCOMPARE(::kill(stopped, SIGSTOP), 0);
+            break;
+        case Fault::NameHeldByAnother:
+            QVERIFY(QDBusConnection::sessionBus().registerService(serviceOf(QStringLiteral("b"))));
+            break;
+        case Fault::NoWindowSystem:
+            extra.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            extra.insert(QStringLiteral("DISPLAY"), QStringLiteral(":77"));
+            break;
+        }
+        const auto undo = qScopeGuard([&] {
+            if (stopped != 0)
+                ::kill(stopped, SIGCONT);
+            QDBusConnection::sessionBus().unregisterService(serviceOf(QStringLiteral("b")));
+        });
+        const Run result = run(arguments, extra);
+        QCOMPARE(result.code, 1);
+        QVERIFY2(QRegularExpression(message).match(QString::fromLocal8Bit(result.err)).hasMatch(),
+                 result.err.constData());
+        if (fault == Fault::NoWindowSystem)
+            QVERIFY(!registered(QString()));
+    }
+
+    // A stored time that cannot be read is said once the timer is ready: the commands
+    // sent while it starts are carried out, and status shows the loaded count.
+    void startupMessageHoldsNoCommand()
+    {
+        QVERIFY(QDir().mkpath(m_env->configDir()));
+        writeFile(m_env->configDir() + QStringLiteral("/Tickaro.ini"), "[Setting]\nRevCount=1\nRevTime=12:34\n");
+        const Run started = run({QStringLiteral("start")});
+        QCOMPARE(started.code, 0);
+        QCOMPARE(started.err, QByteArray());
+        QTRY_VERIFY_WITH_TIMEOUT(status().startsWith("00:00:5"), 5000); // down from the default, a minute
+        QVERIFY(status().endsWith("\trunning\n"));
+    }
+
+    // In this process: calls that come before start-up is over wait for it, in order, and
+    // are answered once it is ready; or turned away with why when it fails or hangs.
+    void callsWaitForStartup_data()
+    {
+        QTest::addColumn<Startup>("startup");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("ready") << Startup::Ready << QString();
+        QTest::newRow("fails") << Startup::Fails << QStringLiteral("the timer could not start: no memory.");
+        QTest::newRow("hangs") << Startup::Hangs
+                               << QStringLiteral("the timer has not finished starting; a message in its window may be "
+                                                 "waiting for an answer");
+    }
+    void callsWaitForStartup()
+    {
+        QFETCH(Startup, startup);
+        QFETCH(QString, error);
+        const QString name = QStringLiteral("starting");
+        RemoteControl remote;
+        QCOMPARE(remote.Register(name), RemoteControl::Registration::Registered);
+        const QDBusPendingCall start = callAsync(name, QStringLiteral("Start"));
+        const QDBusPendingCall values =
+            callAsync(name, QStringLiteral("GetAll"), {kInterface}, QStringLiteral("org.freedesktop.DBus.Properties"));
+        QTest::qWait(300);
+        QVERIFY(!start.isFinished() && !values.isFinished());
+        TForm1 form;
+        form.LoadSettingsAtStartup();
+        remote.Attach(form);
+        if (startup == Startup::Ready)
+            remote.Ready();
+        else if (startup == Startup::Fails)
+            remote.Fail(QStringLiteral("the timer could not start: no memory."));
+        QTRY_VERIFY_WITH_TIMEOUT(start.isFinished() && values.isFinished(), 10000);
+        if (startup == Startup::Ready) {
+            QVERIFY2(!start.isError(), qPrintable(start.error().message()));
+            const QVariantMap properties = qdbus_cast<QVariantMap>(values.reply().arguments().value(0));
+            QCOMPARE(properties.value(QStringLiteral("Running")), QVariant(true)); // Start came first
+            QCOMPARE(properties.value(QStringLiteral("Text")), QVariant(QStringLiteral("00:00:00")));
+            form.StopCommand();
+        } else {
+            for (const QDBusPendingCall &call : {start, values}) {
+                QCOMPARE(call.error().name(), Remote::ErrorFailed);
+                QCOMPARE(call.error().message(), error);
+            }
+            QVERIFY(!form.IsRunning());
+        }
+    }
+
+    // In this process: a command whose action fails to save the settings answers at once
+    // with the failure, every time, and opens no box; quit then leaves the timer open.
+    void aCommandAnswersInsteadOfABox()
+    {
+        const QString name = QStringLiteral("saving");
+        RemoteControl remote;
+        QCOMPARE(remote.Register(name), RemoteControl::Registration::Registered);
+        TForm1 form;
+        form.LoadSettingsAtStartup();
+        remote.Attach(form);
+        remote.Ready();
+        form.show();
+        QVERIFY(QDir().mkpath(form.IniFileName)); // in the place of the file: every save fails
+        const QString unwritable = QStringLiteral("Unable to write to %1.").arg(form.IniFileName);
+        BoxAnswerer boxes;
+        for (const char *duration : {"5m", "6m"}) {
+            const QDBusPendingCall countdown =
+                callAsync(name, QStringLiteral("Countdown"), {QString::fromLatin1(duration)});
+            QTRY_VERIFY_WITH_TIMEOUT(countdown.isFinished(), 10000);
+            QCOMPARE(countdown.error().name(), Remote::ErrorFailed);
+            QCOMPARE(countdown.error().message(), unwritable);
+        }
+        QCOMPARE(form.ShownText(), QStringLiteral("00:06:00")); // done all the same
+        const QDBusPendingCall quit = callAsync(name, QStringLiteral("Quit"));
+        QTRY_VERIFY_WITH_TIMEOUT(quit.isFinished(), 10000);
+        QCOMPARE(quit.error().message(),
+                 QStringLiteral("the settings could not be saved, so the timer stays open: ") + unwritable);
+        QTest::qWait(100);
+        QVERIFY(form.isVisible());
+        QCOMPARE(boxes.texts, QStringList());
+        // The window's own change still says it, once.
+        form.ui->NShowTitle->trigger();
+        QTRY_COMPARE(boxes.texts, QStringList{unwritable});
     }
 
     void withoutASessionBus()
@@ -374,5 +711,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRemote)
+QTEST_MAIN(TestRemote)
 #include "tst_remote.moc"
