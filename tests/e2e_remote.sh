@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The command line against the real program on a real X server and window manager, on a
 # private session bus: a second start raises and activates the running window and ends,
-# as "show" does; a named timer has a window of its own titled "NAME - Tickaro"; commands
-# reach each timer without its window having the focus.
+# as "show" does, and both restore a minimised one; a named timer has a window of its own
+# titled "NAME - Tickaro"; commands reach each timer without its window having the focus.
 # Usage: dbus-run-session -- e2e_remote.sh PATH_TO_TICKARO
 set -euo pipefail
 
@@ -42,6 +42,22 @@ timeout 10 xdotool windowactivate --sync "$other"
 tickaro show || fail "show failed"
 wait_until 5 active_is "$win" || fail "'tickaro show' did not activate the window"
 echo "'tickaro show' activates it"
+
+# A minimised window is restored, raised and activated: by show, and by a second start.
+viewable() { xwininfo -id "$win" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+hidden() { ! viewable; }
+for restore in show start; do
+    timeout 10 xdotool windowminimize --sync "$win" || fail "the window could not be minimised"
+    wait_until 5 hidden || fail "the window did not go down"
+    if [[ $restore == show ]]; then
+        tickaro show || fail "show failed on a minimised window"
+    else
+        tickaro || fail "a second start failed on a minimised window"
+    fi
+    wait_until 5 viewable || fail "'$restore' left the window minimised"
+    wait_until 5 active_is "$win" || fail "'$restore' did not activate the restored window"
+done
+echo "show and a second start restore a minimised window"
 
 # Commands act while another window has the focus.
 timeout 10 xdotool windowactivate --sync "$other"
