@@ -113,6 +113,7 @@ QString startTimer(QDBusConnection &bus, const QString &name)
         words.push_back(name.toUtf8());
     }
     std::vector<char *> argv;
+    argv.reserve(words.size() + 1);
     for (QByteArray &word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);

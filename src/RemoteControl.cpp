@@ -312,7 +312,7 @@ RemoteControl::Answer RemoteControl::lap()
     if (!m_laps)
         return failed(QStringLiteral("this timer keeps no laps"));
     const std::size_t before = m_laps->Laps().Entries().size();
-    const Answer answer = act([laps = m_laps] { laps->Lap(); });
+    Answer answer = act([laps = m_laps] { laps->Lap(); });
     if (!answer.error.isEmpty() || m_laps->Laps().Entries().size() != before)
         return answer;
     if (m_laps->Laps().IsFull())
@@ -332,7 +332,7 @@ RemoteControl::Answer RemoteControl::add(std::int64_t hundredths)
         return form.IsOver() ? -TotalHundredths(form.CurTime) : TotalHundredths(form.CurTime);
     };
     const std::int64_t before = value();
-    const Answer answer = act([&form, hundredths] {
+    Answer answer = act([&form, hundredths] {
         form.SilenceAlarm();
         form.AddToCountdown(hundredths);
     });
