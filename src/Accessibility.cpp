@@ -31,8 +31,8 @@ public:
             if (t == QAccessible::Name)
                 return Accessibility::DisplayName(*form);
             if (t == QAccessible::Description)
-                return QStringLiteral("Space or a click starts and stops, Esc resets, the menu key or a right-click "
-                                      "opens the menu");
+                return QStringLiteral("Space or a click starts and stops, Esc resets, the menu key, Shift+F10 or a "
+                                      "right-click opens the menu");
         }
         QString text = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && text.isEmpty())

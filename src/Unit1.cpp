@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QWindow>
 
@@ -81,6 +82,11 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     }
     for (QAction *action : actions())
         action->setShortcutContext(Qt::WindowShortcut);
+    // Shift+F10 opens the menu as the menu key does, for keyboards without one, so that every
+    // command can be reached from the keyboard.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this, nullptr, nullptr, Qt::WindowShortcut);
+    connect(menuKey, &QShortcut::activated, this,
+            [this] { ui->PopupMenu1->exec(ui->StaticText1->mapToGlobal(ui->StaticText1->rect().center())); });
 
     connect(ui->NStart, &QAction::triggered, this, [this] { TApplication::Guard([this] { StartStopCommand(); }); });
     connect(ui->NReset, &QAction::triggered, this, [this] { TApplication::Guard([this] { ResetCommand(); }); });

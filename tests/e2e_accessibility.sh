@@ -4,7 +4,8 @@
 # program on a real X server, the AT-SPI bus of at-spi2-core started here, and the tree read
 # with pyatspi. The window is a frame named after the timer, the display a focused label
 # whose name is the time it shows, the strip a progress bar with the part left; the name
-# changes are announced at start, the warning and stop, never at a tick.
+# changes are announced at start, the warning and stop, never at a tick; the menu opens
+# from the keyboard.
 # Usage: dbus-run-session -- e2e_accessibility.sh PATH_TO_TICKARO
 set -euo pipefail
 
@@ -114,6 +115,19 @@ read_tree
 display=$(line_of label)
 matches "$display" $'\tlabel\tTime 00:00:0[0-4]\\.[0-9]{2}, stopped\t' || fail "not stopped in the name: $display"
 echo "stopped: $display"
+
+# 3: the menu from the keyboard alone: the menu key, and Shift+F10 where there is none.
+# A popup is not part of the tree until an item is chosen, so its window is counted.
+windows() { xdotool search --onlyvisible --class tickaro 2>/dev/null | wc -l; }
+menu_open() { (($(windows) == 2)); }
+menu_closed() { (($(windows) == 1)); }
+for key in Menu shift+F10; do
+    xdotool key "$key"
+    wait_until 5 menu_open || fail "$key did not open the menu"
+    xdotool key Escape
+    wait_until 5 menu_closed || fail "Esc did not close the menu opened by $key"
+done
+echo "the menu opens by the menu key and by Shift+F10"
 
 tickaro quit
 wait_until 10 app_ended || fail "the program was still running 10 s after 'quit'"

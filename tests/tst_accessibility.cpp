@@ -127,6 +127,25 @@ private Q_SLOTS:
         QVERIFY(!display->text(QAccessible::Description).isEmpty());
     }
 
+    // The menu opens from the keyboard, where the menu key is missing too, so that every
+    // command can be reached without a mouse.
+    void theMenuOpensFromTheKeyboard()
+    {
+        makeForm(countdown("00000500"));
+        m_form1->show();
+        m_form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form1.get()));
+        QWidget *opened = nullptr;
+        QTimer::singleShot(0, this, [&opened] {
+            opened = QApplication::activePopupWidget();
+            if (opened)
+                opened->close();
+        });
+        QTest::keyClick(m_form1.get(), Qt::Key_F10, Qt::ShiftModifier);
+        QCOMPARE(opened, m_form1->ui->PopupMenu1);
+        QVERIFY(!m_form1->IsRunning());
+    }
+
     // The strip is a progress bar whose value is the percentage of the countdown left.
     void progressBarValue_data()
     {
