@@ -23,6 +23,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 TForm1 *Form1 = nullptr;
 
@@ -186,7 +187,17 @@ void TForm1::SetRunningSigns(bool running)
 
 void TForm1::AnnounceTime()
 {
-    Accessibility::AnnounceDisplay(ui->StaticText1);
+    // One announcement per moment, sent once its rules have all run: an alarm that stops
+    // the count, or one at the warning, is heard once, with the display as the moment left it.
+    if (std::exchange(m_announcePending, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_announcePending = false;
+            Accessibility::AnnounceDisplay(ui->StaticText1);
+        },
+        Qt::QueuedConnection);
 }
 
 void TForm1::ControlTimer()

@@ -209,6 +209,7 @@ private:
     bool m_inTick = false; // a tick's rules are running
     bool m_over = false; // a countdown past zero
     bool m_warning = false; // a running countdown at or below the warning time
+    bool m_announcePending = false; // the display's announcement is queued
     std::uint64_t m_appliedTicks = 0;
     // While a burst of ticks is applied the display is drawn once at its end and
     // before any alarm, not at every tick.

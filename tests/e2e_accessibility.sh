@@ -42,16 +42,21 @@ wait_until 10 bus_up || fail "the accessibility bus did not start: $(cat "$work/
 # A screen reader would switch this on through org.a11y.Status; Qt takes this for it.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
+# A countdown of 10 s in hundredths, the warning and the alarm at 5 s left; no notification,
+# which would look for a server on the session bus.
 mkdir -p "$work/config"
 cat >"$work/config/Tickaro.ini" <<'INI'
 [General]
 DisplayType=3
 [Setting]
 RevCount=1
-RevTime=00000800
+RevTime=00001000
+EnableAlarm=1
+AlarmTime=00000500
 [Extras]
 WarnTime=00000500
 ShowProgress=1
+Notify=0
 INI
 
 start_tickaro "$program"
@@ -74,38 +79,40 @@ echo "$tree"
 # 1: the window, the display and the strip, before the count starts.
 [[ "$(line_of frame)" == *$'\tframe\tTickaro\t'* ]] || fail "no frame named 'Tickaro': $(line_of frame)"
 display=$(line_of label)
-[[ "$display" == *$'\tlabel\tTime 00:00:08.00, stopped\t-\tfocused' ]] ||
+[[ "$display" == *$'\tlabel\tTime 00:00:10.00, stopped\t-\tfocused' ]] ||
     fail "the display at start-up is not the loaded countdown, stopped and focused: $display"
 strip=$(line_of 'progress bar')
 [[ "$strip" == *$'\tprogress bar\tTime left\t100\t'* ]] || fail "no progress bar 'Time left' at 100: $strip"
 echo "frame, focused display and progress bar as shown"
 
-# 2: counting, the name follows the shown time; announced at start and at the warning only.
-probe listen "$app_pid" 5 >"$work/heard" 2>"$work/listen.log" &
+# 2: counting, the name follows the shown time; announced at start and at the warning only,
+# where the alarm of the same moment makes no second announcement.
+probe listen "$app_pid" 7 >"$work/heard" 2>"$work/listen.log" &
 listen_pid=$!
 wait_until 10 grep -q '^ready$' "$work/heard" || fail "the listener did not start: $(cat "$work/listen.log")"
 xdotool key space
 sleep 1.5
 read_tree
 display=$(line_of label)
-matches "$display" $'\tlabel\tTime 00:00:0[56]\\.[0-9]{2}, counting\t' ||
+matches "$display" $'\tlabel\tTime 00:00:0[5-9]\\.[0-9]{2}, counting\t' ||
     fail "the display's name is not the time counting down: $display"
 strip=$(line_of 'progress bar')
-value=$(cut -f 4 <<<"$strip")
-"$python" -c "import sys; v = float(sys.argv[1]); sys.exit(0 if 60 <= v <= 85 else 1)" "$value" ||
-    fail "the progress bar's value is not the part left: $strip"
+# Read together, the value and the name agree: the part of the 10 s left, in per cent.
+"$python" - "$display" "$strip" <<'PY' || fail "the progress bar's value is not the part left: $strip, $display"
+import re, sys
+left = float(re.search(r"Time 00:00:(\d\d\.\d\d)", sys.argv[1]).group(1))
+value = float(sys.argv[2].split("\t")[3])
+sys.exit(0 if abs(value - left * 10) <= 2 else 1)
+PY
 echo "counting: $display; $strip"
-sleep 2 # into the warning (5 s left)
-read_tree
-display=$(line_of label)
-matches "$display" $'\tlabel\tTime 00:00:0[34]\\.[0-9]{2}, warning\t' || fail "no warning in the name: $display"
-echo "in the warning: $display"
+in_warning() { read_tree && matches "$(line_of label)" $'\tlabel\tTime 00:00:0[0-5]\\.[0-9]{2}, warning\t'; }
+wait_until 8 in_warning || fail "no warning in the name: $(line_of label)"
+echo "in the warning: $(line_of label)"
 wait "$listen_pid" || fail "the listener failed: $(cat "$work/listen.log")"
-heard=$(cat "$work/heard")
-echo "--- announced ---"
-echo "$heard"
+echo "--- announced in 7 s of counting in hundredths ---"
+cat "$work/heard"
 announced=$(grep -c $'^label\t' "$work/heard" || true)
-((announced == 2)) || fail "$announced announcements of the display in 3.5 s of counting in hundredths, not 2 (start, warning)"
+((announced == 2)) || fail "$announced announcements of the display, not 2 (start, warning)"
 grep -q $'^label\tTime .*, counting$' "$work/heard" || fail "the start was not announced"
 grep -q $'^label\tTime .*, warning$' "$work/heard" || fail "the warning was not announced"
 
