@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The interfaces by which assistive technology meets the main window, its display and its strip.
 #include "Accessibility.h"
 
 #include "ProgressStrip.h"
