@@ -67,10 +67,10 @@ probe() { timeout 20 "$python" "$here/atspi_probe.py" "$@"; }
 matches() { [[ $1 =~ $2 ]]; }
 # line_of ROLE: the line of the first object with that role, as the probe prints it.
 line_of() { grep -P "^\\d+\\t$1\\t" <<<"$tree" | head -n 1; }
-read_tree() {
-    tree=$(probe tree "$app_pid") || fail "the tree could not be read: $tree"
-}
-has_tree() { read_tree 2>/dev/null && [[ -n "$(line_of label)" ]]; }
+try_tree() { tree=$(probe tree "$app_pid" 2>&1); }
+read_tree() { try_tree || fail "the tree could not be read: $tree"; }
+# The program joins the bus a moment after its window shows.
+has_tree() { try_tree && [[ -n "$(line_of label)" ]]; }
 wait_until 10 has_tree || fail "the program's display is not on the accessibility bus:
 $tree"
 echo "--- the tree at start-up ---"
