@@ -23,6 +23,8 @@ packages=(
     desktop-file-utils appstream
     # a private session bus for the command-line tests (dbus-run-session)
     dbus
+    # the accessibility bus and a client that reads it as a screen reader does
+    at-spi2-core python3-pyatspi
     # fuzzing builds
     clang libclang-rt-14-dev
 )

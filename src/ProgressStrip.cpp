@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ProgressStrip.h"
 
+#include "Accessibility.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 
 ProgressStrip::ProgressStrip(QWidget *parent) : QWidget(parent)
 {
+    Accessibility::Install();
     setAccessibleName(QStringLiteral("Time left"));
     setFixedHeight(Height);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "StaticText.h"
 
-#include <QAccessibleWidget>
+#include "Accessibility.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPaintEvent>
@@ -12,35 +13,13 @@
 #include <utility>
 
 namespace {
-// Screen readers meet the control as static text whose name is its caption, unless the
-// program gives it a name of its own.
-class AccessibleStaticText : public QAccessibleWidget {
-public:
-    explicit AccessibleStaticText(StaticText *widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
-    QString text(QAccessible::Text t) const override
-    {
-        QString text = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && text.isEmpty())
-            text = static_cast<const StaticText *>(widget())->text();
-        return text;
-    }
-};
-
-QAccessibleInterface *accessibleStaticText(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("StaticText") && object && object->isWidgetType())
-        return new AccessibleStaticText(static_cast<StaticText *>(object));
-    return nullptr;
-}
-
 // Smoothing can reach a pixel past the glyph's bounding box.
 constexpr int kInkPad = 1;
 } // namespace
 
 StaticText::StaticText(QWidget *parent) : QFrame(parent)
 {
-    static const bool accessibleInstalled = (QAccessible::installFactory(accessibleStaticText), true);
-    Q_UNUSED(accessibleInstalled);
+    Accessibility::Install();
 }
 
 bool StaticText::isSimple(const QString &text)

@@ -4,13 +4,12 @@
 // file in Settings.cpp, the alarm sound in Unit3.cpp.
 #include "Unit1.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "ProgressStrip.h"
 #include "Unit2.h"
 #include "ui_Unit1.h"
 
-#include <QAccessible>
-#include <QAccessibleEvent>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -19,6 +18,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QWindow>
 
@@ -55,6 +55,7 @@ QString configDirectory()
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
 {
+    Accessibility::Install(); // before any of the widgets below can be asked for
     ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowStaysOnTopHint);
@@ -74,11 +75,11 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     m_progress = new ProgressStrip(this);
     m_progress->hide();
     SetRunningSigns(false);
-    ui->StaticText1->setAccessibleName(QStringLiteral("Time 00:00:00, stopped"));
-    ui->StaticText1->setAccessibleDescription(
-        QStringLiteral("Click or press Space to start or stop, Esc to reset, right-click for the menu"));
+    // The display takes the window's focus, so that a screen reader reads its time when the
+    // window is activated and speaks it again at each announcement.
+    ui->StaticText1->setFocusPolicy(Qt::StrongFocus);
     ui->PopupMenu1->setAccessibleName(QStringLiteral("Tickaro menu"));
-    connect(this, &TForm1::AlarmRaised, this, [this] { AnnounceTime(QStringLiteral("alarm")); });
+    connect(this, &TForm1::AlarmRaised, this, &TForm1::AnnounceTime);
 
     // Shortcuts act while this window is active, also those of the submenus' items.
     const QList<QAction *> menuActions = ui->PopupMenu1->actions();
@@ -89,6 +90,11 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     }
     for (QAction *action : actions())
         action->setShortcutContext(Qt::WindowShortcut);
+    // Shift+F10 opens the menu as the menu key does, for keyboards without one, so that every
+    // command can be reached from the keyboard.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this, nullptr, nullptr, Qt::WindowShortcut);
+    connect(menuKey, &QShortcut::activated, this,
+            [this] { ui->PopupMenu1->exec(ui->StaticText1->mapToGlobal(ui->StaticText1->rect().center())); });
 
     connect(ui->NStart, &QAction::triggered, this, [this] { TApplication::Guard([this] { StartStopCommand(); }); });
     connect(ui->NReset, &QAction::triggered, this, [this] { TApplication::Guard([this] { ResetCommand(); }); });
@@ -186,13 +192,19 @@ void TForm1::SetRunningSigns(bool running)
     m_progress->SetColour(colour);
 }
 
-void TForm1::AnnounceTime(const QString &state)
+void TForm1::AnnounceTime()
 {
-    // A screen reader hears the time when the count starts, stops, resets or alarms,
-    // never at every tick: the name changes only here.
-    ui->StaticText1->setAccessibleName(QStringLiteral("Time %1, %2").arg(ShownText(), state));
-    QAccessibleEvent event(ui->StaticText1, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    // One announcement per moment, sent once its rules have all run: an alarm that stops
+    // the count, or one at the warning, is heard once, with the display as the moment left it.
+    if (std::exchange(m_announcePending, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_announcePending = false;
+            Accessibility::AnnounceDisplay(ui->StaticText1);
+        },
+        Qt::QueuedConnection);
 }
 
 void TForm1::ControlTimer()
@@ -215,7 +227,7 @@ void TForm1::ControlTimer()
         SetRunningSigns(false);
     }
     ui->NTimerSetting->setEnabled(!MMTimer->FEnabled);
-    AnnounceTime(MMTimer->FEnabled ? QStringLiteral("counting") : QStringLiteral("stopped"));
+    AnnounceTime();
     Q_EMIT RunningChanged(MMTimer->FEnabled);
 }
 
@@ -261,7 +273,7 @@ void TForm1::AddToCountdown(std::int64_t hundredths)
     UpdateWarning();
     SetRunningSigns(IsRunning());
     UpdateDisplay();
-    AnnounceTime(IsRunning() ? QStringLiteral("counting") : QStringLiteral("stopped"));
+    AnnounceTime();
     Q_EMIT CountAdjusted();
 }
 
@@ -301,7 +313,7 @@ void TForm1::ResetTimer()
     m_warning = false;
     CurTime = m_options.IsOn(Flag::Reverse) ? RevFromTime : ZeroTime;
     UpdateDisplay();
-    AnnounceTime(QStringLiteral("reset"));
+    AnnounceTime();
     if (wasRunning)
         Q_EMIT RunningChanged(false);
     Q_EMIT CountReset();
@@ -441,7 +453,7 @@ void TForm1::EnterOvertime()
     m_tick = &TForm1::CountOver;
     UpdateDisplay();
     SetRunningSigns(IsRunning());
-    AnnounceTime(QStringLiteral("over"));
+    AnnounceTime();
 }
 
 void TForm1::CountOver()
@@ -473,7 +485,7 @@ void TForm1::UpdateWarning()
     m_warning = warning;
     SetRunningSigns(IsRunning());
     if (warning && IsRunning())
-        AnnounceTime(QStringLiteral("warning"));
+        AnnounceTime();
 }
 
 bool TForm1::FormClose()

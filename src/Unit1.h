@@ -60,6 +60,8 @@ public:
     // A countdown past zero, with "Count on past zero": counts how far over, shown with "-".
     void CountOver();
     bool IsOver() const { return m_over; }
+    // A countdown at or below the warning time (orange while it runs).
+    bool IsWarning() const { return m_warning; }
     // Sets the stopped count's value (over: past zero), as a count continued at start-up
     // left it.
     void ShowValue(const TCounterTime &value, bool over);
@@ -201,7 +203,8 @@ private:
     bool WarningSet() const;
     // Enters or leaves the warning by the value shown.
     void UpdateWarning();
-    void AnnounceTime(const QString &state);
+    // Tells a screen reader the display's time and state, at a moment that matters.
+    void AnnounceTime();
     void SetFlagsInPlace(Qt::WindowFlags flags);
 
     using TickRoutine = void (TForm1::*)();
@@ -212,6 +215,7 @@ private:
     bool m_inTick = false; // a tick's rules are running
     bool m_over = false; // a countdown past zero
     bool m_warning = false; // a running countdown at or below the warning time
+    bool m_announcePending = false; // the display's announcement is queued
     std::uint64_t m_appliedTicks = 0;
     // While a burst of ticks is applied the display is drawn once at its end and
     // before any alarm, not at every tick.

@@ -426,7 +426,16 @@ void TForm1::NTimerSettingClick()
     // so the count cannot start behind it.
     setEnabled(false);
     const auto enable = qScopeGuard([this] { setEnabled(true); });
-    SettingsDialog().exec();
+    TForm2 &dialog = SettingsDialog();
+    // Every opening starts on the first control that Tab reaches, not where the last one
+    // left the focus, so that a keyboard user always knows where it is.
+    for (QWidget *w = dialog.nextInFocusChain(); w != &dialog; w = w->nextInFocusChain()) {
+        if (w->window() == &dialog && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(&dialog)) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+    dialog.exec();
 }
 
 TForm2 &TForm1::SettingsDialog()

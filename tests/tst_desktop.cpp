@@ -81,27 +81,6 @@ private Q_SLOTS:
         QCOMPARE(m_form2->ui->BitBtnPlay->accessibleName(), QStringLiteral("Play the wave file"));
         QCOMPARE(m_form2->ui->BitBtnOpenFile->accessibleName(), QStringLiteral("Choose the wave file"));
     }
-
-    void theTimeIsToldAtEventsNotAtTicks()
-    {
-        // The name carries the time of the last event; ticks leave it alone, so a
-        // screen reader is not told the time 100 times a second.
-        QWidget *display = m_form1->ui->StaticText1;
-        m_form1->SetDisplayType(3);
-        m_form1->ControlTimer();
-        QCOMPARE(display->accessibleName(), QStringLiteral("Time 00:00:00.00, counting"));
-        QTRY_VERIFY(m_form1->CurTime.Hundredths >= 20);
-        QCOMPARE(display->accessibleName(), QStringLiteral("Time 00:00:00.00, counting"));
-
-        m_form1->ControlTimer();
-        QCOMPARE(display->accessibleName(),
-                 QStringLiteral("Time %1, stopped").arg(QString::fromStdString(FormatTime(m_form1->CurTime, 3))));
-        m_form1->ResetTimer();
-        QCOMPARE(display->accessibleName(), QStringLiteral("Time 00:00:00.00, reset"));
-        m_form1->PlayAlarm();
-        QCOMPARE(display->accessibleName(), QStringLiteral("Time 00:00:00.00, alarm"));
-        QVERIFY(!display->accessibleDescription().isEmpty());
-    }
 };
 
 QTEST_MAIN(TestDesktop)

@@ -11,6 +11,7 @@
 #include "ui_Unit1.h"
 #include "ui_Unit2.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QSignalSpy>
 #include <QWindow>
@@ -45,7 +46,10 @@ private:
     }
     QString shown() const { return m_form1->ui->StaticText1->text(); }
     QColor colour() const { return m_form1->ui->StaticText1->palette().color(QPalette::WindowText); }
-    QString heard() const { return m_form1->ui->StaticText1->accessibleName(); }
+    QString heard() const
+    {
+        return QAccessible::queryAccessibleInterface(m_form1->ui->StaticText1)->text(QAccessible::Name);
+    }
     // A countdown from `from`, with lines of its [Setting] and [Extras] sections.
     static QByteArray countdown(const char *from, const QByteArray &extras, const QByteArray &setting = {})
     {
@@ -75,7 +79,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("running");
         QTest::addColumn<QColor>("colour");
-        QTest::addColumn<QString>("heard"); // the last state a screen reader was told
+        QTest::addColumn<QString>("heard"); // the state a screen reader reads
         const QByteArray warn = countdown("00001000", "WarnTime=00000500\n");
         QTest::newRow("before the warning: black")
             << warn << QList<int>{400} << "00:00:06" << true << kBlack << "counting";
@@ -93,7 +97,7 @@ private Q_SLOTS:
             << kRed << "over";
         QTest::newRow("stopped by the alarm at zero, then on: counting the overtime")
             << countdown("00000200", "Overtime=1\n", "EnableAlarm=1\nAlarmRev=1\nStopTimer=1\n")
-            << QList<int>{700, -1, 300} << "-00:00:03" << true << kRed << "counting";
+            << QList<int>{700, -1, 300} << "-00:00:03" << true << kRed << "over";
         QTest::newRow("without overtime the end is as ever")
             << countdown("00000200", "", "AutoReset=0\n") << QList<int>{700} << "00:00:00" << false << kGrey
             << "stopped";
