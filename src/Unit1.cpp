@@ -5,6 +5,7 @@
 #include "Unit1.h"
 
 #include "Application.h"
+#include "Laps.h"
 #include "ProgressStrip.h"
 #include "Unit2.h"
 #include "ui_Unit1.h"
@@ -243,7 +244,8 @@ void TForm1::AddToCountdown(std::int64_t hundredths)
         return;
     CatchUp(); // added to the value of this instant
     // Past zero the value counts the overtime: it is taken as negative.
-    const std::int64_t value = (m_over ? -TotalHundredths(CurTime) : TotalHundredths(CurTime)) + hundredths;
+    const std::int64_t before = SignedValue(CurTime, m_over);
+    const std::int64_t value = before + hundredths;
     m_over = value < 0;
     CurTime = FromHundredths(std::min(value < 0 ? -value : value, kCountCycle - 1));
     if (IsRunning()) {
@@ -254,7 +256,7 @@ void TForm1::AddToCountdown(std::int64_t hundredths)
     SetRunningSigns(IsRunning());
     UpdateDisplay();
     AnnounceTime(IsRunning() ? QStringLiteral("counting") : QStringLiteral("stopped"));
-    Q_EMIT CountAdjusted();
+    Q_EMIT CountAdjusted(SignedValue(CurTime, m_over) - before);
 }
 
 void TForm1::CatchUp()

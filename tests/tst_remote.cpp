@@ -219,8 +219,8 @@ private Q_SLOTS:
         QVERIFY(status().endsWith("\trunning\n"));
         // A lap is kept with the running count.
         QCOMPARE(run({QStringLiteral("lap")}).code, 0);
-        const QString count = m_env->path() + QStringLiteral("/state/Tickaro/count.ini");
-        QTRY_VERIFY_WITH_TIMEOUT(readFile(count).contains("\nLaps=") && !readFile(count).contains("\nLaps=\n"), 5000);
+        const QString laps = m_env->path() + QStringLiteral("/state/Tickaro/laps.txt");
+        QTRY_VERIFY_WITH_TIMEOUT(readFile(laps).endsWith('\n'), 5000);
         QCOMPARE(run({QStringLiteral("reset")}).code, 0);
         QCOMPARE(run({QStringLiteral("lap")}).code, 0); // stopped: nothing to record
         QCOMPARE(status(), QByteArray("00:00:00\tstopped\n"));
