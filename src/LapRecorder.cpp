@@ -6,12 +6,17 @@
 #include "Unit1.h"
 #include "ui_Unit1.h"
 
+#include <algorithm>
+
 LapRecorder::LapRecorder(TForm1 &form, const QString &timerName) : m_form(form), m_timerName(timerName)
 {
     connect(form.ui->NLap, &QAction::triggered, this, [this] { TApplication::Guard([this] { Lap(); }); });
     connect(&form, &TForm1::CountReset, this, &LapRecorder::clear);
     // Before the state is written for the same change (CountKeeper connects later).
-    connect(&form, &TForm1::CountAdjusted, this, [this](qint64 change) { m_added += change; });
+    connect(&form, &TForm1::CountAdjusted, this, [this](qint64 change) {
+        // Bounded as the state reader bounds it: past that any total is clamped anyway.
+        m_added = std::clamp<qint64>(m_added + change, -kMaxLapTotal, kMaxLapTotal);
+    });
     connect(form.ui->NAlwaysOnTOP, &QAction::toggled, this, [this](bool onTop) {
         if (m_window)
             m_window->SetStaysOnTop(onTop);

@@ -13,11 +13,15 @@
 #include <QFileDialog>
 #include <QFont>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QStaticText>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -42,6 +46,55 @@ QMargins frameMargins(const QWidget &window)
 }
 
 } // namespace
+
+// Draws a cell's text from a cache of laid-out texts: a lap shifts every row shown, and
+// laying each cell's text out again at every lap cost more than the rest of the lap.
+class LapCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QWidget *view = cell.widget;
+        QStyle *style = view ? view->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, view);
+        if (!cell.text.isEmpty()) {
+            const bool bold = cell.font.bold();
+            QStaticText &text = m_texts[bold ? u'b' + cell.text : u'n' + cell.text];
+            if (text.text().isEmpty()) {
+                text.setText(cell.text);
+                text.setTextFormat(Qt::PlainText);
+                text.prepare(QTransform(), cell.font);
+            }
+            const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+            const QRect area = cell.rect.adjusted(margin, 0, -margin, 0);
+            const QSizeF size = text.size();
+            const qreal x = cell.displayAlignment & Qt::AlignRight ? area.right() + 1 - size.width() : area.left();
+            painter->save();
+            painter->setFont(cell.font);
+            painter->setPen(
+                cell.palette.color(cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+                                   cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+            painter->setClipRect(cell.rect);
+            painter->drawStaticText(QPointF(x, area.top() + (area.height() - size.height()) / 2), text);
+            painter->restore();
+        }
+        if (cell.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(cell);
+            focus.backgroundColor = cell.palette.color(QPalette::Base);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, view);
+        }
+        // Bounded: the rows shown come back to the same few texts.
+        if (m_texts.size() > 2000)
+            m_texts.clear();
+    }
+
+private:
+    mutable QHash<QString, QStaticText> m_texts;
+};
 
 // The laps as a table, newest first. It reads the list where it lies and is told of each
 // lap added, so a lap is one row inserted and at most four cells changed.
@@ -192,6 +245,7 @@ LapWindow::LapWindow(const LapList &laps, const QString &timerName, QWidget *own
     // Shown with the first lap: the display keeps the focus, so Space and L go on working.
     setAttribute(Qt::WA_ShowWithoutActivating);
     m_list->setModel(m_model);
+    m_list->setItemDelegate(new LapCellDelegate(m_list));
     m_list->setAccessibleName(QStringLiteral("Laps, newest first"));
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
