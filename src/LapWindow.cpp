@@ -92,6 +92,9 @@ public:
             m_texts.clear();
     }
 
+    // The texts were laid out for the font they had.
+    void Forget() { m_texts.clear(); }
+
 private:
     mutable QHash<QString, QStaticText> m_texts;
 };
@@ -237,15 +240,16 @@ QRect PlaceBeside(const QRect &timer, const QSize &laps, const QRect &screen)
 
 LapWindow::LapWindow(const LapList &laps, const QString &timerName, QWidget *owner)
     : QWidget(owner, Qt::Tool), m_laps(laps), m_owner(owner), m_model(new LapTableModel(laps, this)),
-      m_list(new QTableView(this)), m_copy(new QPushButton(QStringLiteral("&Copy"), this)),
-      m_save(new QPushButton(QStringLiteral("&Save..."), this)), m_close(new QPushButton(QStringLiteral("Close"), this))
+      m_delegate(new LapCellDelegate(this)), m_list(new QTableView(this)),
+      m_copy(new QPushButton(QStringLiteral("&Copy"), this)), m_save(new QPushButton(QStringLiteral("&Save..."), this)),
+      m_close(new QPushButton(QStringLiteral("Close"), this))
 {
     setWindowTitle(timerName.isEmpty() ? QStringLiteral("Laps") : QStringLiteral("Laps - %1").arg(timerName));
     setAttribute(Qt::WA_QuitOnClose, false);
     // Shown with the first lap: the display keeps the focus, so Space and L go on working.
     setAttribute(Qt::WA_ShowWithoutActivating);
     m_list->setModel(m_model);
-    m_list->setItemDelegate(new LapCellDelegate(m_list));
+    m_list->setItemDelegate(m_delegate);
     m_list->setAccessibleName(QStringLiteral("Laps, newest first"));
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -390,6 +394,13 @@ bool LapWindow::event(QEvent *event)
         }
     }
     return QWidget::event(event);
+}
+
+void LapWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_delegate->Forget();
+    QWidget::changeEvent(event);
 }
 
 void LapWindow::keyPressEvent(QKeyEvent *event)

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QWidget>
 
+class LapCellDelegate;
 class LapList;
 class LapTableModel;
 class QPushButton;
@@ -49,6 +50,7 @@ public:
     QPushButton *CloseButton() const { return m_close; }
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -58,6 +60,7 @@ private:
     const LapList &m_laps;
     QWidget *m_owner;
     LapTableModel *m_model;
+    LapCellDelegate *m_delegate;
     QTableView *m_list;
     QPushButton *m_copy;
     QPushButton *m_save;
