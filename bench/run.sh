@@ -4,14 +4,15 @@
 # and prints one table: start-up and memory, beside those of a bare Qt window (bench_floor)
 # measured in the same run, CPU and wake-ups while stopped and counting, and the drift and
 # memory growth over a soak with the other core loaded; below it, the first uses of what
-# start-up leaves for later (bench_firstuse). bench/README.md says what each figure means
+# start-up leaves for later (bench_firstuse) and the cost of a lap up to the 10,000th
+# (bench_laps). bench/README.md says what each figure means
 # and how it is taken.
 #
 # Usage: bench/run.sh [--quick] [SOAK_MINUTES]
 #   SOAK_MINUTES   length of the soak, decimals allowed (default 10)
 #   --quick        a quick look: 10 s phases and, unless SOAK_MINUTES is given, a 1-minute soak
 # Environment:
-#   BUILD_DIR      build tree holding src/tickaro and bench/bench_{startup,floor,firstuse}
+#   BUILD_DIR      build tree holding src/tickaro and bench/bench_{startup,floor,firstuse,laps}
 #                  (default build/release, configured with the release preset when it is not yet)
 #   PHASE_SECONDS  length of each CPU and wake-up measurement (default 30, 10 with --quick)
 #   STARTS         starts of each program for the start-up medians (default 10)
@@ -70,15 +71,16 @@ if [[ ! -f $build/CMakeCache.txt ]]; then
     say "Configuring the release preset"
     cmake --preset release >/dev/null
 fi
-say "Building tickaro, bench_startup, bench_floor and bench_firstuse in $build"
-cmake --build "$build" --target tickaro bench_startup bench_floor bench_firstuse -j "$(nproc)" >/dev/null \
-    || die "the build failed (cmake --build $build --target tickaro bench_startup bench_floor bench_firstuse)"
+say "Building tickaro, bench_startup, bench_floor, bench_firstuse and bench_laps in $build"
+cmake --build "$build" --target tickaro bench_startup bench_floor bench_firstuse bench_laps -j "$(nproc)" >/dev/null \
+    || die "the build failed (cmake --build $build --target tickaro bench_startup bench_floor bench_firstuse bench_laps)"
 program=$(readlink -f "$build/src/tickaro")
 startup=$(readlink -f "$build/bench/bench_startup")
 floor=$(readlink -f "$build/bench/bench_floor")
 firstuse=$(readlink -f "$build/bench/bench_firstuse")
-[[ -x $program && -x $startup && -x $floor && -x $firstuse ]] \
-    || die "the build did not produce $program, $startup, $floor and $firstuse"
+laps=$(readlink -f "$build/bench/bench_laps")
+[[ -x $program && -x $startup && -x $floor && -x $firstuse && -x $laps ]] \
+    || die "the build did not produce $program, $startup, $floor, $firstuse and $laps"
 
 source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/../tests/x_session.sh"
 
@@ -151,6 +153,10 @@ say "First uses: $starts processes a case"
 firstuse_status=0
 "$firstuse" "$starts" >"$work/firstuse.txt" 2>>"$work/tickaro.log" || firstuse_status=$?
 ((firstuse_status != 1)) || die "the first uses could not be measured"
+
+# --- The cost of a lap, from the first to the 10,000th -----------------------------------
+say "Laps: 10,000 in a row"
+"$laps" >"$work/laps.txt" 2>>"$work/tickaro.log" || die "the cost of a lap could not be measured"
 
 # --- One long-lived instance for everything else ------------------------------------------
 "$program" >>"$work/tickaro.log" 2>&1 &
@@ -328,6 +334,8 @@ printf '| memory growth over the soak | %+d kB RSS (%s -> %s kB), %+d kB anonymo
     "$rss_soak_start" "$rss_soak_end" "$anon_growth" "$(verdict "$growth" 0 '<=')"
 printf '\nFirst uses, each in a process of its own started as the program starts (bench_firstuse):\n\n'
 cat "$work/firstuse.txt"
+printf '\nThe cost of a lap on the UI thread (bench_laps; target: the same at every lap, under 1 ms):\n\n'
+cat "$work/laps.txt"
 printf '\nStart-up, each start (the floor'"'"'s and the program'"'"'s in turn):\n'
 sed 's/^/  /' "$work/startup.txt"
 printf '\nPer thread and per phase:\n'

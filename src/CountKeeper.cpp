@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CountKeeper.h"
 
+#include "LapJournal.h"
 #include "LapRecorder.h"
 #include "StateStore.h"
 #include "StrToInt.h"
@@ -15,6 +16,7 @@
 namespace {
 
 const QString kFile = QStringLiteral("count");
+const QString kLapsFile = QStringLiteral("laps");
 const char *const kSection = "Count";
 // Bumped when the file changes in a way an older program would misread.
 constexpr int kFormat = 1;
@@ -78,6 +80,14 @@ std::optional<RunningCount> readAnchor(const TIniFile &file)
                         direction == "over"};
 }
 
+// What Add a Minute had added to the count; 0 when missing (an older file) or past what
+// any count can have added.
+std::int64_t readAdded(const TIniFile &file)
+{
+    const std::optional<std::int64_t> added = readInt64(file, "Added");
+    return added && *added >= -kMaxLapTotal && *added <= kMaxLapTotal ? *added : 0;
+}
+
 } // namespace
 
 CountKeeper::CountKeeper(TForm1 &form, StateStore &store) : m_form(form), m_store(store)
@@ -90,12 +100,15 @@ CountKeeper::CountKeeper(TForm1 &form, StateStore &store) : m_form(form), m_stor
     connect(&form, &TForm1::Closed, this, &CountKeeper::onClosed);
 }
 
+CountKeeper::~CountKeeper() = default;
+
 void CountKeeper::AttachLaps(LapRecorder &laps)
 {
     m_laps = &laps;
+    m_journal = std::make_unique<LapJournal>(m_store.FilePath(kLapsFile, QStringLiteral("txt")));
     connect(&laps, &LapRecorder::LapsChanged, this, [this] {
         if (m_form.IsRunning())
-            write();
+            writeLaps();
     });
 }
 
@@ -120,8 +133,10 @@ CountRules CountKeeper::rules() const
 void CountKeeper::Resume()
 {
     const TIniFile file = m_store.Read(kFile);
-    if (!QFile::exists(QString::fromStdString(file.FileName())))
+    if (!QFile::exists(QString::fromStdString(file.FileName()))) {
+        removeLaps(); // left by a start cut short before the count's file was written
         return;
+    }
     // Where the count's file could neither be moved on nor removed, a count continued now
     // would come back after the user stopped it: the program starts as ever instead.
     if (!m_store.IsWritable())
@@ -130,34 +145,49 @@ void CountKeeper::Resume()
     const ResumedCount resumed = anchor ? ResumeCount(*anchor, ReadClocks(), rules()) : ResumedCount{};
     if (!resumed.valid) {
         m_store.SetAside(kFile);
+        removeLaps();
         return;
     }
     // The count goes on in the direction it was started in, whatever the settings say.
     m_form.Options().Set(TimerOptions::Flag::Reverse, !anchor->forward);
     m_form.ShowValue(resumed.count.value, resumed.count.over);
     // The laps go with a count that goes on, or that ended without going back to its start.
-    LapList laps;
     const bool reset = !resumed.count.running && IsTimeEqual(resumed.count.value, anchor->startTime);
-    if (m_laps && !reset && laps.Deserialise(file.ReadString(kSection, "Laps", std::string())))
-        m_laps->Restore(laps);
+    if (m_laps && !reset) {
+        bool broken = false;
+        std::optional<LapList> laps = LapJournal::Read(m_journal->Path(), broken);
+        if (!laps && !broken) { // an older program kept them in the count's file
+            LapList kept;
+            if (kept.Deserialise(file.ReadString(kSection, "Laps", std::string())))
+                laps = std::move(kept);
+        }
+        m_laps->Restore(laps.value_or(LapList()), readAdded(file));
+    }
     if (resumed.count.alarm)
         m_form.SoundAlarm(resumed.count.reachedZero);
     if (resumed.count.running)
         m_form.ControlTimer(); // writes the new anchor
-    else
+    else {
         m_store.Remove(kFile); // it ended while the program was not running
+        removeLaps();
+    }
 }
 
 void CountKeeper::onRunningChanged(bool running)
 {
     if (!running) {
         m_store.Remove(kFile);
+        removeLaps();
         return;
     }
     // Read at once: the timer's schedule started just now.
     m_anchor = RunningCount{!m_form.Options().IsOn(TimerOptions::Flag::Reverse), m_form.CurTime, m_form.RevFromTime,
                             ReadClocks(), m_form.IsOver()};
     m_ticksAtAnchor = m_form.AppliedTicks();
+    // The laps first: a journal without the count's file is dropped at the next start, a
+    // count's file without its journal would lose the laps.
+    if (m_journal)
+        m_journal->Rewrite(m_laps->Laps());
     write();
 }
 
@@ -178,8 +208,10 @@ void CountKeeper::reanchor()
 
 void CountKeeper::onClosed()
 {
-    if (!m_keepAtClose)
+    if (!m_keepAtClose) {
         m_store.Remove(kFile);
+        removeLaps();
+    }
 }
 
 void CountKeeper::write()
@@ -192,6 +224,26 @@ void CountKeeper::write()
     file.WriteString(kSection, "WallClock", std::to_string(m_anchor.at.wallNs));
     file.WriteString(kSection, "BootClock", std::to_string(m_anchor.at.bootNs));
     file.WriteString(kSection, "BootId", m_anchor.at.bootId);
-    file.WriteString(kSection, "Laps", m_laps ? m_laps->Laps().Serialise() : std::string());
+    file.WriteString(kSection, "Added", std::to_string(m_laps ? m_laps->Added() : 0));
+    if (!file.ReadString(kSection, "Laps", std::string()).empty())
+        file.WriteString(kSection, "Laps", std::string()); // an older program's, now in the journal
     m_store.Write(file);
+}
+
+void CountKeeper::writeLaps()
+{
+    if (!m_journal)
+        return;
+    // A lap taken is one line appended; anything else writes the journal anew.
+    const std::vector<LapEntry> &laps = m_laps->Laps().Entries();
+    if (laps.size() == m_journal->Written() + 1)
+        m_journal->Append(laps.back());
+    else
+        m_journal->Rewrite(m_laps->Laps());
+}
+
+void CountKeeper::removeLaps()
+{
+    if (m_journal)
+        m_journal->Remove();
 }

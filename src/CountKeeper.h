@@ -9,7 +9,9 @@
 #include <QObject>
 
 #include <cstdint>
+#include <memory>
 
+class LapJournal;
 class LapRecorder;
 class StateStore;
 class TForm1;
@@ -18,9 +20,12 @@ class CountKeeper : public QObject {
     Q_OBJECT
 public:
     CountKeeper(TForm1 &form, StateStore &store);
+    ~CountKeeper() override;
 
-    // The laps kept with the count (written with it, restored with it).
+    // The laps kept with the count (restored with it): in a journal beside its file, each
+    // lap appended as it is taken.
     void AttachLaps(LapRecorder &laps);
+    LapJournal *Journal() const { return m_journal.get(); }
     // Once the settings are loaded: continues the count that was left running, applying
     // what its rules did meanwhile (an alarm passed is raised once).
     void Resume();
@@ -36,11 +41,14 @@ private:
     void reanchor();
     void onClosed();
     void write();
+    void writeLaps();
+    void removeLaps();
     CountRules rules() const;
 
     TForm1 &m_form;
     StateStore &m_store;
     LapRecorder *m_laps = nullptr;
+    std::unique_ptr<LapJournal> m_journal;
     RunningCount m_anchor;
     std::uint64_t m_ticksAtAnchor = 0;
     bool m_keepAtClose = false;

@@ -6,10 +6,17 @@
 #include "Unit1.h"
 #include "ui_Unit1.h"
 
+#include <algorithm>
+
 LapRecorder::LapRecorder(TForm1 &form, const QString &timerName) : m_form(form), m_timerName(timerName)
 {
     connect(form.ui->NLap, &QAction::triggered, this, [this] { TApplication::Guard([this] { Lap(); }); });
     connect(&form, &TForm1::CountReset, this, &LapRecorder::clear);
+    // Before the state is written for the same change (CountKeeper connects later).
+    connect(&form, &TForm1::CountAdjusted, this, [this](qint64 change) {
+        // Bounded as the state reader bounds it: past that any total is clamped anyway.
+        m_added = std::clamp<qint64>(m_added + change, -kMaxLapTotal, kMaxLapTotal);
+    });
     connect(form.ui->NAlwaysOnTOP, &QAction::toggled, this, [this](bool onTop) {
         if (m_window)
             m_window->SetStaysOnTop(onTop);
@@ -23,23 +30,23 @@ void LapRecorder::Lap()
     m_form.CatchUp(); // the lap is taken at this instant, to the tick
     if (!m_form.IsRunning()) // the ticks caught up with reached a rule that stopped it
         return;
-    // Past zero a countdown has counted its whole start time and the overtime.
     const bool forward = !m_form.Options().IsOn(TimerOptions::Flag::Reverse);
-    m_laps.Record(m_form.IsOver() ? TotalHundredths(m_form.RevFromTime) + TotalHundredths(m_form.CurTime)
-                                  : LapTotal(m_form.CurTime, forward, m_form.RevFromTime));
+    m_laps.Record(LapTotal(m_form.CurTime, m_form.IsOver(), forward, m_form.RevFromTime, m_added));
     showWindow();
     Q_EMIT LapsChanged();
 }
 
-void LapRecorder::Restore(const LapList &laps)
+void LapRecorder::Restore(const LapList &laps, qint64 added)
 {
     m_laps = laps;
+    m_added = added;
     if (!m_laps.Entries().empty())
         showWindow();
 }
 
 void LapRecorder::clear()
 {
+    m_added = 0;
     if (m_laps.Entries().empty() && !m_window)
         return;
     m_laps.Clear();
@@ -55,10 +62,13 @@ void LapRecorder::showWindow()
     if (!m_window) {
         m_window = new LapWindow(m_laps, m_timerName, &m_form);
         m_window->SetStaysOnTop(m_form.ui->NAlwaysOnTOP->isChecked());
-        // Beside the display, not over it.
-        m_window->move(m_form.frameGeometry().topRight() + QPoint(8, 0));
+        m_window->PlaceBesideOwner();
     }
     m_window->Refresh();
-    if (!m_window->isVisible())
+    if (!m_window->isVisible()) {
+        // Where the user put it, unless the timer has come over it meanwhile.
+        if (m_window->frameGeometry().intersects(m_form.frameGeometry()))
+            m_window->PlaceBesideOwner();
         m_window->show(); // without taking the focus from the display's keys
+    }
 }

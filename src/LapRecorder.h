@@ -21,8 +21,12 @@ public:
     // shows the list; while stopped does nothing.
     void Lap();
     const LapList &Laps() const { return m_laps; }
-    // Laps of a count continued at start-up; shown when there are any.
-    void Restore(const LapList &laps);
+    // What Add a Minute changed the countdown's value by since its start: kept with the
+    // laps so that a lap's total is the time counted, whatever was added.
+    qint64 Added() const { return m_added; }
+    // Laps of a count continued at start-up, and what had been added to it; the laps are
+    // shown when there are any.
+    void Restore(const LapList &laps, qint64 added);
     // The list's window, made with the first lap.
     LapWindow *Window() const { return m_window; }
 
@@ -37,5 +41,6 @@ private:
     TForm1 &m_form;
     QString m_timerName;
     LapList m_laps;
+    qint64 m_added = 0;
     QPointer<LapWindow> m_window; // a child of the main window, which owns it
 };

@@ -4,90 +4,315 @@
 #include "Application.h"
 #include "Laps.h"
 
+#include <QAbstractTableModel>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
+#include <QFont>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QTreeWidget>
+#include <QScreen>
+#include <QStaticText>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
+
 namespace {
+
 QString shown(std::int64_t hundredths)
 {
     return QString::fromStdString(FormatTime(FromHundredths(hundredths), 3));
 }
+
+constexpr int kMarkColumn = 3;
+
+QMargins frameMargins(const QWidget &window)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect inside = window.geometry();
+    return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+            frame.bottom() - inside.bottom()};
+}
+
 } // namespace
 
+// Draws a cell's text from a cache of laid-out texts: a lap shifts every row shown, and
+// laying each cell's text out again at every lap cost more than the rest of the lap.
+class LapCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QWidget *view = cell.widget;
+        QStyle *style = view ? view->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, view);
+        if (!cell.text.isEmpty()) {
+            const bool bold = cell.font.bold();
+            QStaticText &text = m_texts[bold ? u'b' + cell.text : u'n' + cell.text];
+            if (text.text().isEmpty()) {
+                text.setText(cell.text);
+                text.setTextFormat(Qt::PlainText);
+                text.prepare(QTransform(), cell.font);
+            }
+            const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+            const QRect area = cell.rect.adjusted(margin, 0, -margin, 0);
+            const QSizeF size = text.size();
+            const qreal x = cell.displayAlignment & Qt::AlignRight ? area.right() + 1 - size.width() : area.left();
+            painter->save();
+            painter->setFont(cell.font);
+            painter->setPen(
+                cell.palette.color(cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+                                   cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+            painter->setClipRect(cell.rect);
+            painter->drawStaticText(QPointF(x, area.top() + (area.height() - size.height()) / 2), text);
+            painter->restore();
+        }
+        if (cell.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(cell);
+            focus.backgroundColor = cell.palette.color(QPalette::Base);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, view);
+        }
+        // Bounded: the rows shown come back to the same few texts.
+        if (m_texts.size() > 2000)
+            m_texts.clear();
+    }
+
+    // The texts were laid out for the font they had.
+    void Forget() { m_texts.clear(); }
+
+private:
+    mutable QHash<QString, QStaticText> m_texts;
+};
+
+// The laps as a table, newest first. It reads the list where it lies and is told of each
+// lap added, so a lap is one row inserted and at most four cells changed.
+class LapTableModel : public QAbstractTableModel {
+public:
+    explicit LapTableModel(const LapList &laps, QObject *parent) : QAbstractTableModel(parent), m_laps(laps) { sync(); }
+
+    int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : m_rows; }
+    int columnCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : 4; }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_rows)
+            return {};
+        const int at = m_rows - 1 - index.row();
+        const LapEntry &lap = m_laps.Entries()[std::size_t(at)];
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole:
+            switch (index.column()) {
+            case 0:
+                return QString::number(lap.number);
+            case 1:
+                return shown(lap.lapHundredths);
+            case 2:
+                return shown(lap.totalHundredths);
+            default:
+                return mark(at);
+            }
+        case Qt::TextAlignmentRole:
+            return index.column() == kMarkColumn ? QVariant() : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        case Qt::FontRole:
+            if (index.column() == kMarkColumn && !mark(at).isEmpty()) {
+                QFont font;
+                font.setBold(true);
+                return font;
+            }
+            return {};
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        static const std::array<QString, 4> titles = {QStringLiteral("Lap"), QStringLiteral("Lap time"),
+                                                      QStringLiteral("Total"), QStringLiteral("Mark")};
+        if (orientation == Qt::Horizontal && section >= 0 && section < 4
+            && (role == Qt::DisplayRole || role == Qt::AccessibleTextRole))
+            return titles[std::size_t(section)];
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+    // Catches up with the list.
+    void sync()
+    {
+        const int count = int(m_laps.Entries().size());
+        if (count == m_rows + 1) {
+            beginInsertRows(QModelIndex(), 0, 0);
+            m_rows = count;
+            endInsertRows();
+            // The marks that moved: the rows that lost one and the rows that gained one.
+            for (const int at : {m_fastest, m_slowest, m_laps.Fastest(), m_laps.Slowest()}) {
+                if (at >= 0) {
+                    const QModelIndex cell = index(m_rows - 1 - at, kMarkColumn);
+                    Q_EMIT dataChanged(cell, cell);
+                }
+            }
+        } else if (count != m_rows) {
+            beginResetModel();
+            m_rows = count;
+            endResetModel();
+        }
+        m_fastest = m_laps.Fastest();
+        m_slowest = m_laps.Slowest();
+    }
+
+private:
+    QString mark(int at) const
+    {
+        return at == m_laps.Fastest()   ? QStringLiteral("Fastest")
+               : at == m_laps.Slowest() ? QStringLiteral("Slowest")
+                                        : QString();
+    }
+
+    const LapList &m_laps;
+    int m_rows = 0; // the laps the view has been told of
+    int m_fastest = -1;
+    int m_slowest = -1;
+};
+
+QRect PlaceBeside(const QRect &timer, const QSize &laps, const QRect &screen)
+{
+    constexpr int kGap = 8;
+    const QSize kSmallest(160, 120);
+    // The coordinate along the timer's side, kept on the screen where the window fits.
+    const auto along = [](int wanted, int low, int high, int length) {
+        return std::max(low, std::min(wanted, high + 1 - length));
+    };
+    struct Side {
+        int room; // what the screen leaves beside the timer on this side
+        bool horizontal;
+    };
+    const std::array<Side, 4> sides = {{
+        {screen.right() - timer.right() - kGap, true}, // right
+        {timer.left() - kGap - screen.left(), true}, // left
+        {screen.bottom() - timer.bottom() - kGap, false}, // below
+        {timer.top() - kGap - screen.top(), false}, // above
+    }};
+    const auto rectOn = [&](std::size_t side, QSize size) {
+        if (sides[side].horizontal) {
+            const int x = side == 0 ? timer.right() + 1 + kGap : timer.left() - kGap - size.width();
+            return QRect(QPoint(x, along(timer.top(), screen.top(), screen.bottom(), size.height())), size);
+        }
+        const int y = side == 2 ? timer.bottom() + 1 + kGap : timer.top() - kGap - size.height();
+        return QRect(QPoint(along(timer.left(), screen.left(), screen.right(), size.width()), y), size);
+    };
+    for (std::size_t side = 0; side < sides.size(); ++side) {
+        const bool fits = sides[side].horizontal ? sides[side].room >= laps.width() && screen.height() >= laps.height()
+                                                 : sides[side].room >= laps.height() && screen.width() >= laps.width();
+        if (fits)
+            return rectOn(side, laps);
+    }
+    // Nowhere whole: the side with the most room, the window cut down to it.
+    std::size_t best = 0;
+    for (std::size_t side = 1; side < sides.size(); ++side) {
+        if (sides[side].room > sides[best].room)
+            best = side;
+    }
+    QSize size = laps;
+    if (sides[best].horizontal) {
+        size.setWidth(std::max(kSmallest.width(), std::min(laps.width(), sides[best].room)));
+        size.setHeight(std::max(kSmallest.height(), std::min(laps.height(), screen.height())));
+    } else {
+        size.setHeight(std::max(kSmallest.height(), std::min(laps.height(), sides[best].room)));
+        size.setWidth(std::max(kSmallest.width(), std::min(laps.width(), screen.width())));
+    }
+    return rectOn(best, size);
+}
+
 LapWindow::LapWindow(const LapList &laps, const QString &timerName, QWidget *owner)
-    : QWidget(owner, Qt::Tool), m_laps(laps), m_list(new QTreeWidget(this)),
-      m_copy(new QPushButton(QStringLiteral("&Copy"), this)), m_save(new QPushButton(QStringLiteral("&Save..."), this))
+    : QWidget(owner, Qt::Tool), m_laps(laps), m_owner(owner), m_model(new LapTableModel(laps, this)),
+      m_delegate(new LapCellDelegate(this)), m_list(new QTableView(this)),
+      m_copy(new QPushButton(QStringLiteral("&Copy"), this)), m_save(new QPushButton(QStringLiteral("&Save..."), this)),
+      m_close(new QPushButton(QStringLiteral("Close"), this))
 {
     setWindowTitle(timerName.isEmpty() ? QStringLiteral("Laps") : QStringLiteral("Laps - %1").arg(timerName));
     setAttribute(Qt::WA_QuitOnClose, false);
     // Shown with the first lap: the display keeps the focus, so Space and L go on working.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    m_list->setColumnCount(4);
-    m_list->setHeaderLabels({QStringLiteral("Lap"), QStringLiteral("Lap time"), QStringLiteral("Total"), QString()});
-    m_list->setRootIsDecorated(false);
-    m_list->setUniformRowHeights(true);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(m_delegate);
     m_list->setAccessibleName(QStringLiteral("Laps, newest first"));
-    m_list->header()->setStretchLastSection(true);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setShowGrid(false);
+    m_list->setWordWrap(false);
+    m_list->setTabKeyNavigation(false); // Tab goes on to the buttons
+    m_list->verticalHeader()->hide();
+    // Rows of one height, columns sized once: nothing is measured over all the laps.
+    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
+    QHeaderView *header = m_list->horizontalHeader();
+    header->setStretchLastSection(true);
+    header->setHighlightSections(false);
+    const QFontMetrics metrics(m_list->font());
+    const int padding = 2 * m_list->style()->pixelMetric(QStyle::PM_HeaderMargin) + 12;
+    const QString widest[] = {QStringLiteral("10000"), QStringLiteral("100:00:00.00"), QStringLiteral("100:00:00.00")};
+    for (int column = 0; column < 3; ++column) {
+        const QString title = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        header->resizeSection(
+            column, std::max(metrics.horizontalAdvance(widest[column]), header->fontMetrics().horizontalAdvance(title))
+                        + padding);
+    }
     m_copy->setToolTip(QStringLiteral("Copy every lap as text (Ctrl+C)"));
     m_save->setToolTip(QStringLiteral("Save the laps as a CSV file"));
+    m_close->setToolTip(QStringLiteral("Close the list (Esc); the laps are kept"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_copy);
     buttons->addWidget(m_save);
+    buttons->addWidget(m_close);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
     layout->addLayout(buttons);
-    resize(360, 240);
+    resize(380, 240);
 
     auto *copy = new QAction(this);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WindowShortcut);
     addAction(copy);
     connect(copy, &QAction::triggered, this, &LapWindow::Copy);
-    // The list would copy only its current row: in it too, Ctrl+C copies every lap.
+    // The table would copy only its current row: in it too, Ctrl+C copies every lap.
     m_list->installEventFilter(this);
     connect(m_copy, &QPushButton::clicked, this, &LapWindow::Copy);
     connect(m_save, &QPushButton::clicked, this, [this] { TApplication::Guard([this] { SaveAs(); }); });
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    // The timer may grow (a larger font) into the list: it moves aside.
+    if (m_owner)
+        m_owner->installEventFilter(this);
     Refresh();
 }
 
+LapWindow::~LapWindow() = default;
+
 void LapWindow::Refresh()
 {
-    m_list->clear();
-    const std::vector<LapEntry> &entries = m_laps.Entries();
-    const int fastest = m_laps.Fastest();
-    const int slowest = m_laps.Slowest();
-    for (int i = int(entries.size()) - 1; i >= 0; --i) {
-        const LapEntry &lap = entries[std::size_t(i)];
-        const QString mark = i == fastest   ? QStringLiteral("Fastest")
-                             : i == slowest ? QStringLiteral("Slowest")
-                                            : QString();
-        auto *item = new QTreeWidgetItem(
-            m_list, {QString::number(lap.number), shown(lap.lapHundredths), shown(lap.totalHundredths), mark});
-        for (int column = 0; column < 3; ++column)
-            item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-        if (!mark.isEmpty()) {
-            QFont font = item->font(3);
-            font.setBold(true);
-            item->setFont(3, font);
-        }
+    m_model->sync();
+    const bool any = !m_laps.Entries().empty();
+    if (m_copy->isEnabled() != any) {
+        m_copy->setEnabled(any);
+        m_save->setEnabled(any);
     }
-    for (int column = 0; column < 3; ++column)
-        m_list->resizeColumnToContents(column);
-    m_copy->setEnabled(!entries.empty());
-    m_save->setEnabled(!entries.empty());
 }
 
 void LapWindow::Copy()
@@ -136,6 +361,68 @@ void LapWindow::SetStaysOnTop(bool onTop)
         show();
 }
 
+void LapWindow::PlaceBesideOwner()
+{
+    if (!m_owner)
+        return;
+    // Until the window manager has framed this window, its frame is taken to be the
+    // timer's (both are tool windows).
+    const bool framed = isVisible() && frameGeometry() != geometry();
+    const QMargins margins = frameMargins(framed ? *this : *m_owner);
+    m_assumedMargins = margins;
+    const QScreen *screen = m_owner->screen();
+    const QRect area = screen ? screen->availableGeometry() : m_owner->frameGeometry();
+    const QRect frame = PlaceBeside(m_owner->frameGeometry(), size().grownBy(margins), area);
+    resize(frame.size().shrunkBy(margins));
+    move(frame.topLeft()); // a window's position is its frame's
+}
+
+bool LapWindow::event(QEvent *event)
+{
+    // The timer's shortcuts act in its tool windows too; the keys this window's controls
+    // use themselves stay here: Esc must close the list, not reset the count and its laps,
+    // and Space press the focused button, not start or stop the count.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        static constexpr int kOwnKeys[] = {Qt::Key_Escape, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter,
+                                           Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Left,   Qt::Key_Right,
+                                           Qt::Key_Home,   Qt::Key_End,   Qt::Key_PageUp, Qt::Key_PageDown};
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+            && std::find(std::begin(kOwnKeys), std::end(kOwnKeys), key->key()) != std::end(kOwnKeys)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void LapWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_delegate->Forget();
+    QWidget::changeEvent(event);
+}
+
+void LapWindow::keyPressEvent(QKeyEvent *event)
+{
+    // As a dialog's Esc: what the table and the buttons leave unused reaches the window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void LapWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // The window manager framed the window otherwise than assumed: placed again, by its
+    // real frame.
+    if (isVisible() && m_owner && frameMargins(*this) != m_assumedMargins
+        && frameGeometry().intersects(m_owner->frameGeometry()))
+        PlaceBesideOwner();
+}
+
 bool LapWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_list && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
@@ -145,5 +432,8 @@ bool LapWindow::eventFilter(QObject *watched, QEvent *event)
         event->accept();
         return true;
     }
+    if (watched == m_owner && event->type() == QEvent::Resize && isVisible()
+        && frameGeometry().intersects(m_owner->frameGeometry()))
+        PlaceBesideOwner();
     return QWidget::eventFilter(watched, event);
 }

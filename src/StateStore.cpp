@@ -26,9 +26,9 @@ QString StateStore::BaseDirectory()
     return base + QStringLiteral("/Tickaro");
 }
 
-QString StateStore::FilePath(const QString &name) const
+QString StateStore::FilePath(const QString &name, const QString &extension) const
 {
-    return BaseDirectory() + u'/' + name + m_suffix + QStringLiteral(".ini");
+    return BaseDirectory() + u'/' + name + m_suffix + u'.' + extension;
 }
 
 bool StateStore::IsWritable() const

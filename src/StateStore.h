@@ -15,7 +15,7 @@ public:
     // $XDG_STATE_HOME/Tickaro, with ~/.local/state when the variable is unset or not an
     // absolute path, as the XDG base directory rules say.
     static QString BaseDirectory();
-    QString FilePath(const QString &name) const;
+    QString FilePath(const QString &name, const QString &extension = QStringLiteral("ini")) const;
 
     // Whether files can be written in the directory now (a read-only file system cannot).
     // A directory not made yet counts as writable: it is made by the first write.

@@ -6,6 +6,7 @@
 
 #include "Accessibility.h"
 #include "Application.h"
+#include "Laps.h"
 #include "ProgressStrip.h"
 #include "Unit2.h"
 #include "ui_Unit1.h"
@@ -263,7 +264,8 @@ void TForm1::AddToCountdown(std::int64_t hundredths)
         return;
     CatchUp(); // added to the value of this instant
     // Past zero the value counts the overtime: it is taken as negative.
-    const std::int64_t value = (m_over ? -TotalHundredths(CurTime) : TotalHundredths(CurTime)) + hundredths;
+    const std::int64_t before = SignedValue(CurTime, m_over);
+    const std::int64_t value = before + hundredths;
     m_over = value < 0;
     CurTime = FromHundredths(std::min(value < 0 ? -value : value, kCountCycle - 1));
     if (IsRunning()) {
@@ -274,7 +276,7 @@ void TForm1::AddToCountdown(std::int64_t hundredths)
     SetRunningSigns(IsRunning());
     UpdateDisplay();
     AnnounceTime();
-    Q_EMIT CountAdjusted();
+    Q_EMIT CountAdjusted(SignedValue(CurTime, m_over) - before);
 }
 
 QString TForm1::RunForCaller(const std::function<void()> &command)

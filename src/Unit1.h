@@ -176,8 +176,9 @@ Q_SIGNALS:
     void AlarmFired(bool timeIsUp);
     // The user ended an alarm: its notice is withdrawn.
     void AlarmSilenced();
-    // A command changed the value of the running count (Add a Minute).
-    void CountAdjusted();
+    // A command changed the count's value (Add a Minute) by `change` hundredths, the value
+    // taken as negative past zero; a value held at its largest changes by less than added.
+    void CountAdjusted(qint64 change);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 LapList recorded(const QList<qint64> &totals)
@@ -51,33 +53,56 @@ private Q_SLOTS:
     void lapTotal_data()
     {
         QTest::addColumn<TCounterTime>("shown");
+        QTest::addColumn<bool>("over");
         QTest::addColumn<bool>("forward");
         QTest::addColumn<TCounterTime>("start");
+        QTest::addColumn<qint64>("added");
         QTest::addColumn<qint64>("total");
         const TCounterTime tenMinutes = T(0, 10, 0, 0);
-        QTest::newRow("stopwatch: what is shown") << T(1, 2, 3, 4) << true << T(0, 0, 0, 0) << 372304LL;
+        const TCounterTime five = T(0, 5, 0, 0);
+        QTest::newRow("stopwatch: what is shown") << T(1, 2, 3, 4) << false << true << T(0, 0, 0, 0) << 0LL << 372304LL;
         QTest::newRow("stopwatch: the countdown's start time plays no part")
-            << T(0, 0, 5, 0) << true << tenMinutes << 500LL;
-        QTest::newRow("countdown: start minus shown") << T(0, 7, 30, 0) << false << tenMinutes << 15000LL;
-        QTest::newRow("countdown at zero: its whole start") << T(0, 0, 0, 0) << false << tenMinutes << 60000LL;
+            << T(0, 0, 5, 0) << false << true << tenMinutes << 0LL << 500LL;
+        QTest::newRow("countdown: start minus shown")
+            << T(0, 7, 30, 0) << false << false << tenMinutes << 0LL << 15000LL;
+        QTest::newRow("countdown at zero: its whole start")
+            << T(0, 0, 0, 0) << false << false << tenMinutes << 0LL << 60000LL;
+        QTest::newRow("countdown past zero: its whole start and the overtime")
+            << T(0, 0, 20, 0) << true << false << T(0, 0, 30, 0) << 0LL << 5000LL;
+        QTest::newRow("a minute added after one: 04:50 shown from 05:00 is 1:10 counted")
+            << T(0, 4, 50, 0) << false << false << five << 6000LL << 7000LL;
+        QTest::newRow("a minute added past zero: -00:00:20 became 00:00:40, 50 s counted")
+            << T(0, 0, 40, 0) << false << false << T(0, 0, 30, 0) << 6000LL << 5000LL;
+        QTest::newRow("past zero again after a minute added")
+            << T(0, 0, 5, 0) << true << false << T(0, 0, 30, 0) << 6000LL << 9500LL;
+        QTest::newRow("a value held at its largest: the change it made, not the minute")
+            << T(99, 59, 59, 99) << false << false << T(99, 99, 99, 99) << -244000LL << 0LL;
+        QTest::newRow("a stopwatch has nothing added")
+            << T(0, 1, 0, 0) << false << true << T(0, 0, 0, 0) << 6000LL << 6000LL;
         QTest::newRow("out-of-range start 00:75:00.00 counts by its fields")
-            << T(0, 74, 0, 0) << false << T(0, 75, 0, 0) << 6000LL;
+            << T(0, 74, 0, 0) << false << false << T(0, 75, 0, 0) << 0LL << 6000LL;
         QTest::newRow("out-of-range shown 00:00:75.00 counts by its fields")
-            << T(0, 0, 75, 0) << false << T(0, 1, 30, 0) << 1500LL;
+            << T(0, 0, 75, 0) << false << false << T(0, 1, 30, 0) << 0LL << 1500LL;
         QTest::newRow("countdown shown above its start: nothing elapsed")
-            << T(0, 10, 0, 1) << false << tenMinutes << 0LL;
-        QTest::newRow("a negative start time: nothing elapsed") << T(0, 0, 0, 0) << false << T(-1, 0, 0, 0) << 0LL;
-        QTest::newRow("a negative shown value counts as zero") << T(0, 0, -3, 0) << true << T(0, 0, 0, 0) << 0LL;
+            << T(0, 10, 0, 1) << false << false << tenMinutes << 0LL << 0LL;
+        QTest::newRow("a negative start time: nothing elapsed")
+            << T(0, 0, 0, 0) << false << false << T(-1, 0, 0, 0) << 0LL << 0LL;
+        QTest::newRow("a negative shown value counts as zero")
+            << T(0, 0, -3, 0) << false << true << T(0, 0, 0, 0) << 0LL << 0LL;
         QTest::newRow("a total past the bound is clamped")
-            << T(2147483647, 0, 0, 0) << true << T(0, 0, 0, 0) << qint64(kMaxLapTotal);
+            << T(2147483647, 0, 0, 0) << false << true << T(0, 0, 0, 0) << 0LL << qint64(kMaxLapTotal);
+        QTest::newRow("the most a countdown can have added: clamped")
+            << T(0, 0, 0, 0) << true << false << T(99, 99, 99, 99) << qint64(kMaxLapTotal) << qint64(kMaxLapTotal);
     }
     void lapTotal()
     {
         QFETCH(TCounterTime, shown);
+        QFETCH(bool, over);
         QFETCH(bool, forward);
         QFETCH(TCounterTime, start);
+        QFETCH(qint64, added);
         QFETCH(qint64, total);
-        QCOMPARE(LapTotal(shown, forward, start), total);
+        QCOMPARE(LapTotal(shown, over, forward, start, added), total);
     }
 
     // Laps taken from a real count: each after `ticks` more ticks have been applied.
@@ -126,7 +151,7 @@ private Q_SLOTS:
             const AdvancedCount count = AdvanceCount(shown, n, forward, start, CountRules{});
             QVERIFY(count.running);
             shown = count.value;
-            list.Record(LapTotal(shown, forward, start));
+            list.Record(LapTotal(shown, false, forward, start, 0));
         }
         QCOMPARE(list.Entries().size(), std::size_t(ticks.size()));
         for (int i = 0; i < ticks.size(); ++i) {
@@ -159,6 +184,19 @@ private Q_SLOTS:
         const LapList laps = recorded(totals);
         QCOMPARE(laps.Fastest(), fastest);
         QCOMPARE(laps.Slowest(), slowest);
+        // The marks are kept as laps are added: the stored forms read back with the same.
+        LapList read;
+        QVERIFY(read.Deserialise(laps.Serialise()));
+        QCOMPARE(read.Fastest(), fastest);
+        QCOMPARE(read.Slowest(), slowest);
+        QVERIFY(read.ReadJournal(laps.ToJournal()));
+        QCOMPARE(read.Fastest(), fastest);
+        QCOMPARE(read.Slowest(), slowest);
+        read.Clear();
+        read.Record(5);
+        read.Record(7); // a lap of 2 after one of 5: marks from the new list alone
+        QCOMPARE(read.Fastest(), 1);
+        QCOMPARE(read.Slowest(), 0);
     }
 
     void textAndCsv_data()
@@ -225,6 +263,18 @@ private Q_SLOTS:
             QCOMPARE(read.Entries()[i].totalHundredths, laps.Entries()[i].totalHundredths);
         }
         QCOMPARE(read.Serialise(), written);
+
+        // The journal: the same laps, a line each.
+        const std::string journal = laps.ToJournal();
+        std::string lines;
+        for (const LapEntry &lap : laps.Entries())
+            lines += LapList::JournalLine(lap);
+        QCOMPARE(journal, lines);
+        QCOMPARE(std::count(journal.begin(), journal.end(), '\n'), std::ptrdiff_t(totals.size()));
+        LapList fromJournal;
+        fromJournal.Record(42);
+        QVERIFY(fromJournal.ReadJournal(journal));
+        QCOMPARE(fromJournal.Serialise(), written);
     }
 
     void malformedState_data()
@@ -262,6 +312,39 @@ private Q_SLOTS:
         QVERIFY(!laps.Deserialise(view(state)));
         QVERIFY(laps.Entries().empty());
         QCOMPARE(laps.Serialise(), std::string());
+    }
+
+    void journal_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QByteArray>("laps"); // as Serialise writes them
+        QTest::newRow("empty: no laps") << QByteArray() << true << QByteArray();
+        QTest::newRow("a line a lap") << QByteArray("100:100\n50:150\n") << true << QByteArray("100:100;50:150");
+        QTest::newRow("a last line cut short by a power cut: the laps before it")
+            << QByteArray("100:100\n50:1") << true << QByteArray("100:100");
+        QTest::newRow("the only line cut short: no laps") << QByteArray("100:1") << true << QByteArray();
+        QTest::newRow("zeros a power cut left at the end: the laps before them")
+            << QByteArray("100:100\n\0\0\0", 11) << true << QByteArray("100:100");
+        QTest::newRow("zeros followed by a line") << QByteArray("100:100\n\0\0\n", 11) << false << QByteArray();
+        QTest::newRow("an empty line") << QByteArray("100:100\n\n50:150\n") << false << QByteArray();
+        QTest::newRow("two laps on a line") << QByteArray("100:100;50:150\n") << false << QByteArray();
+        QTest::newRow("a carriage return") << QByteArray("100:100\r\n") << false << QByteArray();
+        QTest::newRow("laps that do not add up") << QByteArray("100:100\n100:300\n") << false << QByteArray();
+        QTest::newRow("a line that is not a lap") << QByteArray("100:100\nlap\n") << false << QByteArray();
+        QByteArray tooMany;
+        for (int i = 1; i <= kMaxLaps + 1; ++i)
+            tooMany += (i == 1 ? "1:" : "1:") + QByteArray::number(i) + '\n';
+        QTest::newRow("one lap more than the most") << tooMany << false << QByteArray();
+    }
+    void journal()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, read);
+        QFETCH(QByteArray, laps);
+        LapList list = recorded({7, 9});
+        QCOMPARE(list.ReadJournal(view(text)), read);
+        QCOMPARE(QByteArray::fromStdString(list.Serialise()), laps);
     }
 
     void fullListAddsNothing()

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Laps and countdown presets on the real forms (offscreen): laps from the same ticks as
-// the display, the lap list, its clipboard text and CSV file; the Countdown submenu, its
-// order and its shortcuts; presets in the settings file and the dialog; recent times.
+// the display, across Add a Minute and a restart; the lap list, its table, keys, place,
+// clipboard text and CSV file; the Countdown submenu, its order and its shortcuts; presets
+// in the settings file and the dialog; recent times.
+#include "CountKeeper.h"
 #include "CountdownMenu.h"
 #include "CounterTimeSupport.h"
+#include "LapJournal.h"
 #include "LapRecorder.h"
 #include "LapWindow.h"
 #include "StateStore.h"
@@ -14,12 +17,16 @@
 #include "ui_Unit1.h"
 #include "ui_Unit2.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
-#include <QTreeWidget>
+#include <QTableView>
 
 #include <memory>
 
@@ -42,6 +49,7 @@ private:
     std::unique_ptr<StateStore> m_store;
     std::unique_ptr<LapRecorder> m_laps;
     std::unique_ptr<CountdownMenu> m_menu;
+    std::unique_ptr<CountKeeper> m_keeper;
 
     void makeForms(const QByteArray &settings = QByteArray())
     {
@@ -54,7 +62,27 @@ private:
         m_store = std::make_unique<StateStore>();
         m_laps = std::make_unique<LapRecorder>(*m_form1, QString());
         m_menu = std::make_unique<CountdownMenu>(*m_form1, *m_store);
+        // After the laps, as the program makes them: a change reaches the laps first.
+        m_keeper = std::make_unique<CountKeeper>(*m_form1, *m_store);
+        m_keeper->AttachLaps(*m_laps);
         m_form1->MMTimer->FInterval = 100000; // no real tick: the test hands them over itself
+    }
+    // The count's file anchored now on this boot's clocks, as a crash left it.
+    static QByteArray countFile(const char *direction, const char *value, const char *start, const QByteArray &more)
+    {
+        const ClockReading now = CountKeeper::ReadClocks();
+        return QByteArrayLiteral("[Count]\nFormat=1\nDirection=") + direction + "\nValue=" + value
+               + "\nStartTime=" + start + "\nWallClock=" + QByteArray::number(qint64(now.wallNs))
+               + "\nBootClock=" + QByteArray::number(qint64(now.bootNs))
+               + "\nBootId=" + QByteArray::fromStdString(now.bootId) + '\n' + more;
+    }
+    QString lapsText() const { return QString::fromStdString(m_laps->Laps().ToText()); }
+    static QString row(const QTableView *list, int i)
+    {
+        QStringList cells;
+        for (int c = 0; c < 4; ++c)
+            cells << list->model()->index(i, c).data().toString();
+        return cells.join(u'|');
     }
     void ticks(int count)
     {
@@ -72,6 +100,7 @@ private Q_SLOTS:
     void init() { m_env = std::make_unique<TestEnv>(); }
     void cleanup()
     {
+        m_keeper.reset();
         m_menu.reset();
         m_laps.reset();
         m_form2.reset();
@@ -80,41 +109,68 @@ private Q_SLOTS:
         m_env.reset();
     }
 
-    // Ticks still waiting for the UI thread count: a lap is taken to the tick.
+    // Ticks still waiting for the UI thread count: a lap is taken to the tick. A lap's total
+    // is the time counted since the start, whatever Add a Minute did to the display.
     void lapsComeFromTheTicks_data()
     {
         QTest::addColumn<QByteArray>("settings");
-        QTest::addColumn<QList<int>>("bursts"); // ticks before each lap
+        QTest::addColumn<QByteArrayList>("steps"); // a number of ticks, "L" a lap, "+" Add a Minute
         QTest::addColumn<QString>("text");
-        QTest::newRow("stopwatch") << QByteArray() << QList<int>{150, 75}
+        const QByteArray fiveMinutes = "[Setting]\nRevCount=1\nRevTime=00050000\n";
+        QTest::newRow("stopwatch") << QByteArray() << QByteArrayList{"150", "L", "75", "L"}
                                    << "1\t00:00:01.50\t00:00:01.50\n2\t00:00:00.75\t00:00:02.25\n";
         QTest::newRow("countdown: the time elapsed from its start")
-            << QByteArray("[Setting]\nRevCount=1\nRevTime=00010000\n") << QList<int>{250, 1}
+            << QByteArray("[Setting]\nRevCount=1\nRevTime=00010000\n") << QByteArrayList{"250", "L", "1", "L"}
             << "1\t00:00:02.50\t00:00:02.50\n2\t00:00:00.01\t00:00:02.51\n";
-        QTest::newRow("two laps in one burst of quiet ticks") << QByteArray() << QList<int>{99, 0}
+        QTest::newRow("two laps in one burst of quiet ticks") << QByteArray() << QByteArrayList{"99", "L", "L"}
                                                               << "1\t00:00:00.99\t00:00:00.99\n"
                                                                  "2\t00:00:00.00\t00:00:00.99\n";
+        QTest::newRow("a minute added between laps: the total counts on")
+            << fiveMinutes << QByteArrayList{"6000", "L", "+", "1000", "L"}
+            << "1\t00:01:00.00\t00:01:00.00\n2\t00:00:10.00\t00:01:10.00\n";
+        QTest::newRow("minutes added before the start and while it runs")
+            << fiveMinutes << QByteArrayList{"+", "S", "500", "+", "+", "L", "200", "L"}
+            << "1\t00:00:05.00\t00:00:05.00\n2\t00:00:02.00\t00:00:07.00\n";
+        QTest::newRow("a minute added past zero: -00:00:00.50 becomes 00:00:59.50")
+            << QByteArray("[Setting]\nRevCount=1\nRevTime=00000100\n[Extras]\nOvertime=1\n")
+            << QByteArrayList{"150", "L", "+", "100", "L", "6000", "L"}
+            << "1\t00:00:01.50\t00:00:01.50\n2\t00:00:01.00\t00:00:02.50\n"
+               "3\t00:01:00.00\t00:01:02.50\n";
+        QTest::newRow("stopped and started again between laps")
+            << fiveMinutes << QByteArrayList{"100", "L", "S", "+", "S", "100", "L"}
+            << "1\t00:00:01.00\t00:00:01.00\n2\t00:00:01.00\t00:00:02.00\n";
     }
     void lapsComeFromTheTicks()
     {
         QFETCH(QByteArray, settings);
-        QFETCH(QList<int>, bursts);
+        QFETCH(QByteArrayList, steps);
         QFETCH(QString, text);
         makeForms(settings);
         QSignalSpy changed(m_laps.get(), &LapRecorder::LapsChanged);
         m_laps->Lap(); // stopped: nothing
         QCOMPARE(changed.size(), 0);
         QVERIFY(!m_form1->ui->NLap->isEnabled());
-        m_form1->ControlTimer();
-        QVERIFY(m_form1->ui->NLap->isEnabled());
-        for (const int burst : bursts) {
-            ticks(burst);
-            m_form1->ui->NLap->trigger();
+        if (steps.value(0) != "+")
+            m_form1->ControlTimer();
+        for (const QByteArray &step : steps) {
+            if (step == "L")
+                m_form1->ui->NLap->trigger();
+            else if (step == "+")
+                m_form1->ui->NAddMinute->trigger();
+            else if (step == "S")
+                m_form1->ControlTimer();
+            else
+                ticks(step.toInt());
         }
-        QCOMPARE(QString::fromStdString(m_laps->Laps().ToText()), text);
-        QCOMPARE(changed.size(), bursts.size());
+        QCOMPARE(lapsText(), text);
+        QCOMPARE(changed.size(), int(steps.count("L")));
         QVERIFY(m_laps->Window() && m_laps->Window()->isVisible()); // opened with the first lap
+        // The journal holds the same laps, a line each.
+        LapList stored;
+        QVERIFY(stored.ReadJournal(readFile(m_keeper->Journal()->Path()).toStdString()));
+        QCOMPARE(QString::fromStdString(stored.ToText()), text);
         m_form1->ControlTimer();
+        QVERIFY(!QFile::exists(m_keeper->Journal()->Path())); // a stopped count is not continued
     }
 
     void lapListWindow()
@@ -131,17 +187,11 @@ private Q_SLOTS:
         QCOMPARE(window->windowTitle(), QStringLiteral("Laps"));
         QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)); // as the main window
         // Newest first; the fastest and the slowest marked.
-        QTreeWidget *list = window->List();
-        QCOMPARE(list->topLevelItemCount(), 3);
-        const auto row = [list](int i) {
-            QStringList cells;
-            for (int c = 0; c < 4; ++c)
-                cells << list->topLevelItem(i)->text(c);
-            return cells.join(u'|');
-        };
-        QCOMPARE(row(0), QStringLiteral("3|00:00:04.50|00:00:08.70|Slowest"));
-        QCOMPARE(row(1), QStringLiteral("2|00:00:01.20|00:00:04.20|Fastest"));
-        QCOMPARE(row(2), QStringLiteral("1|00:00:03.00|00:00:03.00|"));
+        QTableView *list = window->List();
+        QCOMPARE(list->model()->rowCount(), 3);
+        QCOMPARE(row(list, 0), QStringLiteral("3|00:00:04.50|00:00:08.70|Slowest"));
+        QCOMPARE(row(list, 1), QStringLiteral("2|00:00:01.20|00:00:04.20|Fastest"));
+        QCOMPARE(row(list, 2), QStringLiteral("1|00:00:03.00|00:00:03.00|"));
 
         // Ctrl+C in the list copies every lap, oldest first.
         QApplication::clipboard()->clear();
@@ -165,18 +215,234 @@ private Q_SLOTS:
         }
         QCOMPARE(m_laps->Laps().Entries().size(), std::size_t(3));
 
-        // Closing the window keeps the laps; the next lap shows it again; Reset clears and closes.
+        // Closing the window keeps the laps; the next lap shows it again, one row more, the
+        // marks moved; Reset clears and closes.
         window->close();
         QCOMPARE(m_laps->Laps().Entries().size(), std::size_t(3));
         ticks(10);
         m_laps->Lap();
         QVERIFY(window->isVisible());
-        QCOMPARE(list->topLevelItemCount(), 4);
+        QCOMPARE(list->model()->rowCount(), 4);
+        QCOMPARE(row(list, 0), QStringLiteral("4|00:00:00.10|00:00:08.80|Fastest"));
+        QCOMPARE(row(list, 2), QStringLiteral("2|00:00:01.20|00:00:04.20|"));
+        ticks(1000);
+        m_laps->Lap();
+        QCOMPARE(row(list, 0), QStringLiteral("5|00:00:10.00|00:00:18.80|Slowest"));
+        QCOMPARE(row(list, 2), QStringLiteral("3|00:00:04.50|00:00:08.70|"));
         m_form1->ui->NAlwaysOnTOP->trigger();
         QVERIFY(!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         m_form1->ui->NReset->trigger();
         QVERIFY(m_laps->Laps().Entries().empty());
+        QCOMPARE(list->model()->rowCount(), 0);
         QVERIFY(!window->isVisible());
+        m_form1->ControlTimer();
+        ticks(5);
+        m_laps->Lap(); // a new list after a reset
+        QCOMPARE(list->model()->rowCount(), 1);
+        QCOMPARE(row(list, 0), QStringLiteral("1|00:00:00.05|00:00:00.05|"));
+    }
+
+    // The list is a table with its headers to a screen reader; the window is used from the
+    // keyboard alone: Tab through the table and the buttons, Esc or Close closes it.
+    void lapListIsATableUsedFromTheKeyboard()
+    {
+        makeForms();
+        QVERIFY(showActive());
+        m_form1->ControlTimer();
+        for (const int burst : {300, 120}) {
+            ticks(burst);
+            m_laps->Lap();
+        }
+        LapWindow *window = m_laps->Window();
+        QTableView *list = window->List();
+        QVERIFY(list->horizontalHeader()->isVisible());
+
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(table && table->tableInterface());
+        QCOMPARE(table->role(), QAccessible::Table);
+        QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Laps, newest first"));
+        QAccessibleTableInterface *cells = table->tableInterface();
+        QCOMPARE(cells->columnCount(), 4);
+        QCOMPARE(cells->rowCount(), 2);
+        QStringList headers;
+        for (int c = 0; c < 4; ++c)
+            headers << cells->columnDescription(c);
+        QCOMPARE(headers, (QStringList{QStringLiteral("Lap"), QStringLiteral("Lap time"), QStringLiteral("Total"),
+                                       QStringLiteral("Mark")}));
+        QStringList headerCells; // what a screen reader walks: the header row first
+        for (int i = 0; i < table->childCount(); ++i) {
+            if (table->child(i)->role() == QAccessible::ColumnHeader)
+                headerCells << table->child(i)->text(QAccessible::Name);
+        }
+        QCOMPARE(headerCells, headers);
+        QCOMPARE(cells->cellAt(0, 3)->text(QAccessible::Name), QStringLiteral("Fastest"));
+
+        QAccessibleInterface *close = QAccessible::queryAccessibleInterface(window->CloseButton());
+        QCOMPARE(close->role(), QAccessible::Button);
+        QCOMPARE(close->text(QAccessible::Name), QStringLiteral("Close"));
+
+        // Tab from the table reaches every button, and on round to the table. (A tool window
+        // counts as active with its owner: it is made the active one outright.)
+        QApplication::setActiveWindow(window);
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        list->setFocus(Qt::TabFocusReason);
+        QList<QWidget *> order{list};
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget();
+        }
+        QCOMPARE(order,
+                 (QList<QWidget *>{list, window->CopyButton(), window->SaveButton(), window->CloseButton(), list}));
+        QTest::keyClick(list, Qt::Key_Down); // the rows are walked by the arrows
+        QCOMPARE(list->currentIndex().row(), 1);
+
+        // Esc closes the list; it does not reset the count as it would in the timer's window,
+        // and the laps stay.
+        QTest::keyClick(list, Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        QVERIFY(m_form1->IsRunning());
+        QCOMPARE(m_laps->Laps().Entries().size(), std::size_t(2));
+        // Space presses the focused Close button; it does not stop the count.
+        m_laps->Lap();
+        QVERIFY(window->isVisible());
+        QApplication::setActiveWindow(window);
+        window->CloseButton()->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), window->CloseButton());
+        QTest::keyClick(window->CloseButton(), Qt::Key_Space);
+        QVERIFY(!window->isVisible());
+        QVERIFY(m_form1->IsRunning());
+        QCOMPARE(m_laps->Laps().Entries().size(), std::size_t(3));
+        // Keys the list does not use act as in the timer's window: L takes a lap.
+        m_laps->Lap();
+        QApplication::setActiveWindow(window);
+        QTest::keyClick(list, Qt::Key_L);
+        QCOMPARE(m_laps->Laps().Entries().size(), std::size_t(5));
+    }
+
+    // The list goes beside the timer on its screen, never over it.
+    void placeBeside_data()
+    {
+        QTest::addColumn<QRect>("timer");
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("laps");
+        const QRect screen(0, 0, 1920, 1080);
+        const QRect right(1920, 0, 1280, 1024); // a second screen to the right
+        QTest::newRow("to the right, tops level") << QRect(100, 100, 300, 80) << screen << QRect(408, 100, 380, 240);
+        QTest::newRow("at the screen's right edge: to the left")
+            << QRect(1600, 100, 300, 80) << screen << QRect(1212, 100, 380, 240);
+        QTest::newRow("near the bottom: as low as the screen lets it, still beside")
+            << QRect(100, 1000, 300, 80) << screen << QRect(408, 840, 380, 240);
+        QTest::newRow("as wide as the screen at its top: below")
+            << QRect(0, 0, 1920, 300) << screen << QRect(0, 308, 380, 240);
+        QTest::newRow("as wide as the screen at its bottom: above")
+            << QRect(0, 800, 1920, 280) << screen << QRect(0, 552, 380, 240);
+        QTest::newRow("on the second screen's right edge: to the left, on that screen")
+            << QRect(2900, 50, 300, 80) << right << QRect(2512, 50, 380, 240);
+        QTest::newRow("on the second screen's left edge: to the right, not onto the first")
+            << QRect(1920, 50, 300, 80) << right << QRect(2228, 50, 380, 240);
+        QTest::newRow("partly past the screen's right edge: to the left")
+            << QRect(1800, 100, 300, 80) << screen << QRect(1412, 100, 380, 240);
+        QTest::newRow("grown over most of the screen: the side with most room, cut down to it")
+            << QRect(200, 100, 1500, 900) << screen << QRect(1708, 100, 212, 240);
+        QTest::newRow("no room anywhere: the smallest usable size, past the edge, not over the timer")
+            << QRect(50, 30, 1850, 1030) << screen << QRect(-118, 30, 160, 240);
+    }
+    void placeBeside()
+    {
+        QFETCH(QRect, timer);
+        QFETCH(QRect, screen);
+        QFETCH(QRect, laps);
+        const QRect placed = PlaceBeside(timer, QSize(380, 240), screen);
+        QCOMPARE(placed, laps);
+        QVERIFY(!placed.intersects(timer));
+    }
+
+    // On the real windows: beside the timer when it opens, and moved aside when the timer
+    // grows into it with a larger font.
+    void lapWindowStaysBesideTheTimer()
+    {
+        makeForms();
+        m_form1->move(40, 40);
+        QVERIFY(showActive());
+        m_form1->ControlTimer();
+        ticks(100);
+        m_laps->Lap();
+        LapWindow *window = m_laps->Window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QRect area = m_form1->screen()->availableGeometry();
+        QVERIFY(!window->frameGeometry().intersects(m_form1->frameGeometry()));
+        QVERIFY(area.contains(window->frameGeometry()));
+        QCOMPARE(window->frameGeometry().top(), m_form1->frameGeometry().top());
+
+        const QRect before = window->frameGeometry();
+        QFont font = m_form1->ui->StaticText1->font();
+        font.setPointSize(font.pointSize() * 3);
+        m_form1->ui->StaticText1->setFont(font);
+        m_form1->FitWindowToText();
+        // It grew as far as where the list was.
+        QTRY_VERIFY(m_form1->frameGeometry().right() >= before.left());
+        QTRY_VERIFY(!window->frameGeometry().intersects(m_form1->frameGeometry()));
+        QVERIFY(area.intersects(window->frameGeometry()));
+
+        // Closed, the timer moved over where it was: it opens beside it again.
+        window->close();
+        m_form1->move(window->pos());
+        m_laps->Lap();
+        QVERIFY(window->isVisible());
+        QVERIFY(!window->frameGeometry().intersects(m_form1->frameGeometry()));
+    }
+
+    // The laps come back with a count continued after a crash, with what Add a Minute had
+    // added, so the next lap's total counts on; a journal that is not what the program
+    // writes is set aside and the count goes on without it.
+    void lapsComeBackWithTheCount_data()
+    {
+        QTest::addColumn<QByteArray>("journal"); // "-": none
+        QTest::addColumn<QByteArray>("more"); // more of the count's file
+        QTest::addColumn<QString>("restored");
+        QTest::addColumn<bool>("setAside");
+        const QString two = QStringLiteral("1\t00:00:30.00\t00:00:30.00\n2\t00:00:30.00\t00:01:00.00\n");
+        QTest::newRow("as written") << QByteArray("3000:3000\n3000:6000\n") << QByteArray("Added=6000\n") << two
+                                    << false;
+        QTest::newRow("the last lap cut short by a power cut")
+            << QByteArray("3000:3000\n3000:6000\n30") << QByteArray("Added=6000\n") << two << false;
+        QTest::newRow("an older program's laps in the count's file")
+            << QByteArray("-") << QByteArray("Added=6000\nLaps=3000:3000;3000:6000\n") << two << false;
+        QTest::newRow("a journal beats an older program's laps")
+            << QByteArray("3000:3000\n3000:6000\n") << QByteArray("Added=6000\nLaps=100:100\n") << two << false;
+        QTest::newRow("a line that is not a lap: set aside, the count goes on")
+            << QByteArray("3000:3000\nL\n") << QByteArray("Added=6000\n") << QString() << true;
+        QTest::newRow("laps that do not add up: set aside")
+            << QByteArray("3000:3000\n100:6000\n") << QByteArray("Added=6000\n") << QString() << true;
+    }
+    void lapsComeBackWithTheCount()
+    {
+        QFETCH(QByteArray, journal);
+        QFETCH(QByteArray, more);
+        QFETCH(QString, restored);
+        QFETCH(bool, setAside);
+        // A countdown from 5:00 that counted a minute, had a minute added and shows 5:00.
+        QVERIFY(QDir().mkpath(m_env->stateDir()));
+        writeFile(m_env->stateDir() + QStringLiteral("/count.ini"), countFile("down", "0,5,0,0", "0,5,0,0", more));
+        const QString journalPath = m_env->stateDir() + QStringLiteral("/laps.txt");
+        if (journal != "-")
+            writeFile(journalPath, journal);
+        makeForms("[Setting]\nRevCount=1\nRevTime=00050000\n");
+        m_keeper->Resume();
+        QVERIFY(m_form1->IsRunning());
+        QCOMPARE(lapsText(), restored);
+        QCOMPARE(m_laps->Added(), qint64(6000));
+        QCOMPARE(QFile::exists(journalPath + QStringLiteral(".broken")), setAside);
+        QCOMPARE(m_laps->Window() && m_laps->Window()->isVisible(), !restored.isEmpty());
+        // Written anew with the continued count; the next lap counts on from the last.
+        QCOMPARE(readFile(journalPath).count('\n'), qsizetype(restored.count(u'\n')));
+        ticks(500);
+        m_laps->Lap();
+        const LapEntry &last = m_laps->Laps().Entries().back();
+        QVERIFY2(last.totalHundredths >= 6500 && last.totalHundredths < 6600, qPrintable(lapsText()));
+        QVERIFY(readFile(journalPath).endsWith(QByteArray::fromStdString(LapList::JournalLine(last))));
+        QVERIFY(readFile(m_env->stateDir() + QStringLiteral("/count.ini")).contains("\nAdded=6000\n"));
+        m_keeper->Journal()->Flush();
     }
 
     void countdownSubmenu()

@@ -323,8 +323,8 @@ private Q_SLOTS:
         QVERIFY(status().endsWith("\trunning\n"));
         // A lap is kept with the running count.
         QCOMPARE(run({QStringLiteral("lap")}).code, 0);
-        const QString count = m_env->path() + QStringLiteral("/state/Tickaro/count.ini");
-        QTRY_VERIFY_WITH_TIMEOUT(readFile(count).contains("\nLaps=") && !readFile(count).contains("\nLaps=\n"), 5000);
+        const QString laps = m_env->path() + QStringLiteral("/state/Tickaro/laps.txt");
+        QTRY_VERIFY_WITH_TIMEOUT(readFile(laps).endsWith('\n'), 5000);
         QCOMPARE(run({QStringLiteral("reset")}).code, 0);
         const Run lapWhileStopped = run({QStringLiteral("lap")});
         QCOMPARE(lapWhileStopped.code, 1);

@@ -2,7 +2,6 @@
 #include "Laps.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -39,12 +38,19 @@ bool readNumber(std::string_view text, std::size_t &pos, std::int64_t &value)
 
 } // namespace
 
-std::int64_t LapTotal(const TCounterTime &shown, bool forward, const TCounterTime &startTime) noexcept
+std::int64_t SignedValue(const TCounterTime &shown, bool over) noexcept
+{
+    return over ? -TotalHundredths(shown) : TotalHundredths(shown);
+}
+
+std::int64_t LapTotal(const TCounterTime &shown, bool over, bool forward, const TCounterTime &startTime,
+                      std::int64_t added) noexcept
 {
     // A forward count starts from zero, so what it shows is what it counted.
     if (forward)
         return clampedTotal(TotalHundredths(shown));
-    return clampedTotal(TotalHundredths(startTime) - TotalHundredths(shown));
+    // Each term is below 2^40 (fields are ints, added is bounded by the state reader).
+    return clampedTotal(TotalHundredths(startTime) - SignedValue(shown, over) + added);
 }
 
 const LapEntry &LapList::Record(std::int64_t totalHundredths)
@@ -52,35 +58,25 @@ const LapEntry &LapList::Record(std::int64_t totalHundredths)
     if (IsFull())
         return m_entries.back();
     const std::int64_t total = clampedTotal(totalHundredths);
-    const std::int64_t lap = m_entries.empty() ? total : lapBetween(m_entries.back().totalHundredths, total);
-    m_entries.push_back(LapEntry{static_cast<int>(m_entries.size()) + 1, lap, total});
+    append(m_entries.empty() ? total : lapBetween(m_entries.back().totalHundredths, total), total);
     return m_entries.back();
+}
+
+void LapList::append(std::int64_t lap, std::int64_t total)
+{
+    m_entries.push_back(LapEntry{static_cast<int>(m_entries.size()) + 1, lap, total});
+    const int index = static_cast<int>(m_entries.size()) - 1;
+    // Strictly less / greater: of equal laps the first stays marked.
+    if (m_fastest < 0 || lap < m_entries[std::size_t(m_fastest)].lapHundredths)
+        m_fastest = index;
+    if (m_slowest < 0 || lap > m_entries[std::size_t(m_slowest)].lapHundredths)
+        m_slowest = index;
 }
 
 void LapList::Clear()
 {
     m_entries.clear();
-}
-
-int LapList::Fastest() const
-{
-    if (m_entries.size() < 2)
-        return -1;
-    const auto it = std::min_element(m_entries.begin(), m_entries.end(), [](const LapEntry &a, const LapEntry &b) {
-        return a.lapHundredths < b.lapHundredths;
-    });
-    return static_cast<int>(it - m_entries.begin());
-}
-
-int LapList::Slowest() const
-{
-    if (m_entries.size() < 2)
-        return -1;
-    // max_element would give the last of equal ones.
-    const auto it = std::min_element(m_entries.begin(), m_entries.end(), [](const LapEntry &a, const LapEntry &b) {
-        return a.lapHundredths > b.lapHundredths;
-    });
-    return static_cast<int>(it - m_entries.begin());
+    m_fastest = m_slowest = -1;
 }
 
 std::string LapList::ToText() const
@@ -112,24 +108,54 @@ std::string LapList::Serialise() const
 
 bool LapList::Deserialise(std::string_view text)
 {
-    m_entries.clear();
-    std::vector<LapEntry> read;
+    return parse(text, ';');
+}
+
+std::string LapList::JournalLine(const LapEntry &lap)
+{
+    return std::to_string(lap.lapHundredths) + ':' + std::to_string(lap.totalHundredths) + '\n';
+}
+
+std::string LapList::ToJournal() const
+{
+    std::string out;
+    out.reserve(m_entries.size() * 20);
+    for (const LapEntry &e : m_entries)
+        out += JournalLine(e);
+    return out;
+}
+
+bool LapList::ReadJournal(std::string_view text)
+{
+    const std::size_t end = text.rfind('\n');
+    if (end == std::string_view::npos) {
+        Clear();
+        return true; // empty, or one lap cut short
+    }
+    // Every kept line ended by its break; the breaks in between separate like ';'.
+    return parse(text.substr(0, end), '\n');
+}
+
+bool LapList::parse(std::string_view text, char separator)
+{
+    Clear();
     std::size_t pos = 0;
-    while (pos < text.size()) {
-        if (!read.empty() && text[pos++] != ';')
-            return false;
+    bool ok = true;
+    while (ok && pos < text.size()) {
+        if (!m_entries.empty() && text[pos++] != separator) {
+            ok = false;
+            break;
+        }
         std::int64_t lap = 0;
         std::int64_t total = 0;
-        if (!readNumber(text, pos, lap) || pos >= text.size() || text[pos++] != ':' || !readNumber(text, pos, total))
-            return false;
-        if (read.size() >= static_cast<std::size_t>(kMaxLaps))
-            return false;
-        // The laps must be the ones Record would have made from these totals.
-        const std::int64_t expected = read.empty() ? total : lapBetween(read.back().totalHundredths, total);
-        if (lap != expected)
-            return false;
-        read.push_back(LapEntry{static_cast<int>(read.size()) + 1, lap, total});
+        ok = readNumber(text, pos, lap) && pos < text.size() && text[pos++] == ':' && readNumber(text, pos, total)
+             && !IsFull()
+             // The laps must be the ones Record would have made from these totals.
+             && lap == (m_entries.empty() ? total : lapBetween(m_entries.back().totalHundredths, total));
+        if (ok)
+            append(lap, total);
     }
-    m_entries = std::move(read);
-    return true;
+    if (!ok)
+        Clear();
+    return ok;
 }

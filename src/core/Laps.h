@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Laps of a running count: their times, the fastest and slowest, and their text, CSV and
-// stored forms.
+// stored forms (a line in the count's state, and the journal a lap is appended to).
 #pragma once
 
 #include "CounterTime.h"
@@ -23,10 +23,17 @@ struct LapEntry {
     std::int64_t totalHundredths = 0;
 };
 
-// The total of a lap taken with `shown` on the display: the value shown for a forward
-// count; for a countdown the time elapsed since `startTime`, never below zero. Out-of-range
-// values count by their fields (00:75:00.00 is 75 minutes). Between 0 and kMaxLapTotal.
-std::int64_t LapTotal(const TCounterTime &shown, bool forward, const TCounterTime &startTime) noexcept;
+// The value a countdown shows as one signed number: past zero (over) the overtime counts
+// below zero. Add a Minute changes it by what it adds.
+std::int64_t SignedValue(const TCounterTime &shown, bool over) noexcept;
+
+// The total of a lap taken with `shown` on the display: the time counted since the start.
+// For a forward count the value shown; for a countdown its start time less its signed value
+// plus `added`, the sum of what Add a Minute changed the signed value by since the start, so
+// that an added minute moves the display but not the total. Out-of-range values count by
+// their fields (00:75:00.00 is 75 minutes). Between 0 and kMaxLapTotal.
+std::int64_t LapTotal(const TCounterTime &shown, bool over, bool forward, const TCounterTime &startTime,
+                      std::int64_t added) noexcept;
 
 class LapList {
 public:
@@ -42,8 +49,8 @@ public:
 
     // Index of the fastest / slowest lap, the first of equal ones; -1 when fewer than two
     // laps (nothing to mark).
-    int Fastest() const;
-    int Slowest() const;
+    int Fastest() const { return m_entries.size() < 2 ? -1 : m_fastest; }
+    int Slowest() const { return m_entries.size() < 2 ? -1 : m_slowest; }
 
     // One line per lap, oldest first: number TAB lap time TAB total, times as 00:00:00.00.
     std::string ToText() const;
@@ -57,6 +64,22 @@ public:
     // to, more than kMaxLaps laps) returns false and leaves the list empty.
     bool Deserialise(std::string_view text);
 
+    // The journal a running count's laps are appended to: one "lap:total" line per lap,
+    // each ended by a line break, so that a lap costs one short write however many came
+    // before it.
+    static std::string JournalLine(const LapEntry &lap);
+    std::string ToJournal() const;
+    // Reads a journal as JournalLine writes it. A last line without its line break is a
+    // write cut short (a power cut) and is left out; any other line that is not what
+    // JournalLine writes, or laps that do not add up, give false and an empty list.
+    bool ReadJournal(std::string_view text);
+
 private:
+    bool parse(std::string_view text, char separator);
+    void append(std::int64_t lap, std::int64_t total);
+
     std::vector<LapEntry> m_entries;
+    // Kept as laps are added, so that marking them costs the same at every lap.
+    int m_fastest = -1;
+    int m_slowest = -1;
 };
