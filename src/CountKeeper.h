@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <optional>
 
 class LapRecorder;
 class StateStore;
@@ -36,12 +37,12 @@ private:
     void reanchor();
     void onClosed();
     void write();
-    CountRules rules() const;
 
     TForm1 &m_form;
     StateStore &m_store;
     LapRecorder *m_laps = nullptr;
     RunningCount m_anchor;
+    std::optional<RunningCount> m_resumedAnchor; // while a resumed count starts
     std::uint64_t m_ticksAtAnchor = 0;
     bool m_keepAtClose = false;
 };
