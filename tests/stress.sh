@@ -72,11 +72,19 @@ logdir=$(mktemp -d)
 busy_pids=()
 bus_pid=
 xvfb_pid=
+# wait_file FILE: waits up to 5 s for the file to have something in it.
+wait_file() {
+    local i
+    for ((i = 0; i < 50; ++i)); do
+        [[ -s $1 ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
 stop_busy() {
     local pid
     for pid in "${busy_pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+        { kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; } || true
     done
     busy_pids=()
 }
@@ -84,8 +92,7 @@ cleanup() {
     stop_busy
     local pid
     for pid in "$bus_pid" "$xvfb_pid"; do
-        if [[ -n $pid ]]; then
-            kill "$pid" 2>/dev/null || true
+        if [[ -n $pid ]] && kill "$pid" 2>/dev/null; then
             wait "$pid" 2>/dev/null || true
         fi
     done
@@ -173,12 +180,12 @@ for phase in "${phases[@]}"; do
         # The daemon it starts needs a display: one of its own, seen only by the bus.
         Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$logdir/display" 2>"$logdir/xvfb.log" &
         xvfb_pid=$!
-        for ((i = 0; i < 50 && ! -s $logdir/display; ++i)); do sleep 0.1; done
+        wait_file "$logdir/display"
         [[ -s $logdir/display ]] || { echo "stress.sh: Xvfb did not start" >&2; exit 1; }
         DISPLAY=":$(tr -dc '0-9' <"$logdir/display")" \
             dbus-daemon --session --nofork --print-address=3 3>"$logdir/bus-address" 2>"$logdir/bus.log" &
         bus_pid=$!
-        for ((i = 0; i < 50 && ! -s $logdir/bus-address; ++i)); do sleep 0.1; done
+        wait_file "$logdir/bus-address"
         [[ -s $logdir/bus-address ]] || { echo "stress.sh: the session bus did not start" >&2; exit 1; }
         DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$logdir/bus-address")
         export DBUS_SESSION_BUS_ADDRESS
@@ -187,6 +194,7 @@ for phase in "${phases[@]}"; do
             -n --load=module-native-protocol-unix --load=module-null-sink 2>>"$logdir/pulse.log" ||
             { echo "stress.sh: PulseAudio did not start: $(cat "$logdir/pulse.log")" >&2; exit 1; }
         pactl info >/dev/null || { echo "stress.sh: PulseAudio does not answer" >&2; exit 1; }
+        echo "PulseAudio runs: $(pactl info | sed -n 's/^Server String: //p')" >&2
         # The notification daemon would start on this bus when asked, as on a desktop.
         dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
             org.freedesktop.DBus.ListActivatableNames | grep -q '"org.freedesktop.Notifications"' ||
@@ -201,8 +209,7 @@ for phase in "${phases[@]}"; do
         fi
         pulseaudio --kill || true
         for pid in "$bus_pid" "$xvfb_pid"; do
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
+            { kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; } || true
         done
         bus_pid= xvfb_pid=
         ;;
