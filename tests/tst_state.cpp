@@ -62,9 +62,8 @@ private:
         const bool thisBoot = now.bootNs - ago >= 0;
         return QByteArrayLiteral("[Count]\nFormat=1\nDirection=") + direction + "\nValue=" + value
                + "\nStartTime=" + startTime + "\nWallClock=" + QByteArray::number(qint64(now.wallNs - ago))
-               + "\nBootClock=" + QByteArray::number(thisBoot ? qint64(now.bootNs - ago) : 0)
-               + "\nBootId=" + (thisBoot ? QByteArray::fromStdString(now.bootId) : QByteArray("an-earlier-boot"))
-               + '\n';
+               + "\nBootClock=" + QByteArray::number(thisBoot ? qint64(now.bootNs - ago) : 0) + "\nBootId="
+               + (thisBoot ? QByteArray::fromStdString(now.bootId) : QByteArray("an-earlier-boot")) + '\n';
     }
     void makeForms()
     {
@@ -260,6 +259,8 @@ private Q_SLOTS:
         QTest::newRow("a seconds field no count holds") << countFile("up", "0,0,-2147483648,0", 0);
         QTest::newRow("an hours field past two digits") << countFile("down", "100,0,0,0", 0);
         QTest::newRow("a start time no count holds") << countFile("down", "0,1,0,0", 0, "0,0,0,2147483647");
+        QTest::newRow("a boot id the kernel never gives")
+            << QByteArray(countFile("up", "0,0,0,0", 0)).replace("BootId=", "BootId=\x01../");
         QTest::newRow("clocks at the bottom of their range")
             << QByteArray("[Count]\nFormat=1\nDirection=up\nValue=0,0,0,0\nStartTime=0,0,0,0\n"
                           "WallClock=-9223372036854775808\nBootClock=-9223372036854775808\nBootId=x\n");

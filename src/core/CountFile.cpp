@@ -4,6 +4,7 @@
 #include "IniFile.h"
 #include "StrToInt.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -48,6 +49,14 @@ std::optional<TCounterTime> readTime(const TIniFile &file, const char *key)
     return time;
 }
 
+// The kernel's boot id is a UUID; empty when it could not be read.
+bool isBootId(const std::string &id)
+{
+    return id.size() <= 64 && std::all_of(id.begin(), id.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-';
+           });
+}
+
 } // namespace
 
 void WriteCountAnchor(TIniFile &file, const RunningCount &count)
@@ -69,10 +78,9 @@ std::optional<RunningCount> ReadCountAnchor(const TIniFile &file)
     const std::optional<TCounterTime> start = readTime(file, "StartTime");
     const std::optional<std::int64_t> wall = readInt64(file, "WallClock");
     const std::optional<std::int64_t> boot = readInt64(file, "BootClock");
+    const std::string bootId = file.ReadString(kCountSection, "BootId", std::string());
     if (format != kFormat || (direction != "up" && direction != "down" && direction != "over") || !value || !start
-        || !wall || !boot || *wall < 0 || *boot < 0)
+        || !wall || !boot || *wall < 0 || *boot < 0 || !isBootId(bootId))
         return std::nullopt;
-    return RunningCount{direction == "up", *value, *start,
-                        ClockReading{*wall, *boot, file.ReadString(kCountSection, "BootId", std::string())},
-                        direction == "over"};
+    return RunningCount{direction == "up", *value, *start, ClockReading{*wall, *boot, bootId}, direction == "over"};
 }

@@ -13,7 +13,8 @@ class TIniFile;
 // Writes the anchor's keys into the file's section (the caller saves the file).
 void WriteCountAnchor(TIniFile &file, const RunningCount &count);
 // The anchor the file holds; nothing when a key is missing or malformed, the format is
-// newer, a time holds a field no count can (IsCountValue), or a clock reads below zero.
+// newer, a time holds a field no count can (IsCountValue), a clock reads below zero, or the
+// boot id is not one the kernel gives.
 std::optional<RunningCount> ReadCountAnchor(const TIniFile &file);
 
 // The section the anchor (and the laps kept with it) are in.
