@@ -63,9 +63,13 @@ echo "the count started at $first_value hundredths, kept in the state directory"
 # Move the window, so its place has something to come back to.
 position() { xdotool getwindowgeometry "$win" | sed -n 's/.*Position: \([0-9-]*,[0-9-]*\).*/\1/p'; }
 before_move=$(position)
-xdotool windowmove --sync "$win" 300 200
-# The window manager may place it a moment after the move returns: its place once it stands.
-wait_until 5 test "$(position)" != "$before_move" || fail "the window did not move from $before_move"
+# The window manager may place it a moment after the move returns, and may pass over a move
+# that comes while it is still settling the new window: moved again until it has moved.
+moved() {
+    xdotool windowmove --sync "$win" 300 200
+    wait_until 2 test "$(position)" != "$before_move"
+}
+wait_until 10 moved || fail "the window did not move from $before_move"
 sleep 1.5 # a move is written within a second
 moved_to=$(position)
 
