@@ -11,7 +11,8 @@ cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.."
 
 if [[ -z "${TICKARO_BENCH_BUS:-}" ]]; then
     command -v dbus-run-session >/dev/null || { echo "remote.sh: dbus-run-session is missing (Debian: dbus)" >&2; exit 1; }
-    TICKARO_BENCH_BUS=1 exec dbus-run-session -- "$0" "$@"
+    # The tests' bus configuration: no service of the machine's is activated on it.
+    TICKARO_BENCH_BUS=1 exec dbus-run-session --config-file=tests/session-bus.conf -- "$0" "$@"
 fi
 
 build=${BUILD_DIR:-build/release}

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "CountKeeper.h"
 
+#include "CountFile.h"
 #include "LapJournal.h"
 #include "LapRecorder.h"
 #include "StateStore.h"
-#include "StrToInt.h"
 #include "Unit1.h"
 
 #include <QFile>
@@ -17,9 +17,7 @@ namespace {
 
 const QString kFile = QStringLiteral("count");
 const QString kLapsFile = QStringLiteral("laps");
-const char *const kSection = "Count";
-// Bumped when the file changes in a way an older program would misread.
-constexpr int kFormat = 1;
+const char *const kSection = kCountSection;
 
 std::int64_t nanoseconds(clockid_t clock)
 {
@@ -28,64 +26,16 @@ std::int64_t nanoseconds(clockid_t clock)
     return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-std::string text(const TCounterTime &t)
-{
-    return std::to_string(t.Hours) + ',' + std::to_string(t.Minutes) + ',' + std::to_string(t.Seconds) + ','
-           + std::to_string(t.Hundredths);
-}
-
-std::optional<std::int64_t> readInt64(const TIniFile &file, const char *key)
-{
-    const std::string value = file.ReadString(kSection, key, std::string());
-    std::int64_t number = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (value.empty() || error != std::errc() || end != value.data() + value.size())
-        return std::nullopt;
-    return number;
-}
-
-std::optional<TCounterTime> readTime(const TIniFile &file, const char *key)
-{
-    const std::string value = file.ReadString(kSection, key, std::string());
-    std::int32_t fields[4] = {};
-    std::size_t at = 0;
-    for (int i = 0; i < 4; ++i) {
-        const std::size_t comma = i < 3 ? value.find(',', at) : value.size();
-        if (comma == std::string::npos)
-            return std::nullopt;
-        const std::optional<std::int32_t> field = TryStrToInt(value.substr(at, comma - at));
-        if (!field)
-            return std::nullopt;
-        fields[i] = *field;
-        at = comma + 1;
-    }
-    return TCounterTime{fields[0], fields[1], fields[2], fields[3]};
-}
-
-// The anchor the file holds; nothing when any part is missing, malformed or of a newer
-// format.
-std::optional<RunningCount> readAnchor(const TIniFile &file)
-{
-    const std::optional<std::int64_t> format = readInt64(file, "Format");
-    const std::string direction = file.ReadString(kSection, "Direction", std::string());
-    const std::optional<TCounterTime> value = readTime(file, "Value");
-    const std::optional<TCounterTime> start = readTime(file, "StartTime");
-    const std::optional<std::int64_t> wall = readInt64(file, "WallClock");
-    const std::optional<std::int64_t> boot = readInt64(file, "BootClock");
-    if (format != kFormat || (direction != "up" && direction != "down" && direction != "over") || !value || !start
-        || !wall || !boot)
-        return std::nullopt;
-    return RunningCount{direction == "up", *value, *start,
-                        ClockReading{*wall, *boot, file.ReadString(kSection, "BootId", std::string())},
-                        direction == "over"};
-}
-
-// What Add a Minute had added to the count; 0 when missing (an older file) or past what
-// any count can have added.
+// What Add a Minute had added to the count; 0 when missing (an older file), malformed, or
+// past what any count can have added.
 std::int64_t readAdded(const TIniFile &file)
 {
-    const std::optional<std::int64_t> added = readInt64(file, "Added");
-    return added && *added >= -kMaxLapTotal && *added <= kMaxLapTotal ? *added : 0;
+    const std::string value = file.ReadString(kSection, "Added", std::string());
+    std::int64_t added = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), added);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size())
+        return 0;
+    return added >= -kMaxLapTotal && added <= kMaxLapTotal ? added : 0;
 }
 
 } // namespace
@@ -121,15 +71,6 @@ ClockReading CountKeeper::ReadClocks()
     return now;
 }
 
-CountRules CountKeeper::rules() const
-{
-    using Flag = TimerOptions::Flag;
-    const TimerOptions &options = m_form.Options();
-    return CountRules{options.IsOn(Flag::EnableAlarm), m_form.AlarmAtTime,
-                      options.IsOn(Flag::AlarmAtZero), options.IsOn(Flag::StopWhenAlarm),
-                      options.IsOn(Flag::AutoReset),   options.IsOn(Flag::Overtime)};
-}
-
 void CountKeeper::Resume()
 {
     const TIniFile file = m_store.Read(kFile);
@@ -141,8 +82,8 @@ void CountKeeper::Resume()
     // would come back after the user stopped it: the program starts as ever instead.
     if (!m_store.IsWritable())
         return;
-    const std::optional<RunningCount> anchor = readAnchor(file);
-    const ResumedCount resumed = anchor ? ResumeCount(*anchor, ReadClocks(), rules()) : ResumedCount{};
+    const std::optional<RunningCount> anchor = ReadCountAnchor(file);
+    const ResumedCount resumed = anchor ? ResumeCount(*anchor, ReadClocks(), m_form.Rules()) : ResumedCount{};
     if (!resumed.valid) {
         m_store.SetAside(kFile);
         removeLaps();
@@ -165,11 +106,23 @@ void CountKeeper::Resume()
     }
     if (resumed.count.alarm)
         m_form.SoundAlarm(resumed.count.reachedZero);
-    if (resumed.count.running)
-        m_form.ControlTimer(); // writes the new anchor
-    else {
+    if (!resumed.count.running) {
         m_store.Remove(kFile); // it ended while the program was not running
         removeLaps();
+        return;
+    }
+    // Anchored where the old anchor's schedule says, not at a reading taken now: the part
+    // of a tick not yet counted and the time the start takes are not lost.
+    m_resumedAnchor =
+        RunningCount{anchor->forward, resumed.count.value, anchor->startTime, resumed.at, resumed.count.over};
+    m_form.ControlTimer(); // writes the new anchor
+    m_resumedAnchor.reset();
+    // The timer's schedule starts now, a part of a tick or more after the anchor: the whole
+    // ticks that passed since are owed, as the timer thread would have counted them.
+    if (m_form.IsRunning()) {
+        const std::int64_t owed = ElapsedNs(m_anchor.at, ReadClocks()) / kTickNs;
+        for (std::int64_t i = 0; i < owed; ++i)
+            TForm1::TickHandOver(&m_form);
     }
 }
 
@@ -180,9 +133,11 @@ void CountKeeper::onRunningChanged(bool running)
         removeLaps();
         return;
     }
-    // Read at once: the timer's schedule started just now.
-    m_anchor = RunningCount{!m_form.Options().IsOn(TimerOptions::Flag::Reverse), m_form.CurTime, m_form.RevFromTime,
-                            ReadClocks(), m_form.IsOver()};
+    // Read at once: the timer's schedule started just now. A resumed count keeps the
+    // instant its value was reached.
+    m_anchor = m_resumedAnchor ? *m_resumedAnchor
+                               : RunningCount{!m_form.Options().IsOn(TimerOptions::Flag::Reverse), m_form.CurTime,
+                                              m_form.RevFromTime, ReadClocks(), m_form.IsOver()};
     m_ticksAtAnchor = m_form.AppliedTicks();
     // The laps first: a journal without the count's file is dropped at the next start, a
     // count's file without its journal would lose the laps.
@@ -217,13 +172,7 @@ void CountKeeper::onClosed()
 void CountKeeper::write()
 {
     TIniFile file = m_store.Read(kFile);
-    file.WriteInteger(kSection, "Format", kFormat);
-    file.WriteString(kSection, "Direction", m_anchor.forward ? "up" : m_anchor.over ? "over" : "down");
-    file.WriteString(kSection, "Value", text(m_anchor.value));
-    file.WriteString(kSection, "StartTime", text(m_anchor.startTime));
-    file.WriteString(kSection, "WallClock", std::to_string(m_anchor.at.wallNs));
-    file.WriteString(kSection, "BootClock", std::to_string(m_anchor.at.bootNs));
-    file.WriteString(kSection, "BootId", m_anchor.at.bootId);
+    WriteCountAnchor(file, m_anchor);
     file.WriteString(kSection, "Added", std::to_string(m_laps ? m_laps->Added() : 0));
     if (!file.ReadString(kSection, "Laps", std::string()).empty())
         file.WriteString(kSection, "Laps", std::string()); // an older program's, now in the journal

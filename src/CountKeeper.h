@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class LapJournal;
 class LapRecorder;
@@ -43,13 +44,13 @@ private:
     void write();
     void writeLaps();
     void removeLaps();
-    CountRules rules() const;
 
     TForm1 &m_form;
     StateStore &m_store;
     LapRecorder *m_laps = nullptr;
     std::unique_ptr<LapJournal> m_journal;
     RunningCount m_anchor;
+    std::optional<RunningCount> m_resumedAnchor; // while a resumed count starts
     std::uint64_t m_ticksAtAnchor = 0;
     bool m_keepAtClose = false;
 };

@@ -263,11 +263,10 @@ void TForm1::AddToCountdown(std::int64_t hundredths)
     if (!m_options.IsOn(Flag::Reverse))
         return;
     CatchUp(); // added to the value of this instant
-    // Past zero the value counts the overtime: it is taken as negative.
     const std::int64_t before = SignedValue(CurTime, m_over);
-    const std::int64_t value = before + hundredths;
-    m_over = value < 0;
-    CurTime = FromHundredths(std::min(value < 0 ? -value : value, kCountCycle - 1));
+    const AdjustedCount adjusted = AddToCount(CurTime, m_over, hundredths);
+    CurTime = adjusted.value;
+    m_over = adjusted.over;
     if (IsRunning()) {
         m_tick = m_over ? &TForm1::CountOver : &TForm1::CountDown;
         ScheduleHandOver();
@@ -366,14 +365,10 @@ void TForm1::ScheduleHandOver()
         if (steps > 0 && steps < quiet)
             quiet = steps;
     };
-    // Past zero no rule acts any more.
-    if (m_options.IsOn(Flag::EnableAlarm) && m_tick != &TForm1::CountOver)
-        until(StepsUntilEqual(CurTime, AlarmAtTime, forward));
-    if (!forward) {
-        until(StepsUntilEqual(CurTime, ZeroTime, false));
-        if (WarningSet() && !m_warning)
-            until(StepsUntilEqual(CurTime, WarnAtTime, false));
-    }
+    // The same moments as the tick's rules and the resume's (Rules.h).
+    until(StepsUntilRule(CurTime, forward, m_tick == &TForm1::CountOver, Rules()));
+    if (!forward && WarningSet() && !m_warning)
+        until(StepsUntilWarning(CurTime, WarnAtTime));
     m_quietTicks.store(static_cast<std::uint64_t>(std::max<std::int64_t>(quiet, 1)));
     // Ticks that came while the threshold was higher may already be enough.
     if (m_pendingTicks.load() >= m_quietTicks.load())
@@ -411,16 +406,43 @@ void TForm1::ShowDeferredDisplay()
     m_deferDisplay = deferring;
 }
 
+CountRules TForm1::Rules() const
+{
+    return CountRules{m_options.IsOn(Flag::EnableAlarm), AlarmAtTime,
+                      m_options.IsOn(Flag::AlarmAtZero), m_options.IsOn(Flag::StopWhenAlarm),
+                      m_options.IsOn(Flag::AutoReset),   m_options.IsOn(Flag::Overtime)};
+}
+
+void TForm1::ApplyRules(bool forward)
+{
+    const TickRules at = RulesAt(CurTime, forward, Rules());
+    if (at.alarm) {
+        ShowDeferredDisplay(); // the alarm starts with its moment on the display
+        SoundAlarm(at.timeIsUp);
+        if (at.stop)
+            ControlTimer();
+    }
+    switch (at.zero) {
+    case ZeroAction::None:
+        break;
+    case ZeroAction::Overtime:
+        EnterOvertime();
+        break;
+    case ZeroAction::Reset:
+        ResetTimer();
+        break;
+    case ZeroAction::Stop:
+        if (MMTimer->FEnabled)
+            ControlTimer();
+        break;
+    }
+}
+
 void TForm1::CountUp()
 {
     StepUp(CurTime);
     UpdateDisplay();
-    if (m_options.IsOn(Flag::EnableAlarm) && IsTimeEqual(AlarmAtTime)) {
-        ShowDeferredDisplay(); // the alarm starts with its moment on the display
-        SoundAlarm(false);
-        if (m_options.IsOn(Flag::StopWhenAlarm))
-            ControlTimer();
-    }
+    ApplyRules(true);
 }
 
 void TForm1::CountDown()
@@ -428,22 +450,7 @@ void TForm1::CountDown()
     StepDown(CurTime);
     UpdateDisplay();
     UpdateWarning();
-    const bool atZero = IsTimeEqual(ZeroTime);
-    if (m_options.IsOn(Flag::EnableAlarm)
-        && (IsTimeEqual(AlarmAtTime) || (atZero && m_options.IsOn(Flag::AlarmAtZero)))) {
-        ShowDeferredDisplay(); // the alarm starts with its moment on the display
-        SoundAlarm(atZero);
-        if (m_options.IsOn(Flag::StopWhenAlarm))
-            ControlTimer();
-    }
-    if (atZero) {
-        if (m_options.IsOn(Flag::Overtime))
-            EnterOvertime();
-        else if (m_options.IsOn(Flag::AutoReset))
-            ResetTimer();
-        else if (MMTimer->FEnabled)
-            ControlTimer();
-    }
+    ApplyRules(false);
 }
 
 void TForm1::EnterOvertime()
@@ -480,8 +487,7 @@ bool TForm1::WarningSet() const
 
 void TForm1::UpdateWarning()
 {
-    const std::int64_t left = TotalHundredths(CurTime);
-    const bool warning = !m_over && WarningSet() && left > 0 && left <= TotalHundredths(WarnAtTime);
+    const bool warning = !m_over && WarningSet() && InWarning(CurTime, WarnAtTime);
     if (warning == m_warning)
         return;
     m_warning = warning;

@@ -5,6 +5,7 @@
 #include "CounterTime.h"
 #include "MMTimer.h"
 #include "MediaPlayer.h"
+#include "Rules.h"
 #include "TimerOptions.h"
 
 #include <QFont>
@@ -155,6 +156,9 @@ public:
     // stands at this instant.
     void CatchUp();
 
+    // The options as the rules of the count see them (Rules.h).
+    CountRules Rules() const;
+
     // Whether the count runs: the timer's own flag, read on the UI thread.
     bool IsRunning() const { return MMTimer && MMTimer->FEnabled; }
     // Ticks applied to the count since the window was made: with the value, where a
@@ -199,6 +203,8 @@ private:
     void ScheduleHandOver();
     void ShowDeferredDisplay();
     void SetRunningSigns(bool running);
+    // What the rules do at the value the tick just made (forward: a step up).
+    void ApplyRules(bool forward);
     void EnterOvertime();
     // A warning time is set and the count is a countdown.
     bool WarningSet() const;

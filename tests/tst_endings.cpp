@@ -176,6 +176,11 @@ private Q_SLOTS:
                                             << "00:01:29" << kBlack;
         QTest::newRow("a forward count: nothing") << QByteArray("[Setting]\nRevCount=0\n") << 500 << true << "00:00:05"
                                                   << "00:00:06" << kBlack;
+        // Its end has come and rung: it stays over, and the alarm at zero does not ring again.
+        QTest::newRow("exactly a minute over: zero, still over, no second alarm")
+            << countdown("00000200", "Overtime=1\n", "EnableAlarm=1\nAlarmRev=1\nStopTimer=0\n") << 6200 << true
+            << "-00:00:00"
+            << "-00:00:01" << kRed;
     }
     void addAMinute()
     {
@@ -187,6 +192,7 @@ private Q_SLOTS:
         QFETCH(QColor, colour);
         makeForms(settings);
         QCOMPARE(m_form1->ui->NAddMinute->isEnabled(), m_form2->ui->RadioBtnReverse->isChecked());
+        QSignalSpy alarms(m_form1.get(), &TForm1::AlarmFired);
         m_form1->ControlTimer();
         ticks(before);
         if (!running)
@@ -199,6 +205,24 @@ private Q_SLOTS:
         if (running)
             ticks(100);
         QCOMPARE(shown(), later);
+        QVERIFY2(alarms.size() <= 1, "one end, one alarm");
+    }
+
+    // The UI thread is woken at the warning's moment, also for a warning time that no clock
+    // shows (00:00:70.17 is 00:01:10.17): ticks fed one by one as the timer's thread does,
+    // only the hand-overs it posts applied.
+    void warningWakesAtItsMoment()
+    {
+        makeForms(countdown("00012017", "WarnTime=00007017\n"));
+        m_form1->ControlTimer();
+        for (int i = 0; i < 999; ++i)
+            TForm1::TickHandOver(m_form1.get());
+        QCoreApplication::processEvents();
+        QCOMPARE(shown(), QStringLiteral("00:01:10"));
+        QCOMPARE(colour(), kBlack);
+        TForm1::TickHandOver(m_form1.get()); // 00:01:10.17
+        QCoreApplication::processEvents();
+        QCOMPARE(colour(), kOrange);
     }
 
     void progressStrip()

@@ -242,19 +242,23 @@ private Q_SLOTS:
     {
         QFETCH(int, displayType);
         m_form1->SetDisplayType(displayType);
-        const auto started = std::chrono::steady_clock::now(); // before the first expiration is set
+        // The ticks come from a thread of the test, as the timer's thread hands them over,
+        // so that how many came does not depend on how busy the machine is.
+        m_form1->MMTimer->FInterval = 100000;
         m_form1->ControlTimer();
-        QTest::qWait(100);
-        std::this_thread::sleep_for(std::chrono::milliseconds(400)); // the UI thread is busy
+        std::thread ticks([form = m_form1.get()] {
+            for (int i = 0; i < 500; ++i)
+                TForm1::TickHandOver(form);
+        });
+        ticks.join(); // meanwhile the UI thread is busy
         QCoreApplication::processEvents(); // one hand-over applies the whole burst
+        QCOMPARE(hundredths(m_form1->CurTime), 500);
         QCOMPARE(m_form1->ui->StaticText1->text(), QString::fromStdString(FormatTime(m_form1->CurTime, displayType)));
         // A stop by command counts every tick up to that instant, shown or not.
+        for (int i = 0; i < 37; ++i)
+            TForm1::TickHandOver(m_form1.get());
         m_form1->ControlTimer();
-        const auto elapsed = std::chrono::steady_clock::now() - started;
-        const int counted = hundredths(m_form1->CurTime);
-        const int expected = int(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() / 10);
-        QVERIFY2(counted <= expected && counted >= expected - 3,
-                 qPrintable(QStringLiteral("%1 of %2").arg(counted).arg(expected)));
+        QCOMPARE(hundredths(m_form1->CurTime), 537);
         QCOMPARE(m_form1->ui->StaticText1->text(), QString::fromStdString(FormatTime(m_form1->CurTime, displayType)));
     }
 

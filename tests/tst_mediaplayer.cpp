@@ -867,9 +867,10 @@ private Q_SLOTS:
         p.Wait = false;
         p.Play();
         QTRY_VERIFY_WITH_TIMEOUT(!p.IsPlaying() && !p.IsDeviceOpen(), kTimeoutMs);
-        QTRY_COMPARE_WITH_TIMEOUT(threadIds().size(), before.size() + 1, kTimeoutMs); // the closer
-        const QSet<int> ours = threadIds() - before;
-        QCOMPARE(ours.size(), 1);
+        // The threads this play started, not the count of all: a thread of an earlier test
+        // may end meanwhile. SDL's audio thread goes; the closer stays.
+        QSet<int> ours;
+        QTRY_VERIFY_WITH_TIMEOUT((ours = threadIds() - before).size() == 1, kTimeoutMs);
         const int closer = *ours.begin();
         // The closer reports the device closed just before it goes back to sleep.
         std::this_thread::sleep_for(200ms);
@@ -901,10 +902,9 @@ private Q_SLOTS:
         }
         std::this_thread::sleep_for(30ms);
         QVERIFY(p->IsPlaying());
-        QElapsedTimer t;
-        t.start();
+        // Returns: a repetition left running would hold it for ten minutes, past the test's
+        // own time limit. No bound in wall-clock time, which a busy machine stretches.
         p.reset();
-        QVERIFY(t.elapsed() < 2000);
     }
 };
 

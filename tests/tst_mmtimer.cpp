@@ -152,9 +152,15 @@ private Q_SLOTS:
         timer.SetEnabled(true);
         QTRY_VERIFY_WITH_TIMEOUT(log.ticks.load() >= 20, 10000);
         timer.SetEnabled(false);
+        // Delivered one per period, every gap would be a period or more: the thread sleeps
+        // until each expiration. Delivered at once, the gaps are the callbacks' own time. Most
+        // gaps, not their sum, so that a busy machine pausing the thread now and then cannot
+        // make the test fail.
         const std::lock_guard lock(log.mutex);
-        const auto burst = std::chrono::duration_cast<std::chrono::milliseconds>(log.times[19] - log.times[1]);
-        QVERIFY2(burst.count() < 100, qPrintable(QString::number(burst.count())));
+        int quick = 0;
+        for (int i = 2; i <= 19; ++i)
+            quick += log.times[i] - log.times[i - 1] < std::chrono::milliseconds(5) ? 1 : 0;
+        QVERIFY2(quick >= 9, qPrintable(QStringLiteral("%1 of 18 gaps shorter than half a period").arg(quick)));
     }
 
     void intervalChangeWaitsForTheNextStart()

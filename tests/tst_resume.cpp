@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 Q_DECLARE_METATYPE(CountRules)
 
 namespace {
@@ -111,6 +113,37 @@ private Q_SLOTS:
         QCOMPARE(resumed.count.alarm, alarmRaised);
     }
 
+    // Whatever the anchor holds, the resume is bounded and never overflows; values no count
+    // holds are not advanced (the count file refuses them before).
+    void resumeIsBounded_data()
+    {
+        QTest::addColumn<TCounterTime>("value");
+        QTest::addColumn<qint64>("anchorNs");
+        QTest::addColumn<qint64>("nowNs");
+        QTest::addColumn<bool>("valid");
+        constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+        constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+        QTest::newRow("a seconds field of INT_MIN")
+            << T(0, 0, std::numeric_limits<int>::min(), 0) << 0LL << kSecond << false;
+        QTest::newRow("an anchor at the bottom of the clock") << T(0, 0, 0, 0) << kMin << kMax << false;
+        QTest::newRow("now at the top of the clock") << T(-9, -9, -9, -9) << 0LL << kMax << true;
+        QTest::newRow("the anchor at the top, now after it") << T(0, 0, 0, 0) << kMax << kMax << true;
+    }
+    void resumeIsBounded()
+    {
+        QFETCH(TCounterTime, value);
+        QFETCH(qint64, anchorNs);
+        QFETCH(qint64, nowNs);
+        QFETCH(bool, valid);
+        for (const bool forward : {true, false}) {
+            const RunningCount count{forward, value, kTenMinutes, {anchorNs, anchorNs, "boot-a"}};
+            const ResumedCount resumed = ResumeCount(count, {nowNs, nowNs, "boot-b"}, alarm(T(0, 0, 1, 0)));
+            QCOMPARE(resumed.valid, valid);
+            if (valid)
+                QVERIFY(IsCountValue(resumed.count.value));
+        }
+    }
+
     void anchorInTheFutureIsRefused_data()
     {
         QTest::addColumn<bool>("sameBoot");
@@ -151,6 +184,15 @@ private Q_SLOTS:
         CountRules overtime = alarm(T(0, 0, 10, 0), false, true, true);
         overtime.overtime = true;
         QTest::newRow("countdown on past zero with its alarms") << false << T(0, 0, 30, 0) << overtime << 9000;
+        // Fields at the edges of what a count holds: the hundredths' quiet stretches are
+        // jumped, each carry stepped.
+        QTest::newRow("stopwatch from -9 hours, out-of-range alarm met on the way")
+            << true << T(-9, 0, 0, -9) << alarm(T(-9, 0, 1, 50), true) << 400000;
+        QTest::newRow("countdown from 99 minutes, alarm at an out-of-range value")
+            << false << T(0, 99, 99, 99) << alarm(T(0, 99, 99, 3)) << 20000;
+        QTest::newRow("countdown with negative fields to zero")
+            << false << T(0, 0, -9, 50) << alarm(T(0, 0, 0, 0), false, true) << 500;
+        QTest::newRow("over, out of range, counting up") << false << T(0, 75, 0, 0) << overtime << 6000;
     }
     void advanceMatchesTickByTick()
     {
@@ -158,13 +200,11 @@ private Q_SLOTS:
         QFETCH(TCounterTime, value);
         QFETCH(CountRules, rules);
         QFETCH(int, ticks);
-        AdvancedCount single{value, true, false};
-        for (int i = 0; i < ticks && single.running; ++i) {
-            const AdvancedCount next = AdvanceCount(single.value, 1, forward, kTenMinutes, rules, single.over);
-            single = {next.value, next.running, single.alarm || next.alarm, next.over,
-                      single.reachedZero || next.reachedZero};
-        }
-        const AdvancedCount jumped = AdvanceCount(value, ticks, forward, kTenMinutes, rules);
+        const bool over = QByteArray(QTest::currentDataTag()).startsWith("over");
+        AdvancedCount single{value, true, false, over};
+        for (int i = 0; i < ticks && single.running; ++i)
+            StepCount(single, forward, kTenMinutes, rules);
+        const AdvancedCount jumped = AdvanceCount(value, ticks, forward, kTenMinutes, rules, over);
         QVERIFY2(IsTimeEqual(jumped.value, single.value),
                  (text(jumped.value) + " instead of " + text(single.value)).constData());
         QCOMPARE(jumped.running, single.running);
@@ -193,6 +233,10 @@ private Q_SLOTS:
             << true << T(0, 1, 0, 0) << on << 30 * kSecond << T(0, 1, 30, 0) << true << false;
         QTest::newRow("an alarm at zero that stops: stopped there, over")
             << false << T(0, 0, 30, 0) << stopAtZero << 45 * kSecond << T(0, 0, 0, 0) << false << true;
+        QTest::newRow("over, out of range, less than a tick: kept as it is")
+            << true << T(0, 75, 0, 0) << on << kTick - 1 << T(0, 75, 0, 0) << true << false;
+        QTest::newRow("over, out of range: carries as a step does")
+            << true << T(0, 75, 59, 99) << on << 2 * kTick << T(1, 0, 0, 1) << true << false;
     }
     void overtime()
     {

@@ -2,8 +2,10 @@
 // What the program keeps in its state directory, on the real forms: the window's place
 // across screens that come and go, a running count continued at start-up, and a state
 // directory that cannot be written.
+#include "CountFile.h"
 #include "CountKeeper.h"
 #include "CounterTimeSupport.h"
+#include "IniFile.h"
 #include "StateStore.h"
 #include "TestEnv.h"
 #include "TestSupport.h"
@@ -52,14 +54,16 @@ private:
         QVERIFY(QDir().mkpath(m_env->stateDir()));
         writeFile(stateFile(name), contents);
     }
-    // A count file anchored `ago` nanoseconds back on this boot's clocks.
+    // A count file anchored `ago` nanoseconds back on this boot's clocks; before this boot
+    // began (the machine may have started a minute ago), on the wall clock of an earlier one.
     QByteArray countFile(const char *direction, const char *value, qint64 ago, const char *startTime = "0,10,0,0")
     {
         const ClockReading now = CountKeeper::ReadClocks();
+        const bool thisBoot = now.bootNs - ago >= 0;
         return QByteArrayLiteral("[Count]\nFormat=1\nDirection=") + direction + "\nValue=" + value
                + "\nStartTime=" + startTime + "\nWallClock=" + QByteArray::number(qint64(now.wallNs - ago))
-               + "\nBootClock=" + QByteArray::number(qint64(now.bootNs - ago))
-               + "\nBootId=" + QByteArray::fromStdString(now.bootId) + '\n';
+               + "\nBootClock=" + QByteArray::number(thisBoot ? qint64(now.bootNs - ago) : 0) + "\nBootId="
+               + (thisBoot ? QByteArray::fromStdString(now.bootId) : QByteArray("an-earlier-boot")) + '\n';
     }
     void makeForms()
     {
@@ -250,6 +254,16 @@ private Q_SLOTS:
         QTest::newRow("anchored in the future of this boot") << countFile("up", "0,0,0,0", -3600 * kSecond);
         QTest::newRow("a direction that is neither")
             << QByteArray(countFile("up", "0,0,0,0", 0)).replace("=up", "=sideways");
+        // Values the program never writes: stepping from them would take billions of ticks,
+        // or the clocks' difference would overflow.
+        QTest::newRow("a seconds field no count holds") << countFile("up", "0,0,-2147483648,0", 0);
+        QTest::newRow("an hours field past two digits") << countFile("down", "100,0,0,0", 0);
+        QTest::newRow("a start time no count holds") << countFile("down", "0,1,0,0", 0, "0,0,0,2147483647");
+        QTest::newRow("a boot id the kernel never gives")
+            << QByteArray(countFile("up", "0,0,0,0", 0)).replace("BootId=", "BootId=\x01../");
+        QTest::newRow("clocks at the bottom of their range")
+            << QByteArray("[Count]\nFormat=1\nDirection=up\nValue=0,0,0,0\nStartTime=0,0,0,0\n"
+                          "WallClock=-9223372036854775808\nBootClock=-9223372036854775808\nBootId=x\n");
     }
     void unusableCountFileIsSetAside()
     {
@@ -262,6 +276,41 @@ private Q_SLOTS:
         QCOMPARE(hundredths(m_form1->CurTime), 0);
         QVERIFY(!QFile::exists(stateFile(QStringLiteral("count"))));
         QCOMPARE(readFile(stateFile(QStringLiteral("count")) + QStringLiteral(".broken")), file);
+    }
+
+    // The new anchor is the old one plus the whole ticks applied, on this boot's clocks: the
+    // part of a tick not yet counted is not lost, however many resumes follow each other.
+    void resumeAnchorsWhereTheTicksSay_data()
+    {
+        QTest::addColumn<QByteArray>("direction");
+        QTest::addColumn<qint64>("ago");
+        QTest::newRow("stopwatch, a part of a tick past") << QByteArray("up") << 5 * kSecond + 7 * kTickNs / 2;
+        QTest::newRow("countdown, just short of a tick") << QByteArray("down") << 2 * kSecond + kTickNs - 1;
+    }
+    void resumeAnchorsWhereTheTicksSay()
+    {
+        QFETCH(QByteArray, direction);
+        QFETCH(qint64, ago);
+        const QByteArray before = countFile(direction.constData(), "0,1,0,0", ago);
+        writeState(QStringLiteral("count"), before);
+        makeForms();
+        CountKeeper keeper(*m_form1, *m_store);
+        keeper.Resume();
+        QVERIFY(m_form1->IsRunning());
+        const QString count = stateFile(QStringLiteral("count"));
+        const std::optional<RunningCount> was = [&before, this] {
+            writeFile(m_env->path() + QStringLiteral("/before.ini"), before);
+            return ReadCountAnchor(TIniFile((m_env->path() + QStringLiteral("/before.ini")).toStdString()));
+        }();
+        const std::optional<RunningCount> now = ReadCountAnchor(TIniFile(count.toStdString()));
+        QVERIFY(was && now);
+        // On the boot clock, the one that counts within a boot; the wall clock is read a
+        // moment apart from it.
+        const qint64 moved = now->at.bootNs - was->at.bootNs;
+        QCOMPARE(moved % kTickNs, 0);
+        const qint64 counted = hundredths(now->value) - hundredths(was->value);
+        QCOMPARE(direction == "up" ? counted : -counted, moved / kTickNs);
+        QVERIFY(moved / kTickNs >= ago / kTickNs);
     }
 
     void countFileFollowsTheCount()

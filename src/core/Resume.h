@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CounterTime.h"
+#include "Rules.h"
 
 #include <cstdint>
 #include <string>
@@ -27,16 +28,6 @@ struct RunningCount {
     bool over = false; // a countdown past zero, counting up how far over it is
 };
 
-// The options that decide where a count raises its alarm or stops.
-struct CountRules {
-    bool alarmEnabled = false;
-    TCounterTime alarmAt{};
-    bool alarmAtZero = false;
-    bool stopWhenAlarm = false;
-    bool autoReset = false;
-    bool overtime = false; // a countdown goes on past zero instead of ending there
-};
-
 // A count advanced by a number of ticks under its rules.
 struct AdvancedCount {
     TCounterTime value{};
@@ -46,22 +37,35 @@ struct AdvancedCount {
     bool reachedZero = false; // a countdown reached its end on the way
 };
 
+// Every field within what a count can hold: a field of a stored time is two characters
+// (-9 to 99), and the steps keep it there. The count file holds nothing else.
+bool IsCountValue(const TCounterTime &value) noexcept;
+
 // Nanoseconds from `then` to `now`: on the boot clock within one boot, so a changed wall
 // clock does not matter; on the wall clock across a reboot. -1 when `then` lies after
-// `now`, which no real reading can.
+// `now`, which no real reading can, or so far before it that the difference overflows.
 std::int64_t ElapsedNs(const ClockReading &then, const ClockReading &now) noexcept;
 
 // Applies `ticks` steps to `value` as the running count would have, with the same rules
 // at the same moments: the alarm (stopping the count when so set), and for a countdown
 // zero (auto reset to `startTime`, or stop; with overtime, on past zero counting up, where
-// no rule acts any more). `over`: the count is past zero already. Exact and fast for any
-// number of ticks.
+// no rule acts any more). `over`: the count is past zero already. Exact, and fast for any
+// number of ticks: a few tens of thousands of steps at most for a value out of the steps'
+// range. A value no count can hold (see IsCountValue) is not advanced: it comes back as it
+// was, stopped.
 AdvancedCount AdvanceCount(const TCounterTime &value, std::int64_t ticks, bool forward, const TCounterTime &startTime,
                            const CountRules &rules, bool over = false) noexcept;
+
+// One tick of a count with its rules, as the window's tick applies them: the reference
+// that AdvanceCount's jumps agree with.
+void StepCount(AdvancedCount &count, bool forward, const TCounterTime &startTime, const CountRules &rules) noexcept;
 
 struct ResumedCount {
     bool valid = false; // false: the anchor is not in the past, so nothing can be trusted
     AdvancedCount count;
+    // The instant `count.value` was reached, on `now`'s clocks: the old anchor plus the
+    // whole ticks applied, so the part of a tick not yet counted is not lost.
+    ClockReading at;
 };
 
 // Where a count anchored at `count.at` stands at `now`.

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: MIT
+// The count file through ReadCountAnchor, and an accepted anchor through ResumeCount with
+// rules and a clock reading that the input chooses (section [Fuzz]). Start-up must stay
+// bounded whatever the file holds (-timeout); an accepted anchor writes back to the same
+// anchor; a resumed count holds only what a count can, is anchored where its ticks say, and
+// for a resume of a few thousand ticks stands where stepping tick by tick puts it.
+#include "CountFile.h"
+#include "FuzzSupport.h"
+#include "IniFile.h"
+
+#include <charconv>
+#include <limits>
+
+namespace {
+
+constexpr std::int64_t kMaxStepped = 20000;
+
+std::int64_t readInt64(const TIniFile &file, const char *key)
+{
+    const std::string value = file.ReadString("Fuzz", key, std::string());
+    std::int64_t number = 0;
+    std::from_chars(value.data(), value.data() + value.size(), number);
+    return number;
+}
+
+bool sameCount(const AdvancedCount &a, const AdvancedCount &b)
+{
+    return IsTimeEqual(a.value, b.value) && a.running == b.running && a.alarm == b.alarm && a.over == b.over
+           && a.reachedZero == b.reachedZero;
+}
+
+void checkResume(const RunningCount &anchor, const ClockReading &now, const CountRules &rules)
+{
+    const ResumedCount resumed = ResumeCount(anchor, now, rules);
+    const std::int64_t elapsed = ElapsedNs(anchor.at, now);
+    FUZZ_CHECK(resumed.valid == (elapsed >= 0));
+    if (!resumed.valid)
+        return;
+    FUZZ_CHECK(IsCountValue(resumed.count.value));
+    // The new anchor lies the part of a tick not counted before `now`, on both clocks.
+    const std::int64_t rest = elapsed % kTickNs;
+    FUZZ_CHECK(resumed.at.bootNs == now.bootNs - rest && resumed.at.wallNs == now.wallNs - rest);
+    FUZZ_CHECK(resumed.at.bootId == now.bootId);
+    const std::int64_t ticks = elapsed / kTickNs;
+    if (ticks > kMaxStepped)
+        return;
+    AdvancedCount stepped{anchor.value, true, false, anchor.over};
+    for (std::int64_t i = 0; i < ticks && stepped.running; ++i)
+        StepCount(stepped, anchor.forward, anchor.startTime, rules);
+    if (!sameCount(resumed.count, stepped)) {
+        std::fprintf(stderr, "resumed %d,%d,%d,%d running %d alarm %d over %d zero %d\n", resumed.count.value.Hours,
+                     resumed.count.value.Minutes, resumed.count.value.Seconds, resumed.count.value.Hundredths,
+                     resumed.count.running, resumed.count.alarm, resumed.count.over, resumed.count.reachedZero);
+        std::fprintf(stderr, "stepped %d,%d,%d,%d running %d alarm %d over %d zero %d\n", stepped.value.Hours,
+                     stepped.value.Minutes, stepped.value.Seconds, stepped.value.Hundredths, stepped.running,
+                     stepped.alarm, stepped.over, stepped.reachedZero);
+        FUZZ_CHECK(sameCount(resumed.count, stepped));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string path = ScratchDir::get().file("count.ini");
+    writeInput(path, data, size);
+    const TIniFile file(path);
+    const std::optional<RunningCount> anchor = ReadCountAnchor(file);
+    if (!anchor)
+        return 0;
+    FUZZ_CHECK(IsCountValue(anchor->value) && IsCountValue(anchor->startTime));
+    FUZZ_CHECK(anchor->at.wallNs >= 0 && anchor->at.bootNs >= 0);
+
+    // What was accepted writes back to the very same anchor.
+    {
+        const std::string copyPath = ScratchDir::get().file("copy.ini");
+        std::filesystem::remove(copyPath);
+        TIniFile copy(copyPath);
+        WriteCountAnchor(copy, *anchor);
+        copy.UpdateFile();
+        const std::optional<RunningCount> again = ReadCountAnchor(TIniFile(copyPath));
+        FUZZ_CHECK(again);
+        FUZZ_CHECK(again->forward == anchor->forward && again->over == anchor->over);
+        FUZZ_CHECK(IsTimeEqual(again->value, anchor->value) && IsTimeEqual(again->startTime, anchor->startTime));
+        FUZZ_CHECK(again->at.wallNs == anchor->at.wallNs && again->at.bootNs == anchor->at.bootNs);
+        FUZZ_CHECK(again->at.bootId == anchor->at.bootId);
+    }
+
+    const std::int32_t flags = file.ReadInteger("Fuzz", "Rules", 0);
+    const CountRules rules{(flags & 1) != 0,
+                           TCounterTime{file.ReadInteger("Fuzz", "AlarmH", 0), file.ReadInteger("Fuzz", "AlarmM", 0),
+                                        file.ReadInteger("Fuzz", "AlarmS", 0), file.ReadInteger("Fuzz", "AlarmC", 0)},
+                           (flags & 2) != 0,
+                           (flags & 4) != 0,
+                           (flags & 8) != 0,
+                           (flags & 16) != 0};
+    // A reading the input chooses, after the anchor (or before it: refused), in the same boot
+    // or the next; and readings at the far end of the clocks.
+    const std::int64_t after = readInt64(file, "Elapsed");
+    const bool sameBoot = file.ReadInteger("Fuzz", "SameBoot", 1) != 0;
+    std::int64_t wall = 0, boot = 0;
+    if (!__builtin_add_overflow(anchor->at.wallNs, after, &wall)
+        && !__builtin_add_overflow(anchor->at.bootNs, after, &boot))
+        checkResume(*anchor, ClockReading{wall, boot, sameBoot ? anchor->at.bootId : anchor->at.bootId + "-next"},
+                    rules);
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    checkResume(*anchor, ClockReading{kMax, kMax, anchor->at.bootId}, rules);
+    checkResume(*anchor, ClockReading{kMax, 0, anchor->at.bootId + "-next"}, rules);
+    return 0;
+}
