@@ -295,7 +295,12 @@ void TForm1::UpdateDisplay()
         return;
     }
     // The display ignores the text it already shows, so an unchanged caption costs nothing.
-    ui->StaticText1->setText(ShownText());
+    const QString text = ShownText();
+    const bool signChanged = text.startsWith(u'-') != ui->StaticText1->text().startsWith(u'-');
+    ui->StaticText1->setText(text);
+    // A tick never refits the window, except where the overtime's sign comes or goes.
+    if (signChanged)
+        FitWindowToText();
     if (!m_progress->isHidden())
         m_progress->SetFraction(m_over ? 0.0
                                        : double(TotalHundredths(CurTime))
