@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "Presets.h"
+#include "SoundFileMark.h"
 #include "Unit1.h"
 #include "ui_Unit2.h"
 
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QStyle>
@@ -91,6 +93,7 @@ TForm2::TForm2(QWidget *parent, Source source) : QDialog(parent), ui(std::make_u
     ui->BitBtnSave->setIcon(buttonIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton, style()));
     ui->BitBtnOK->setIcon(buttonIcon(QStringLiteral("dialog-ok"), QStyle::SP_DialogOkButton, style()));
     ui->BitBtnCancel->setIcon(buttonIcon(QStringLiteral("dialog-cancel"), QStyle::SP_DialogCancelButton, style()));
+    m_soundMark = new SoundFileMark(*ui->EditWaveFile, [] { return Form1 ? Form1->SoundFileTrouble() : QString(); });
 
     connect(ui->RadioBtnForward, &QRadioButton::clicked, this,
             [this] { TApplication::Guard([this] { RadioBtnCounterTypeClick(); }); });
@@ -406,11 +409,26 @@ void TForm2::BitBtnOpenFileClick()
         return;
     ui->EditWaveFile->setText(fileName);
     Form1->LoadWaveFile(fileName);
+    m_soundMark->Update();
 }
 
 void TForm2::BitBtnPlayClick()
 {
+    // A named file that cannot play: Play says why instead of playing nothing in silence.
+    const QString trouble = Form1->AlarmSoundTrouble();
+    if (!trouble.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("Tickaro"),
+                             QStringLiteral("Nothing to play: the sound file \"%1\" cannot be played; %2.")
+                                 .arg(Form1->SoundFileName(), trouble));
+        return;
+    }
     Form1->PlayAlarm();
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    m_soundMark->Update(); // the file may have gone, or come back, while the dialog was closed
+    QDialog::showEvent(event);
 }
 
 void TForm2::accept()
