@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QWindow>
 
@@ -81,6 +82,15 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     }
     for (QAction *action : actions())
         action->setShortcutContext(Qt::WindowShortcut);
+    // Shift+F10 opens the menu as the Menu key does, for keyboards without that key.
+    new QShortcut(
+        QKeySequence(Qt::SHIFT | Qt::Key_F10), this, this,
+        [this] {
+            const QPoint at = inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+            QCoreApplication::sendEvent(this, &event);
+        },
+        Qt::WindowShortcut);
 
     connect(ui->NStart, &QAction::triggered, this, [this] { TApplication::Guard([this] { StartStopCommand(); }); });
     connect(ui->NReset, &QAction::triggered, this, [this] { TApplication::Guard([this] { ResetCommand(); }); });
@@ -141,6 +151,7 @@ void TForm1::UseTimerName(const QString &name)
 {
     if (name.isEmpty())
         return;
+    m_timerName = name;
     const QString dir = QFileInfo(IniFileName).path();
     IniFileName = dir + QStringLiteral("/Tickaro-%1.ini").arg(name);
     TmpFileName = dir + QStringLiteral("/Tickaro-%1.tmp").arg(name);

@@ -463,6 +463,24 @@ private Q_SLOTS:
         QVERIFY(form().isVisible());
     }
 
+    // Shift+F10 opens the menu, as the Menu key does (which the X11 platform turns into a
+    // context menu event, e2e_appearance.sh; the offscreen platform does not).
+    void shiftF10OpensTheMenu()
+    {
+        QVERIFY(showActive());
+        const bool title = ui().NShowTitle->isChecked();
+        QWidget *opened = nullptr;
+        QTimer::singleShot(50, qApp, [&opened] {
+            opened = QApplication::activePopupWidget();
+            if (opened)
+                opened->close();
+        });
+        QTest::keyClick(m_form1.get(), Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(opened);
+        QCOMPARE(opened, ui().PopupMenu1);
+        QCOMPARE(ui().NShowTitle->isChecked(), title); // not F10's command
+    }
+
     void exit_data()
     {
         QTest::addColumn<bool>("byKey");
