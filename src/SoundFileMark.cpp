@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 
 #include <utility>
 
@@ -18,8 +19,9 @@ SoundFileMark::SoundFileMark(QLineEdit &field, std::function<QString()> trouble)
           QString(), this)),
       m_watcher(new QFileSystemWatcher(this))
 {
-    m_icon->setVisible(false);
+    // Hidden once added: the field shows each action's button when it is added.
     field.addAction(m_icon, QLineEdit::TrailingPosition);
+    m_icon->setVisible(false);
     // Queued: a settings load sets the text before it opens the file, and what the load
     // found is part of the answer.
     const auto queueUpdate = [this] {
@@ -37,7 +39,12 @@ SoundFileMark::SoundFileMark(QLineEdit &field, std::function<QString()> trouble)
 
 bool SoundFileMark::IsShown() const
 {
-    return m_icon->isVisible();
+    // What the field shows, not only what was asked of it.
+    const QList<QToolButton *> buttons = m_field.findChildren<QToolButton *>();
+    for (const QToolButton *button : buttons)
+        if (button->defaultAction() == m_icon)
+            return button->isVisibleTo(&m_field);
+    return false;
 }
 
 void SoundFileMark::Update()
