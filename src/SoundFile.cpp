@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Whether the alarm's sound file can be opened, and the theme's alarm that stands in for it.
 #include "SoundFile.h"
 
 #include <cerrno>

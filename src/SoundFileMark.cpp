@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The warning on the sound file field, following the file as it comes and goes.
 #include "SoundFileMark.h"
 
 #include <QAction>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The alarm notification's summary and body.
 #include "NoticeText.h"
 
 #include <cstdio>
