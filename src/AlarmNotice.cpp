@@ -2,6 +2,7 @@
 #include "AlarmNotice.h"
 
 #include "Application.h"
+#include "NoticeText.h"
 #include "Notifier.h"
 #include "Unit1.h"
 
@@ -20,8 +21,17 @@ void AlarmNotice::onAlarmFired(bool timeIsUp)
     const TimerOptions &options = m_form.Options();
     if (!m_form.SettingsLoaded() || !options.IsOn(TimerOptions::Flag::Notify))
         return;
-    // A countdown's end stays until dismissed; an alarm on the way shows the time it sounded at.
-    const QString body =
-        timeIsUp ? QStringLiteral("Time is up") : QStringLiteral("Alarm at %1").arg(m_form.ShownText());
-    m_notifier.Show(body, timeIsUp, options.IsOn(TimerOptions::Flag::Reverse));
+    AlarmFacts facts;
+    facts.timeIsUp = timeIsUp;
+    facts.countdown = options.IsOn(TimerOptions::Flag::Reverse);
+    facts.timerName = m_form.TimerName().toStdString();
+    facts.start = m_form.RevFromTime;
+    facts.shown = m_form.ShownText().toStdString();
+    if (const QString trouble = m_form.AlarmSoundTrouble(); !trouble.isEmpty()) {
+        facts.unplayedSound = m_form.SoundFileName().toStdString();
+        facts.soundTrouble = trouble.toStdString();
+    }
+    const NoticeText text = AlarmNoticeText(facts);
+    // A countdown's end stays until dismissed.
+    m_notifier.Show(QString::fromStdString(text.summary), QString::fromStdString(text.body), timeIsUp, facts.countdown);
 }

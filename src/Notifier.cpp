@@ -52,11 +52,11 @@ Notifier::~Notifier()
         close();
 }
 
-void Notifier::Show(const QString &body, bool critical, bool addMinute)
+void Notifier::Show(const QString &summary, const QString &body, bool critical, bool addMinute)
 {
     if (!m_bus.isConnected())
         return;
-    Request request{body, critical, addMinute};
+    Request request{summary, body, critical, addMinute};
     if (m_awaitingReply) {
         // Sent when the id it replaces is known, so that only one notification is ever up.
         m_nextShow = std::move(request);
@@ -87,7 +87,7 @@ void Notifier::notify(const Request &request)
         {QStringLiteral("category"), QStringLiteral("x-tickaro.alarm")},
     };
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-    call << QStringLiteral("Tickaro") << m_id << kAppId << QStringLiteral("Tickaro") << request.body << actions << hints
+    call << QStringLiteral("Tickaro") << m_id << kAppId << request.summary << request.body << actions << hints
          << qint32(request.critical ? 0 : -1);
     // Asynchronous, so that a slow or hung server never stalls the window; a missing one
     // answers with an error, which is dropped.

@@ -23,12 +23,13 @@ public:
     // Withdraws the notification shown: its buttons would do nothing once this is gone.
     ~Notifier() override;
 
-    // Shows the alarm's notification, replacing the one shown before: summary "Tickaro",
-    // the body given ("Time is up", or "Alarm at 00:05:00"), actions "Stop" and, when
-    // addMinute, "Add a Minute". critical: urgency 2 and no expiry (it stays until
-    // dismissed); else urgency 1 and the server's default expiry. Never waits for the
-    // server; without one (or without a bus) nothing happens.
-    void Show(const QString &body, bool critical, bool addMinute);
+    // Shows the alarm's notification, replacing the one shown before: the event as the
+    // summary ("Time is up"), what ended as the body ("25:00 countdown"), the program's
+    // icon and desktop entry, actions "Stop" and, when addMinute, "Add a Minute".
+    // critical: urgency 2 and no expiry (it stays until dismissed); else urgency 1 and
+    // the server's default expiry. Never waits for the server; without one (or without a
+    // bus) nothing happens.
+    void Show(const QString &summary, const QString &body, bool critical, bool addMinute);
     // Withdraws the notification shown, if any (the user stopped the alarm another way).
     void Withdraw();
 
@@ -42,6 +43,7 @@ private Q_SLOTS:
 
 private:
     struct Request {
+        QString summary;
         QString body;
         bool critical = false;
         bool addMinute = false;

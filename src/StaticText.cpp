@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -54,9 +55,17 @@ void StaticText::layOut() const
     m_lineHeight = metrics.height();
     m_simple = isSimple(m_text);
     m_offsets.clear();
+    m_pad = 0;
     if (!m_simple) {
         m_width = metrics.horizontalAdvance(m_text);
+        const QRectF ink = metrics.boundingRect(m_text);
+        m_pad = std::max({qreal(0), -ink.left(), ink.right() - m_width});
         return;
+    }
+    // Every digit is measured too, so the room stays the same while the count runs.
+    for (const QChar c : QStringLiteral("0123456789") + m_text) {
+        const Glyph &g = glyph(c);
+        m_pad = std::max({m_pad, -g.ink.left(), g.ink.right() - g.advance});
     }
     // Each character sits at the sum of the advances before it, without kerning, so a
     // digit that changes never moves its neighbours.
@@ -125,9 +134,9 @@ void StaticText::setText(const QString &text)
             return;
         }
     }
-    const qreal width = m_width;
+    const qreal width = m_width + 2 * m_pad;
     layOut();
-    if (!qFuzzyCompare(m_width + 1, width + 1))
+    if (!qFuzzyCompare(m_width + 2 * m_pad + 1, width + 1))
         updateGeometry();
     update();
 }
@@ -149,7 +158,7 @@ QSize StaticText::sizeHint() const
 {
     ensureLaidOut();
     const int extra = 2 * m_margin;
-    const QSize text(int(std::ceil(m_width)), QFontMetrics(font(), this).height());
+    const QSize text(int(std::ceil(m_width + 2 * m_pad)), QFontMetrics(font(), this).height());
     const QMargins frame = contentsMargins();
     return text + QSize(extra + frame.left() + frame.right(), extra + frame.top() + frame.bottom());
 }

@@ -67,6 +67,8 @@ private:
     mutable bool m_simple = true;
     mutable QList<qreal> m_offsets;
     mutable qreal m_width = 0;
+    // Room on each side for ink that reaches past the advances (italic, some large faces).
+    mutable qreal m_pad = 0;
     mutable qreal m_ascent = 0;
     mutable qreal m_lineHeight = 0;
     mutable QHash<char16_t, Glyph> m_glyphs;

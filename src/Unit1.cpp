@@ -91,11 +91,15 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     }
     for (QAction *action : actions())
         action->setShortcutContext(Qt::WindowShortcut);
-    // Shift+F10 opens the menu as the menu key does, for keyboards without one, so that every
-    // command can be reached from the keyboard.
-    auto *menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this, nullptr, nullptr, Qt::WindowShortcut);
-    connect(menuKey, &QShortcut::activated, this,
-            [this] { ui->PopupMenu1->exec(ui->StaticText1->mapToGlobal(ui->StaticText1->rect().center())); });
+    // Shift+F10 opens the menu as the Menu key does, for keyboards without that key.
+    new QShortcut(
+        QKeySequence(Qt::SHIFT | Qt::Key_F10), this, this,
+        [this] {
+            const QPoint at = inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+            QCoreApplication::sendEvent(this, &event);
+        },
+        Qt::WindowShortcut);
 
     connect(ui->NStart, &QAction::triggered, this, [this] { TApplication::Guard([this] { StartStopCommand(); }); });
     connect(ui->NReset, &QAction::triggered, this, [this] { TApplication::Guard([this] { ResetCommand(); }); });
@@ -156,6 +160,7 @@ void TForm1::UseTimerName(const QString &name)
 {
     if (name.isEmpty())
         return;
+    m_timerName = name;
     const QString dir = QFileInfo(IniFileName).path();
     IniFileName = dir + QStringLiteral("/Tickaro-%1.ini").arg(name);
     TmpFileName = dir + QStringLiteral("/Tickaro-%1.tmp").arg(name);
@@ -333,7 +338,12 @@ void TForm1::UpdateDisplay()
         return;
     }
     // The display ignores the text it already shows, so an unchanged caption costs nothing.
-    ui->StaticText1->setText(ShownText());
+    const QString text = ShownText();
+    const bool signChanged = text.startsWith(u'-') != ui->StaticText1->text().startsWith(u'-');
+    ui->StaticText1->setText(text);
+    // A tick never refits the window, except where the overtime's sign comes or goes.
+    if (signChanged)
+        FitWindowToText();
     if (!m_progress->isHidden())
         m_progress->SetFraction(m_over ? 0.0
                                        : double(TotalHundredths(CurTime))

@@ -124,6 +124,17 @@ public:
     void SoundAlarm(bool timeIsUp);
     // Ends a ringing alarm and withdraws its notice; true when it was still ringing.
     bool SilenceAlarm();
+    // Why the sound file the settings name cannot sound at an alarm (the end of a sentence:
+    // "it does not exist ..."); empty when it can, or when none is named. The alarm then
+    // sounds the desktop theme's alarm instead.
+    QString AlarmSoundTrouble() const;
+    // Why the named sound file cannot be opened or did not load; empty when it is fine or
+    // none is named. The settings dialog marks its field with it.
+    QString SoundFileTrouble() const;
+    // The sound file the settings name, as shown.
+    QString SoundFileName() const;
+    // For tests: the theme's alarm sounding in place of the named file, if it was needed.
+    const TMediaPlayer *ThemeAlarm() const { return m_themeAlarm.get(); }
     // How long a ringing alarm rings at most.
     std::chrono::milliseconds RingLimit{std::chrono::minutes(10)};
 
@@ -141,6 +152,8 @@ public:
     // A named timer has settings files of its own ("Tickaro-NAME.ini") and the title
     // "NAME - Tickaro". Before the settings are loaded.
     void UseTimerName(const QString &name);
+    // Empty for the unnamed timer.
+    QString TimerName() const { return m_timerName; }
     // The time as the display shows it.
     QString ShownText() const;
     // A countdown from `from`: the reverse count selected with that start time (the
@@ -243,6 +256,7 @@ private:
     // The dialog the program built when it was first opened; tests make their own.
     std::unique_ptr<TForm2> m_settingsDialog;
 
+    QString m_timerName;
     bool m_closed = false;
     bool m_changeSaveFailed = false; // said once, until a save succeeds again
     bool m_forCaller = false; // RunForCaller runs
@@ -251,6 +265,12 @@ private:
     bool m_ringPending = false;
     bool m_ringSkipped = false; // silenced while its sound was still queued
     bool m_alarmOut = false;
+    bool m_alarmPending = false; // a rule's alarm is queued, not the dialog's Play
+    // The theme's alarm, opened the first time an alarm's own sound cannot play.
+    std::unique_ptr<TMediaPlayer> m_themeAlarm;
+    // The name whose last load failed, and the error box's text.
+    std::string m_failedSound;
+    QString m_failedSoundError;
     ProgressStrip *m_progress = nullptr; // a child of this window
     friend void PlayWave();
     bool m_keepOnTopExplained = false;

@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "Presets.h"
+#include "SoundFileMark.h"
 #include "Unit1.h"
 #include "ui_Unit2.h"
 
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QStyle>
@@ -76,7 +78,8 @@ TForm2::TForm2(QWidget *parent, Source source) : QDialog(parent), ui(std::make_u
     ui->setupUi(this);
     // A fixed tool window with a title and no buttons in it.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    // As drawn, and below it the group of the options beyond them.
+    // As drawn, with the group of the options beyond them between the alarm's group and
+    // the row of Save, OK and Cancel, which moved down below it.
     setFixedSize(528, 465);
     move(251, 185);
     // The form's font: characters 15 pixels high, whatever the screen's resolution.
@@ -90,6 +93,7 @@ TForm2::TForm2(QWidget *parent, Source source) : QDialog(parent), ui(std::make_u
     ui->BitBtnSave->setIcon(buttonIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton, style()));
     ui->BitBtnOK->setIcon(buttonIcon(QStringLiteral("dialog-ok"), QStyle::SP_DialogOkButton, style()));
     ui->BitBtnCancel->setIcon(buttonIcon(QStringLiteral("dialog-cancel"), QStyle::SP_DialogCancelButton, style()));
+    m_soundMark = new SoundFileMark(*ui->EditWaveFile, [] { return Form1 ? Form1->SoundFileTrouble() : QString(); });
 
     connect(ui->RadioBtnForward, &QRadioButton::clicked, this,
             [this] { TApplication::Guard([this] { RadioBtnCounterTypeClick(); }); });
@@ -118,8 +122,10 @@ TForm2::TForm2(QWidget *parent, Source source) : QDialog(parent), ui(std::make_u
             [this] { TApplication::Guard([this] { BitBtnAddPresetClick(); }); });
     connect(ui->BitBtnRemovePreset, &QPushButton::clicked, this,
             [this] { TApplication::Guard([this] { BitBtnRemovePresetClick(); }); });
-    connect(ui->ListPresets, &QListWidget::currentRowChanged, this,
-            [this](int row) { ui->BitBtnRemovePreset->setEnabled(row >= 0); });
+    // Remove acts on the preset the user selected, never on the one that tabbing into the
+    // list makes current without selecting it.
+    connect(ui->ListPresets, &QListWidget::itemSelectionChanged, this,
+            [this] { ui->BitBtnRemovePreset->setEnabled(!ui->ListPresets->selectedItems().isEmpty()); });
 
     if (source == Source::MainWindow) {
         Form1->Options().HandOver(*this);
@@ -246,8 +252,17 @@ void TForm2::setTabStopOfDirection()
 void TForm2::RadioBtnCounterTypeClick()
 {
     const bool reverse = ui->RadioBtnReverse->isChecked();
+    const bool overtime = ui->CheckBoxOvertime->isChecked();
     ui->MaskEditReverseFrom->setEnabled(reverse);
-    ui->CheckBoxAutoReset->setEnabled(reverse && !ui->CheckBoxOvertime->isChecked());
+    ui->CheckBoxAutoReset->setEnabled(reverse && !overtime);
+    // Greyed with its tick kept (it is still saved), so it says why.
+    ui->CheckBoxAutoReset->setToolTip(reverse && overtime ? QStringLiteral("Does not apply while \"Count on past "
+                                                                           "zero\" is ticked: the countdown goes on")
+                                                          : QString());
+    // The extras that act only on a countdown are greyed with the countdown's own controls.
+    for (QWidget *countdownOnly : std::initializer_list<QWidget *>{ui->LabelWarnTime, ui->MaskEditWarnTime,
+                                                                   ui->CheckBoxOvertime, ui->CheckBoxShowProgress})
+        countdownOnly->setEnabled(reverse);
 }
 
 void TForm2::CheckBoxOvertimeClick()
@@ -295,11 +310,11 @@ void TForm2::BitBtnAddPresetClick()
 
 void TForm2::BitBtnRemovePresetClick()
 {
-    const int row = ui->ListPresets->currentRow();
-    if (row < 0)
+    const QList<QListWidgetItem *> selected = ui->ListPresets->selectedItems();
+    if (selected.isEmpty())
         return;
-    delete ui->ListPresets->takeItem(row);
-    ui->BitBtnRemovePreset->setEnabled(ui->ListPresets->currentRow() >= 0);
+    delete ui->ListPresets->takeItem(ui->ListPresets->row(selected.first()));
+    ui->BitBtnRemovePreset->setEnabled(!ui->ListPresets->selectedItems().isEmpty());
 }
 
 void TForm2::CheckBoxEnableAlarmClick()
@@ -394,11 +409,26 @@ void TForm2::BitBtnOpenFileClick()
         return;
     ui->EditWaveFile->setText(fileName);
     Form1->LoadWaveFile(fileName);
+    m_soundMark->Update();
 }
 
 void TForm2::BitBtnPlayClick()
 {
+    // A named file that cannot play: Play says why instead of playing nothing in silence.
+    const QString trouble = Form1->AlarmSoundTrouble();
+    if (!trouble.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("Tickaro"),
+                             QStringLiteral("Nothing to play: the sound file \"%1\" cannot be played; %2.")
+                                 .arg(Form1->SoundFileName(), trouble));
+        return;
+    }
     Form1->PlayAlarm();
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    m_soundMark->Update(); // the file may have gone, or come back, while the dialog was closed
+    QDialog::showEvent(event);
 }
 
 void TForm2::accept()

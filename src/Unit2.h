@@ -16,6 +16,7 @@ class TForm2;
 
 class QAbstractButton;
 class QFileDialog;
+class SoundFileMark;
 
 class TForm2 : public QDialog {
     Q_OBJECT
@@ -62,6 +63,12 @@ public:
     // Cancel, Esc and a close request from the window system all undo the changes.
     void reject() override;
 
+    // The warning on the sound file field while the file cannot be played.
+    const SoundFileMark &SoundMark() const { return *m_soundMark; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void setTabStopOfDirection();
     QAbstractButton *box(TimerOptions::Flag flag) const;
@@ -71,6 +78,7 @@ private:
     QFileDialog *OpenDialog1 = nullptr;
     // The open dialog starts from the name the user last accepted.
     QString m_lastAcceptedWaveFile;
+    SoundFileMark *m_soundMark = nullptr; // a child of the field
 };
 
 extern TForm2 *Form2;

@@ -3,7 +3,9 @@
 # The appearance commands on a real X server with a real window manager: the opacity that
 # each Ctrl+F1..F10 step writes, the title bar switched off and on in place (no frame, still
 # on top, same place, same opacity), "Always on TOP" from the menu, the window widening with
-# the display type, and dragging the display versus clicking it.
+# the display type, dragging the display versus clicking it, the menu from the keyboard
+# (Shift+F10), and a countdown's overtime shown whole: its red glyphs clear of the
+# window's edges in every display type, with the display font and with a large one.
 # Usage: e2e_appearance.sh PATH_TO_TICKARO
 set -euo pipefail
 
@@ -101,6 +103,22 @@ wait_until 5 above || fail "checking Always on TOP did not bring back _NET_WM_ST
 [[ "$(opacity)" == "$half" ]] || fail "checking Always on TOP changed the opacity to '$(opacity)'"
 echo "Always on TOP switches stacking and keeps the opacity"
 
+# The same item from the keyboard alone: the menu by Shift+F10, off and on again.
+for menu_key in shift+F10 shift+F10; do
+    timeout 10 xdotool windowactivate --sync "$win" || fail "the window could not be activated"
+    was_above=0
+    above && was_above=1
+    xdotool key "$menu_key"
+    sleep 0.5
+    xdotool key Up Up Up Up Return
+    if ((was_above)); then
+        wait_until 5 not_above || fail "$menu_key did not open the menu (Always on TOP unchanged)"
+    else
+        wait_until 5 above || fail "$menu_key did not open the menu (Always on TOP unchanged)"
+    fi
+done
+echo "Shift+F10 opens the menu"
+
 timeout 10 xdotool windowactivate --sync "$win" || fail "the window could not be activated"
 xdotool key ctrl+shift+F1
 sleep 0.3
@@ -144,5 +162,34 @@ counting || fail "a click that moved 2 pixels did not start the count"
 [[ "$(client_corner)" == "$x $y" ]] || fail "a click moved the window"
 echo "a click within the drag distance still starts the count"
 
+exit_by_ctrl_x
+
+# A countdown of a second that goes on past zero: once the "-" is shown (red, running),
+# every red pixel keeps clear of the window's edges by the frame and its margin.
+red_box() { xwd -silent -id "$win" | python3 "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/xwd_colour.py" --red-box; }
+check_overtime() { # $1: what the font is, for the messages
+    local type box left top right bottom width height
+    for type in 1 2 3 4; do
+        timeout 10 xdotool windowactivate --sync "$win" || fail "the window could not be activated"
+        xdotool key Escape "ctrl+shift+F$type" space
+        sleep 1.6
+        box=$(red_box)
+        xdotool key space Escape
+        [[ $box != none ]] || fail "$1, display type $type: no red overtime on the display"
+        read -r left top right bottom width height <<<"$box"
+        ((left >= 2 && top >= 2 && right <= width - 3 && bottom <= height - 3)) ||
+            fail "$1, display type $type: red ink $left,$top to $right,$bottom touches the edge of ${width}x$height"
+        echo "$1, display type $type: red ink $left,$top to $right,$bottom in ${width}x$height"
+    done
+}
+overtime_settings="[Setting]\nRevCount=1\nRevTime=00000100\nAutoReset=0\n[Extras]\nOvertime=1\n"
+printf "[General]\nShowTitle=0\n$overtime_settings" >"$work/config/Tickaro.ini"
+start_tickaro "$program"
+check_overtime "display font"
+exit_by_ctrl_x
+printf "[General]\nShowTitle=0\nFontName=Liberation Serif\nFontSize=48\nFontItalic=1\n$overtime_settings" \
+    >"$work/config/Tickaro.ini"
+start_tickaro "$program"
+check_overtime "Liberation Serif 48 italic"
 exit_by_ctrl_x
 echo "all appearance checks passed"

@@ -179,6 +179,65 @@ private Q_SLOTS:
         QVERIFY(fitted());
     }
 
+    // The overtime's sign comes and goes at a tick: the window follows it, and no glyph of
+    // the display reaches into the frame, whatever the display type or font.
+    void overtimeSignRefits_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<QString>("text");
+        QFont large(QStringLiteral("Liberation Serif"));
+        large.setItalic(true);
+        large.setBold(true);
+        large.setPixelSize(96);
+        const QString texts[] = {QStringLiteral("-01:02:03"), QStringLiteral("-01h 02m 03s"),
+                                 QStringLiteral("-01:02:03.45"), QStringLiteral("-01h 02m 03s 450ms")};
+        for (int type = 1; type <= 4; ++type) {
+            QTest::addRow("type %d", type) << type << QFont() << texts[type - 1];
+            QTest::addRow("type %d, large italic", type) << type << large << texts[type - 1];
+        }
+    }
+    void overtimeSignRefits()
+    {
+        QFETCH(int, type);
+        QFETCH(QFont, font);
+        QFETCH(QString, text);
+        if (font != QFont())
+            ui().StaticText1->setFont(font);
+        form().MMTimer->FInterval = 100000; // running (red past zero), with no real tick
+        form().SetDisplayType(type);
+        QVERIFY(showActive());
+        const int unsignedWidth = form().width();
+        form().ControlTimer();
+        form().ShowValue(form().CurTime, true);
+        QCOMPARE(ui().StaticText1->text(), text);
+        QVERIFY(fitted());
+        QVERIFY2(form().width() > unsignedWidth, qPrintable(QStringLiteral("%1").arg(form().width())));
+        QTest::qWait(50);
+        const QImage shot = form().screen()->grabWindow(form().winId()).toImage();
+        QRect ink; // the red of the glyphs, anti-aliased edges too
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.red() - std::max(c.green(), c.blue()) >= 40)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        // Inside the frame and its margin of a pixel each.
+        QVERIFY2(!ink.isEmpty() && ink.left() >= 2 && ink.top() >= 2 && ink.right() <= shot.width() - 3
+                     && ink.bottom() <= shot.height() - 3,
+                 qPrintable(QStringLiteral("ink %1,%2 to %3,%4 in %5x%6")
+                                .arg(ink.left())
+                                .arg(ink.top())
+                                .arg(ink.right())
+                                .arg(ink.bottom())
+                                .arg(shot.width())
+                                .arg(shot.height())));
+        form().ShowValue(form().CurTime, false); // back above zero: the sign goes
+        QVERIFY(fitted());
+        QCOMPARE(form().width(), unsignedWidth);
+        form().ControlTimer();
+    }
+
     void displayTypeCommands_data()
     {
         QTest::addColumn<int>("type");
@@ -402,6 +461,24 @@ private Q_SLOTS:
         QVERIFY2((centre - screenCentre).manhattanLength() < 40,
                  qPrintable(QStringLiteral("box centre %1,%2").arg(centre.x()).arg(centre.y())));
         QVERIFY(form().isVisible());
+    }
+
+    // Shift+F10 opens the menu, as the Menu key does (which the X11 platform turns into a
+    // context menu event, e2e_appearance.sh; the offscreen platform does not).
+    void shiftF10OpensTheMenu()
+    {
+        QVERIFY(showActive());
+        const bool title = ui().NShowTitle->isChecked();
+        QWidget *opened = nullptr;
+        QTimer::singleShot(50, qApp, [&opened] {
+            opened = QApplication::activePopupWidget();
+            if (opened)
+                opened->close();
+        });
+        QTest::keyClick(m_form1.get(), Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(opened);
+        QCOMPARE(opened, ui().PopupMenu1);
+        QCOMPARE(ui().NShowTitle->isChecked(), title); // not F10's command
     }
 
     void exit_data()

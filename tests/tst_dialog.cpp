@@ -140,7 +140,7 @@ private Q_SLOTS:
         QCOMPARE(m_form2->windowType(), Qt::Tool);
         QVERIFY(flags & Qt::WindowTitleHint);
         QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint)));
-        // Fixed size: 270 high as drawn and the options' group below, and 528 wide unless
+        // Fixed size: 270 high as drawn and the options' group inside it, and 528 wide unless
         // the captions of the installed face need the layout stretched sideways (then every
         // control stretches with it).
         QCOMPARE(m_form2->minimumSize(), m_form2->maximumSize());
@@ -184,21 +184,23 @@ private Q_SLOTS:
         row("CheckBoxAlarmAtZero", "GroupBox2", {40, 88, 281, 17}, "Alarm at 00:00:00.00 in REVERSE mode", false,
             false);
         row("BitBtnPlay", "GroupBox2", {480, 56, 25, 25}, "", false, false);
-        row("CheckBoxSaveWhenExit", "TForm2", {8, 240, 209, 25}, "Save settings when exit program", true, true);
-        row("BitBtnSave", "TForm2", {224, 240, 81, 25}, "&Save", true, false);
-        row("BitBtnOK", "TForm2", {352, 240, 83, 25}, "&OK", true, false);
-        row("BitBtnCancel", "TForm2", {440, 240, 83, 25}, "&Cancel", true, false);
-        // The options beyond them, in a group of their own below.
-        row("GroupBoxExtras", "TForm2", {8, 272, 513, 185}, "Extras", true, false);
-        row("LabelWarnTime", "GroupBoxExtras", {16, 24, 129, 23}, "&Warn before the end:", true, false);
-        row("MaskEditWarnTime", "GroupBoxExtras", {152, 24, 80, 23}, "00:00:00.00", true, false);
-        row("CheckBoxOvertime", "GroupBoxExtras", {272, 24, 209, 25}, "Count on past &zero", true, false);
+        // The options beyond them, in a group of their own under the alarm's; greyed like the
+        // countdown's own controls where they act only on a countdown.
+        row("GroupBoxExtras", "TForm2", {8, 240, 513, 185}, "Extras", true, false);
+        row("LabelWarnTime", "GroupBoxExtras", {16, 24, 129, 23}, "&Warn before the end:", false, false);
+        row("MaskEditWarnTime", "GroupBoxExtras", {152, 24, 80, 23}, "00:00:00.00", false, false);
+        row("CheckBoxOvertime", "GroupBoxExtras", {272, 24, 209, 25}, "Count on past &zero", false, false);
         row("CheckBoxRepeatSound", "GroupBoxExtras", {16, 52, 233, 25}, "&Ring until stopped", true, false);
-        row("CheckBoxShowProgress", "GroupBoxExtras", {272, 52, 209, 25}, "Show &progress", true, false);
+        row("CheckBoxShowProgress", "GroupBoxExtras", {272, 52, 209, 25}, "Show &progress", false, false);
         row("CheckBoxNotify", "GroupBoxExtras", {16, 80, 233, 25}, "Desktop &notification", true, true);
         row("LabelPresets", "GroupBoxExtras", {16, 112, 129, 23}, "Countdown pr&esets:", true, false);
         row("BitBtnAddPreset", "GroupBoxExtras", {368, 112, 137, 25}, "A&dd Start Time", true, false);
         row("BitBtnRemovePreset", "GroupBoxExtras", {368, 144, 137, 25}, "Re&move", false, false);
+        // The described bottom row, moved down below the extras as one.
+        row("CheckBoxSaveWhenExit", "TForm2", {8, 432, 209, 25}, "Save settings when exit program", true, true);
+        row("BitBtnSave", "TForm2", {224, 432, 81, 25}, "&Save", true, false);
+        row("BitBtnOK", "TForm2", {352, 432, 83, 25}, "&OK", true, false);
+        row("BitBtnCancel", "TForm2", {440, 432, 83, 25}, "&Cancel", true, false);
     }
     void controls()
     {
@@ -242,80 +244,110 @@ private Q_SLOTS:
             QVERIFY(d->EditWaveFile->isReadOnly());
     }
 
-    // Tab visits the controls in the form's order; of the two radio buttons only the
-    // selected one.
+    // Tab visits the controls in reading order: the described ones of the two groups, the
+    // extras, then the bottom row; of the two radio buttons only the selected one, and no
+    // greyed control.
+    void tabOrder_data()
+    {
+        const auto names = [](std::initializer_list<const char *> list) {
+            QStringList out;
+            for (const char *name : list)
+                out << QString::fromLatin1(name);
+            return out;
+        };
+        QTest::addColumn<bool>("reverse");
+        QTest::addColumn<bool>("alarm");
+        QTest::addColumn<QStringList>("order");
+        const QStringList bottom = names({"CheckBoxSaveWhenExit", "BitBtnSave", "BitBtnOK", "BitBtnCancel"});
+        QTest::newRow("countdown with alarm: every control")
+            << true << true
+            << names({"RadioBtnReverse", "MaskEditReverseFrom", "CheckBoxAutoReset", "CheckBoxEnableAlarm",
+                      "MaskEditAlarmTime", "EditWaveFile", "BitBtnOpenFile", "CheckBoxStopWhenAlarm",
+                      "CheckBoxAlarmAtZero", "BitBtnPlay", "MaskEditWarnTime", "CheckBoxOvertime",
+                      "CheckBoxRepeatSound", "CheckBoxShowProgress", "CheckBoxNotify", "ListPresets",
+                      "BitBtnAddPreset"}) // Remove is greyed: tabbing into the list selected nothing
+                   + bottom + names({"RadioBtnReverse"});
+        QTest::newRow("forward count without alarm: the countdown's and the alarm's fields skipped")
+            << false << false
+            << names({"RadioBtnForward", "CheckBoxEnableAlarm", "CheckBoxRepeatSound", "CheckBoxNotify", "ListPresets",
+                      "BitBtnAddPreset"})
+                   + bottom + names({"RadioBtnForward"});
+    }
     void tabOrder()
     {
-        d->RadioBtnReverse->click();
-        d->CheckBoxEnableAlarm->click();
+        QFETCH(bool, reverse);
+        QFETCH(bool, alarm);
+        QFETCH(QStringList, order);
+        if (reverse)
+            d->RadioBtnReverse->click();
+        if (alarm)
+            d->CheckBoxEnableAlarm->click();
         showDialog();
-        const QList<QWidget *> expected = {d->RadioBtnReverse,
-                                           d->MaskEditReverseFrom,
-                                           d->CheckBoxAutoReset,
-                                           d->CheckBoxEnableAlarm,
-                                           d->MaskEditAlarmTime,
-                                           d->EditWaveFile,
-                                           d->BitBtnOpenFile,
-                                           d->CheckBoxStopWhenAlarm,
-                                           d->CheckBoxAlarmAtZero,
-                                           d->BitBtnPlay,
-                                           d->CheckBoxSaveWhenExit,
-                                           d->BitBtnSave,
-                                           d->BitBtnOK,
-                                           d->BitBtnCancel,
-                                           d->MaskEditWarnTime,
-                                           d->CheckBoxOvertime,
-                                           d->CheckBoxRepeatSound,
-                                           d->CheckBoxShowProgress,
-                                           d->CheckBoxNotify,
-                                           d->ListPresets,
-                                           d->BitBtnAddPreset,
-                                           d->BitBtnRemovePreset, // the list's focus made its first item current
-                                           d->RadioBtnReverse};
-        d->RadioBtnReverse->setFocus(Qt::TabFocusReason);
-        QList<QWidget *> visited = {QApplication::focusWidget()};
-        for (int i = 1; i < expected.size(); ++i) {
+        QWidget *first = m_form2->findChild<QWidget *>(order.first());
+        first->setFocus(Qt::TabFocusReason);
+        QStringList visited = {QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            visited << QApplication::focusWidget();
+            visited << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(visited, expected);
-
-        d->RadioBtnForward->click();
-        d->CheckBoxEnableAlarm->click();
-        d->CheckBoxSaveWhenExit->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(d->CheckBoxSaveWhenExit, Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), d->CheckBoxEnableAlarm);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab); // the disabled fields are skipped
-        QCOMPARE(QApplication::focusWidget(), d->RadioBtnForward);
+        QCOMPARE(visited, order);
+        QVERIFY(d->ListPresets->selectedItems().isEmpty());
+        // Reading order: each stop sits no higher in the dialog than the group before it.
+        int lastTop = 0;
+        for (qsizetype i = 0; i + 1 < order.size(); ++i) {
+            QWidget *w = m_form2->findChild<QWidget *>(order.at(i));
+            while (w->parentWidget() != m_form2.get())
+                w = w->parentWidget();
+            QVERIFY2(w->y() >= lastTop, qPrintable(order.at(i)));
+            lastTop = w->y();
+        }
+        // Backwards the same way.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), order.at(order.size() - 2));
     }
 
     void enablingRules_data()
     {
         QTest::addColumn<bool>("reverse");
         QTest::addColumn<bool>("alarm");
-        QTest::newRow("forward, no alarm") << false << false;
-        QTest::newRow("reverse, no alarm") << true << false;
-        QTest::newRow("forward, alarm") << false << true;
-        QTest::newRow("reverse, alarm") << true << true;
+        QTest::addColumn<bool>("overtime");
+        QTest::newRow("forward, no alarm") << false << false << false;
+        QTest::newRow("reverse, no alarm") << true << false << false;
+        QTest::newRow("forward, alarm") << false << true << false;
+        QTest::newRow("reverse, alarm") << true << true << false;
+        QTest::newRow("reverse past zero: auto reset greyed, with a word") << true << false << true;
+        QTest::newRow("forward, past zero ticked") << false << false << true;
     }
     void enablingRules()
     {
         QFETCH(bool, reverse);
         QFETCH(bool, alarm);
+        QFETCH(bool, overtime);
         showDialog();
         // States set while disabled are kept, and saved.
         d->CheckBoxAlarmAtZero->setChecked(true);
         d->CheckBoxAutoReset->setChecked(false);
         QTest::mouseClick(d->RadioBtnReverse, Qt::LeftButton);
         QTest::mouseClick(d->CheckBoxEnableAlarm, Qt::LeftButton);
+        if (overtime)
+            QTest::mouseClick(d->CheckBoxOvertime, Qt::LeftButton);
         if (!reverse)
             QTest::mouseClick(d->RadioBtnForward, Qt::LeftButton);
         if (!alarm)
             QTest::mouseClick(d->CheckBoxEnableAlarm, Qt::LeftButton);
         QCOMPARE(d->RadioBtnReverse->isChecked(), reverse);
         QCOMPARE(d->RadioBtnForward->isChecked(), !reverse);
-        for (QWidget *w : std::initializer_list<QWidget *>{d->MaskEditReverseFrom, d->CheckBoxAutoReset})
-            QCOMPARE(w->isEnabled(), reverse);
+        QCOMPARE(d->CheckBoxOvertime->isChecked(), overtime);
+        QCOMPARE(d->MaskEditReverseFrom->isEnabled(), reverse);
+        QCOMPARE(d->CheckBoxAutoReset->isEnabled(), reverse && !overtime);
+        QCOMPARE(d->CheckBoxAutoReset->toolTip().isEmpty(), !(reverse && overtime));
+        // The extras that act only on a countdown go with it.
+        for (QWidget *w : std::initializer_list<QWidget *>{d->LabelWarnTime, d->MaskEditWarnTime, d->CheckBoxOvertime,
+                                                           d->CheckBoxShowProgress})
+            QVERIFY2(w->isEnabled() == reverse, qPrintable(w->objectName()));
+        for (QWidget *w : std::initializer_list<QWidget *>{d->CheckBoxRepeatSound, d->CheckBoxNotify, d->ListPresets,
+                                                           d->BitBtnAddPreset})
+            QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
         for (QWidget *w :
              std::initializer_list<QWidget *>{d->MaskEditAlarmTime, d->EditWaveFile, d->BitBtnOpenFile, d->BitBtnPlay,
                                               d->CheckBoxAlarmAtZero, d->CheckBoxStopWhenAlarm, d->Label2})

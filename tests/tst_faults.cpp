@@ -7,6 +7,7 @@
 #include "Application.h"
 #include "CountKeeper.h"
 #include "MaskEdit.h"
+#include "SoundFileMark.h"
 #include "StateStore.h"
 #include "TestEnv.h"
 #include "TestSupport.h"
@@ -369,6 +370,98 @@ private Q_SLOTS:
         QCOMPARE(boxes.texts, QStringList());
         QVERIFY(m_form1->close());
         QVERIFY(readFile(m_form1->IniFileName).contains("WaveFile=" + waveFile().toUtf8() + "\n"));
+    }
+
+    // A named sound file that cannot play never leaves an alarm silent: the theme's alarm
+    // sounds in its place (the disk device records it), the dialog marks the field and its
+    // Play says why. A file that is gone gets no box at start-up; one that does not decode
+    // gets the box, naming it. No file named stays silent, as chosen.
+    void unplayableSoundFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason"); // how the mark and Play begin their why; empty: no mark
+        QTest::addColumn<int>("startupBoxes");
+        QTest::newRow("gone") << "gone"
+                              << "it does not exist" << 0;
+        QTest::newRow("a folder") << "folder"
+                                  << "it is a folder" << 0;
+        QTest::newRow("not a sound") << "text"
+                                     << "it did not load (Error 1: " << 1;
+        QTest::newRow("no sound in it") << "empty"
+                                        << "it holds no sound" << 0;
+        QTest::newRow("none named: silent") << "none"
+                                            << "" << 0;
+    }
+    void unplayableSoundFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QFETCH(int, startupBoxes);
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(waveFile()));
+        else if (kind == QLatin1String("text"))
+            writeFile(waveFile(), "not a sound\n");
+        else if (kind == QLatin1String("empty"))
+            writeFile(waveFile(), pcmWave(0, true));
+        const QByteArray named = kind == QLatin1String("none") ? QByteArray() : waveFile().toUtf8();
+        BoxAnswerer boxes;
+        start("[Setting]\nEnableAlarm=1\nWaveFile=" + named + "\n");
+        QCOMPARE(boxes.texts.size(), startupBoxes);
+        if (startupBoxes > 0)
+            QVERIFY2(boxes.texts.at(0).contains(waveFile()), qPrintable(boxes.texts.at(0)));
+
+        m_form2->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form2.get()));
+        QCOMPARE(m_form2->SoundMark().IsShown(), !reason.isEmpty());
+        QVERIFY2(m_form2->SoundMark().Reason().contains(reason), qPrintable(m_form2->SoundMark().Reason()));
+        QCOMPARE(m_form2->ui->EditWaveFile->toolTip(), m_form2->SoundMark().Reason());
+        m_form2->BitBtnPlayClick();
+        QCoreApplication::sendPostedEvents();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_form1->MediaPlayer1.IsDeviceOpen(), 10000);
+        QCOMPARE(soundingSamples(m_env->audioFile()), 0); // Play plays nothing ...
+        if (!reason.isEmpty()) { // ... and says why
+            QCOMPARE(boxes.texts.size(), startupBoxes + 1);
+            QVERIFY2(boxes.texts.last().contains(waveFile()) && boxes.texts.last().contains(reason),
+                     qPrintable(boxes.texts.last()));
+        }
+        m_form2->hide();
+
+        m_form1->SoundAlarm(true);
+        QCoreApplication::sendPostedEvents(); // the queued start of the sound
+        const TMediaPlayer *theme = m_form1->ThemeAlarm();
+        if (reason.isEmpty()) {
+            QVERIFY(!theme);
+            QCOMPARE(soundingSamples(m_env->audioFile()), 0);
+        } else {
+            QVERIFY(theme);
+            QVERIFY(theme->Length() > 1000); // the theme's alarm, a few seconds long
+            QTRY_VERIFY_WITH_TIMEOUT(!theme->IsPlaying(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!theme->IsDeviceOpen(), 10000);
+            // Seconds of sound: more than 20 sounding samples a millisecond.
+            QVERIFY2(soundingSamples(m_env->audioFile()) > theme->Length() * 20,
+                     qPrintable(QString::number(soundingSamples(m_env->audioFile()))));
+        }
+        QCOMPARE(boxes.texts.size(), startupBoxes + (reason.isEmpty() ? 0 : 1)); // nothing said at the alarm
+        QVERIFY(m_form1->close());
+        QVERIFY(readFile(m_form1->IniFileName).contains("WaveFile=" + named + "\n")); // the name is kept
+    }
+
+    // The dialog's mark comes and goes with the file while the dialog is open.
+    void soundFileMarkFollowsTheFile()
+    {
+        writeFile(waveFile(), pcmWave(200, true));
+        BoxAnswerer boxes;
+        start("[Setting]\nEnableAlarm=1\nWaveFile=" + waveFile().toUtf8() + "\n");
+        m_form2->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form2.get()));
+        QVERIFY(!m_form2->SoundMark().IsShown());
+        QVERIFY(QFile::rename(waveFile(), waveFile() + QStringLiteral(".moved")));
+        QTRY_VERIFY(m_form2->SoundMark().IsShown());
+        QVERIFY(m_form2->SoundMark().Reason().contains(QStringLiteral("it does not exist")));
+        QVERIFY(QFile::rename(waveFile() + QStringLiteral(".moved"), waveFile()));
+        QTRY_VERIFY(!m_form2->SoundMark().IsShown());
+        QCOMPARE(m_form2->ui->EditWaveFile->toolTip(), QString());
+        QCOMPARE(boxes.texts, QStringList());
     }
 
     // No audio at all: the load says so with the back end's code, the alarm is silent

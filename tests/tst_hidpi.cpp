@@ -97,6 +97,10 @@ private Q_SLOTS:
             QDir().mkpath(directory);
             const QString suffix = QString::number(qRound(scale * 100));
             QVERIFY(shot.save(directory + QStringLiteral("/window-") + suffix + QStringLiteral(".png")));
+            // The screen's pixels are taken: the display, on top, goes first; and at 200 % the
+            // dialog's own place would put half of it off the screen.
+            form1.hide();
+            form2.move(0, 0);
             form2.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form2));
             QTest::qWait(300);

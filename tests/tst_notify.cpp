@@ -159,7 +159,7 @@ private:
     void showAndWait(Notifier &notifier, const QString &body = QStringLiteral("Time is up"))
     {
         const qsizetype before = m_server->notified.size();
-        notifier.Show(body, true, true);
+        notifier.Show(QStringLiteral("Alarm"), body, true, true);
         QTRY_COMPARE(m_server->notified.size(), before + 1);
         waitForMarker();
     }
@@ -179,7 +179,7 @@ private:
     std::unique_ptr<Notifier> m_notifier;
     std::unique_ptr<AlarmNotice> m_notice;
 
-    void makeWindow(QByteArray settings)
+    void makeWindow(QByteArray settings, const QString &name = QString())
     {
         m_env = std::make_unique<TestEnv>();
         // The disk device in about real time, so that a ringing alarm does not fill the
@@ -188,13 +188,19 @@ private:
         const QString wave = QDir(m_env->path()).filePath(QStringLiteral("alarm.wav"));
         writeFile(wave, pcmWave(200, true));
         QVERIFY(QDir().mkpath(m_env->configDir()));
-        writeFile(m_env->configDir() + QStringLiteral("/Tickaro.ini"), settings.replace("$WAVE", wave.toUtf8()));
+        settings.replace("$WAVE", wave.toUtf8()).replace("$GONE", gone().toUtf8());
+        const QString file =
+            name.isEmpty() ? QStringLiteral("/Tickaro.ini") : QStringLiteral("/Tickaro-%1.ini").arg(name);
+        writeFile(m_env->configDir() + file, settings);
         m_form1 = std::make_unique<TForm1>();
+        m_form1->UseTimerName(name);
         m_form2 = std::make_unique<TForm2>();
         m_form1->MMTimer->FInterval = 100000; // no real tick: the test hands them over itself
         m_notifier = std::make_unique<Notifier>();
         m_notice = std::make_unique<AlarmNotice>(*m_form1, *m_notifier);
     }
+    // A sound file that the settings name and that is not there.
+    QString gone() const { return QDir(m_env->path()).filePath(QStringLiteral("moved away.wav")); }
     // Ticks as the timer thread counts them, applied in one burst by the rule bound at Start.
     void tick(int count)
     {
@@ -240,6 +246,7 @@ private Q_SLOTS:
 
     void showsTheAlarm_data()
     {
+        QTest::addColumn<QString>("summary");
         QTest::addColumn<QString>("body");
         QTest::addColumn<bool>("critical");
         QTest::addColumn<bool>("addMinute");
@@ -249,25 +256,28 @@ private Q_SLOTS:
         const QStringList stop{QStringLiteral("stop"), QStringLiteral("Stop")};
         const QStringList both = stop + QStringList{QStringLiteral("add-minute"), QStringLiteral("Add a Minute")};
         QTest::newRow("critical with Add a Minute stays until dismissed")
-            << QStringLiteral("Time is up") << true << true << both << 2 << 0;
+            << QStringLiteral("Time is up") << QStringLiteral("25:00 countdown") << true << true << both << 2 << 0;
         QTest::newRow("plain with Stop only expires as the server likes")
-            << QStringLiteral("Alarm at 00:05:00") << false << false << stop << 1 << -1;
-        QTest::newRow("critical with Stop only") << QStringLiteral("Time is up") << true << false << stop << 2 << 0;
+            << QStringLiteral("Alarm") << QStringLiteral("Stopwatch at 00:05:00") << false << false << stop << 1 << -1;
+        QTest::newRow("critical with Stop only")
+            << QStringLiteral("Time is up") << QStringLiteral("25:00 countdown") << true << false << stop << 2 << 0;
     }
     void showsTheAlarm()
     {
+        QFETCH(QString, summary);
         QFETCH(QString, body);
         QFETCH(bool, critical);
         QFETCH(bool, addMinute);
         startServer();
         Notifier notifier;
-        notifier.Show(body, critical, addMinute);
+        notifier.Show(summary, body, critical, addMinute);
         QTRY_COMPARE(m_server->notified.size(), 1);
         const NotificationServer::Notification &shown = m_server->notified.at(0);
+        // The program's name and icon, and the desktop entry that groups it under the program.
         QCOMPARE(shown.appName, QStringLiteral("Tickaro"));
         QCOMPARE(shown.replacesId, 0u);
         QCOMPARE(shown.appIcon, QStringLiteral("io.github.tickaro.Tickaro"));
-        QCOMPARE(shown.summary, QStringLiteral("Tickaro"));
+        QCOMPARE(shown.summary, summary);
         QCOMPARE(shown.body, body);
         QTEST(shown.actions, "actions");
         const QVariant urgency = shown.hints.value(QStringLiteral("urgency"));
@@ -284,8 +294,8 @@ private Q_SLOTS:
         Notifier notifier;
         // Two at once: the second waits for the first's id and replaces it, so no second
         // notification appears beside it.
-        notifier.Show(QStringLiteral("Alarm at 00:05:00"), false, true);
-        notifier.Show(QStringLiteral("Time is up"), true, true);
+        notifier.Show(QStringLiteral("Alarm"), QStringLiteral("Alarm at 00:05:00"), false, true);
+        notifier.Show(QStringLiteral("Alarm"), QStringLiteral("Time is up"), true, true);
         QTRY_COMPARE(m_server->notified.size(), 2);
         const uint id = m_server->notified.at(0).id;
         QCOMPARE(m_server->notified.at(0).replacesId, 0u);
@@ -333,7 +343,7 @@ private Q_SLOTS:
         Notifier notifier;
         bool eventLoopRan = false;
         QTimer::singleShot(0, this, [&eventLoopRan] { eventLoopRan = true; });
-        notifier.Show(QStringLiteral("Time is up"), true, true);
+        notifier.Show(QStringLiteral("Alarm"), QStringLiteral("Time is up"), true, true);
         notifier.Withdraw();
         QVERIFY(!eventLoopRan); // no nested event loop waited for the answer either
         QVERIFY(m_server->calls.isEmpty());
@@ -341,9 +351,9 @@ private Q_SLOTS:
         QCOMPARE(m_server->calls.at(0), QStringLiteral("Notify"));
         QCOMPARE(m_server->calls.at(1), QStringLiteral("CloseNotification %1").arg(m_server->notified.at(0).id));
         // Withdrawn, then shown again before the answer: shown, replacing the first.
-        notifier.Show(QStringLiteral("one"), false, false);
+        notifier.Show(QStringLiteral("Alarm"), QStringLiteral("one"), false, false);
         notifier.Withdraw();
-        notifier.Show(QStringLiteral("two"), false, false);
+        notifier.Show(QStringLiteral("Alarm"), QStringLiteral("two"), false, false);
         QTRY_COMPARE(m_server->calls.size(), 4);
         QCOMPARE(m_server->calls.at(3), QStringLiteral("Notify"));
         QCOMPARE(m_server->notified.at(2).body, QStringLiteral("two"));
@@ -427,9 +437,9 @@ private Q_SLOTS:
         QSignalSpy addMinutes(&notifier, &Notifier::AddMinuteRequested);
         bool eventLoopRan = false;
         QTimer::singleShot(0, this, [&eventLoopRan] { eventLoopRan = true; });
-        notifier.Show(QStringLiteral("Time is up"), true, true);
+        notifier.Show(QStringLiteral("Alarm"), QStringLiteral("Time is up"), true, true);
         notifier.Withdraw();
-        notifier.Show(QStringLiteral("Alarm at 00:05:00"), false, true);
+        notifier.Show(QStringLiteral("Alarm"), QStringLiteral("Alarm at 00:05:00"), false, true);
         QVERIFY(!eventLoopRan);
         settle(); // the bus's "no such name" answers are in
         startServer();
@@ -450,9 +460,9 @@ private Q_SLOTS:
         {
             Notifier notifier(none);
             QSignalSpy stops(&notifier, &Notifier::StopRequested);
-            notifier.Show(QStringLiteral("Time is up"), true, true);
+            notifier.Show(QStringLiteral("Alarm"), QStringLiteral("Time is up"), true, true);
             notifier.Withdraw();
-            notifier.Show(QStringLiteral("Time is up"), false, false);
+            notifier.Show(QStringLiteral("Alarm"), QStringLiteral("Time is up"), false, false);
             QCoreApplication::processEvents();
             QCOMPARE(stops.size(), 0);
         }
@@ -462,8 +472,10 @@ private Q_SLOTS:
     // What the server receives when a rule's alarm sounds in the window.
     void noticeOfTheWindow_data()
     {
+        QTest::addColumn<QString>("name"); // the timer's
         QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<int>("ticks");
+        QTest::addColumn<QString>("summary");
         QTest::addColumn<QString>("body"); // null: nothing reaches the server
         QTest::addColumn<int>("urgency");
         QTest::addColumn<int>("expiry");
@@ -471,25 +483,40 @@ private Q_SLOTS:
         const QStringList stop{QStringLiteral("stop"), QStringLiteral("Stop")};
         const QStringList both = stop + QStringList{QStringLiteral("add-minute"), QStringLiteral("Add a Minute")};
         const QByteArray countdownToZero = "[Setting]\nRevCount=1\nRevTime=00000200\nEnableAlarm=1\nAlarmRev=1\n";
+        const QString up = QStringLiteral("Time is up"), alarm = QStringLiteral("Alarm");
         QTest::newRow("a countdown's zero is up until dismissed")
-            << countdownToZero << 200 << QStringLiteral("Time is up") << 2 << 0 << both;
+            << QString() << countdownToZero << 200 << up << QStringLiteral("00:02 countdown") << 2 << 0 << both;
+        QTest::newRow("a named timer's countdown says its name")
+            << QStringLiteral("talk")
+            << QByteArray("[Setting]\nRevCount=1\nRevTime=00250000\nEnableAlarm=1\n"
+                          "AlarmRev=1\nAlarmTime=00300000\n")
+            << 150000 << up << QStringLiteral("talk: 25:00 countdown") << 2 << 0 << both;
         QTest::newRow("a countdown's alarm on the way, at the shown time")
+            << QString()
             << QByteArray("[General]\nDisplayType=3\n[Setting]\nRevCount=1\nRevTime=00000500\nEnableAlarm=1\n"
                           "AlarmTime=00000200\n")
-            << 300 << QStringLiteral("Alarm at 00:00:02.00") << 1 << -1 << both;
+            << 300 << alarm << QStringLiteral("00:05 countdown, at 00:00:02.00") << 1 << -1 << both;
         QTest::newRow("a stopwatch's alarm offers no minute to add")
-            << QByteArray("[Setting]\nEnableAlarm=1\nAlarmTime=00000200\n") << 200
-            << QStringLiteral("Alarm at 00:00:02") << 1 << -1 << stop;
-        QTest::newRow("the option off") << countdownToZero + "[Extras]\nNotify=0\n"
-                                        << 200 << QString() << 0 << 0 << QStringList();
+            << QString() << QByteArray("[Setting]\nEnableAlarm=1\nAlarmTime=00000200\n") << 200 << alarm
+            << QStringLiteral("Stopwatch at 00:00:02") << 1 << -1 << stop;
+        QTest::newRow("a sound file that is gone is named")
+            << QString() << countdownToZero + "WaveFile=$GONE\n"
+            << 200 << up
+            << QStringLiteral("00:02 countdown\nCould not play $GONE: it does not exist (deleted, moved, or on a drive "
+                              "that is not mounted). The desktop's alarm sound played instead.")
+            << 2 << 0 << both;
+        QTest::newRow("the option off") << QString() << countdownToZero + "[Extras]\nNotify=0\n"
+                                        << 200 << QString() << QString() << 0 << 0 << QStringList();
     }
     void noticeOfTheWindow()
     {
+        QFETCH(QString, name);
         QFETCH(QByteArray, settings);
         QFETCH(int, ticks);
         QFETCH(QString, body);
         startServer();
-        makeWindow(settings);
+        makeWindow(settings, name);
+        body.replace(QStringLiteral("$GONE"), gone());
         QSignalSpy fired(m_form1.get(), &TForm1::AlarmFired);
         m_form1->ControlTimer();
         tick(ticks - 1);
@@ -504,6 +531,7 @@ private Q_SLOTS:
         }
         QCOMPARE(m_server->notified.size(), 1);
         const NotificationServer::Notification &shown = m_server->notified.at(0);
+        QTEST(shown.summary, "summary");
         QCOMPARE(shown.body, body);
         QTEST(int(shown.hints.value(QStringLiteral("urgency")).value<uchar>()), "urgency");
         QTEST(shown.expireTimeout, "expiry");

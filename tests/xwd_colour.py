@@ -2,12 +2,16 @@
 # SPDX-License-Identifier: MIT
 # Counts the pixels of one colour in an XWD window dump (as `xwd -silent -id WIN` writes
 # it, 24 or 32 bits per pixel, TrueColor): xwd_colour.py R G B < dump.xwd
+# With --red-box instead of a colour: where the red ink lies, anti-aliased edges included
+# (red at least 40 above green and blue), as "LEFT TOP RIGHT BOTTOM WIDTH HEIGHT" with the
+# dump's own size last; "none" when there is none.
 import struct
 import sys
 
 
 def main():
-    want = tuple(int(v) for v in sys.argv[1:4])
+    red_box = sys.argv[1:2] == ["--red-box"]
+    want = None if red_box else tuple(int(v) for v in sys.argv[1:4])
     data = sys.stdin.buffer.read()
     fields = struct.unpack(">25I", data[:100])
     header_size, width, height = fields[0], fields[4], fields[5]
@@ -24,14 +28,24 @@ def main():
         return (value & mask) >> shift
 
     count = 0
+    box = None
     for y in range(height):
         row = pixels[y * bytes_per_line:y * bytes_per_line + width * step]
         for x in range(0, len(row), step):
             chunk = row[x:x + step] + (b"\0" if step == 3 else b"")
             value = struct.unpack(order + "I", chunk)[0]
-            if (channel(value, red_mask), channel(value, green_mask), channel(value, blue_mask)) == want:
+            rgb = (channel(value, red_mask), channel(value, green_mask), channel(value, blue_mask))
+            if red_box:
+                if rgb[0] - max(rgb[1], rgb[2]) >= 40:
+                    px = x // step
+                    box = (px, y, px, y) if box is None else (min(box[0], px), min(box[1], y),
+                                                              max(box[2], px), max(box[3], y))
+            elif rgb == want:
                 count += 1
-    print(count)
+    if red_box:
+        print("none" if box is None else f"{box[0]} {box[1]} {box[2]} {box[3]} {width} {height}")
+    else:
+        print(count)
 
 
 main()

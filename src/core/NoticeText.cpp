@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// The alarm notification's summary and body.
+#include "NoticeText.h"
+
+#include <cstdio>
+
+std::string ShortTime(const TCounterTime &time)
+{
+    char text[64];
+    if (time.Hours > 0)
+        std::snprintf(text, sizeof text, "%d:%02d:%02d", time.Hours, time.Minutes, time.Seconds);
+    else
+        std::snprintf(text, sizeof text, "%02d:%02d", time.Minutes, time.Seconds);
+    std::string result = text;
+    if (time.Hundredths != 0) {
+        std::snprintf(text, sizeof text, ".%02d", time.Hundredths);
+        result += text;
+    }
+    return result;
+}
+
+NoticeText AlarmNoticeText(const AlarmFacts &facts)
+{
+    NoticeText notice;
+    notice.summary = facts.timeIsUp ? "Time is up" : "Alarm";
+    std::string what = facts.countdown ? ShortTime(facts.start) + " countdown" : std::string("Stopwatch");
+    if (!facts.timeIsUp)
+        what += (facts.countdown ? ", at " : " at ") + facts.shown;
+    notice.body = facts.timerName.empty() ? what : facts.timerName + ": " + what;
+    if (!facts.unplayedSound.empty())
+        notice.body += "\nCould not play " + facts.unplayedSound + ": " + facts.soundTrouble
+                       + ". The desktop's alarm sound played instead.";
+    return notice;
+}

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+// The alarm notification's texts: the event as the summary, what ended as the body.
+#include "NoticeText.h"
+
+#include <QTest>
+
+class TestNoticeText : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void texts_data()
+    {
+        QTest::addColumn<bool>("timeIsUp");
+        QTest::addColumn<bool>("countdown");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("start"); // eight digits
+        QTest::addColumn<QString>("sound"); // a file that could not play
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("body");
+        const QString none;
+        QTest::newRow("a countdown's end says which countdown")
+            << true << true << none << "00250000" << none << "Time is up"
+            << "25:00 countdown";
+        QTest::newRow("a named timer's end says its name") << true << true << "talk"
+                                                           << "00250000" << none << "Time is up"
+                                                           << "talk: 25:00 countdown";
+        QTest::newRow("hours shown only when there are some")
+            << true << true << none << "01300000" << none << "Time is up"
+            << "1:30:00 countdown";
+        QTest::newRow("hundredths shown only when not zero")
+            << true << true << none << "00004550" << none << "Time is up"
+            << "00:45.50 countdown";
+        QTest::newRow("an alarm on the way of a countdown, at the time shown")
+            << false << true << none << "00100000" << none << "Alarm"
+            << "10:00 countdown, at 00:05:00";
+        QTest::newRow("a stopwatch's alarm") << false << false << "talk"
+                                             << "00100000" << none << "Alarm"
+                                             << "talk: Stopwatch at 00:05:00";
+        QTest::newRow("a sound file that could not play is named, and why")
+            << true << true << none << "00250000"
+            << "/media/usb/bell.wav"
+            << "Time is up"
+            << "25:00 countdown\nCould not play /media/usb/bell.wav: it does not exist. The desktop's alarm sound "
+               "played instead.";
+    }
+    void texts()
+    {
+        QFETCH(bool, timeIsUp);
+        QFETCH(bool, countdown);
+        QFETCH(QString, name);
+        QFETCH(QString, start);
+        QFETCH(QString, sound);
+        AlarmFacts facts;
+        facts.timeIsUp = timeIsUp;
+        facts.countdown = countdown;
+        facts.timerName = name.toStdString();
+        ParseTime(start.toStdString(), facts.start);
+        facts.shown = "00:05:00";
+        facts.unplayedSound = sound.toStdString();
+        facts.soundTrouble = "it does not exist";
+        const NoticeText text = AlarmNoticeText(facts);
+        QTEST(QString::fromStdString(text.summary), "summary");
+        QTEST(QString::fromStdString(text.body), "body");
+    }
+};
+
+QTEST_APPLESS_MAIN(TestNoticeText)
+#include "tst_noticetext.moc"
