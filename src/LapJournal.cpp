@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "LapJournal.h"
+#include "WriteAll.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,19 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-bool writeAll(int fd, std::string_view data)
-{
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
 
 // No journal is longer than the most laps at their longest ("359999999:359999999\n").
 constexpr qint64 kLongestJournal = qint64(kMaxLaps) * 20;
@@ -72,7 +60,7 @@ bool LapJournal::Rewrite(const LapList &laps)
 
 bool LapJournal::Append(const LapEntry &lap)
 {
-    if (m_fd < 0 || !writeAll(m_fd, LapList::JournalLine(lap))) {
+    if (m_fd < 0 || !WriteAll(m_fd, LapList::JournalLine(lap))) {
         report("Unable to write to");
         return false;
     }

@@ -4,6 +4,7 @@
 
 #include "Errors.h"
 #include "StrToInt.h"
+#include "WriteAll.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -106,19 +107,6 @@ private:
     std::string m_path;
     bool m_committed = false;
 };
-
-bool writeAll(int fd, std::string_view data)
-{
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
 
 // The process umask, read without changing it (umask() would race with other threads).
 mode_t currentUmask()
@@ -393,7 +381,7 @@ void TIniFile::UpdateFile()
     const mode_t mode = ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~currentUmask());
     ::fchmod(temp.fd().get(), mode); // best effort: some file systems keep no modes
 
-    if (!writeAll(temp.fd().get(), contents()) || ::fsync(temp.fd().get()) != 0 || !temp.fd().close()
+    if (!WriteAll(temp.fd().get(), contents()) || ::fsync(temp.fd().get()) != 0 || !temp.fd().close()
         || ::rename(temp.path().c_str(), target.c_str()) != 0)
         throw EIniFileException(m_path);
     temp.commit();
