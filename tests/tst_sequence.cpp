@@ -173,6 +173,8 @@ private Q_SLOTS:
             "phase 1: '2 5m' has a number without its unit (h, m or s)");
         row("a bad duration says why, from where it starts", "Work 25m, Rest 5x", 15,
             "phase 2: '5x' has the unknown unit \"x\" (use h, m or s)");
+        row("a bad duration before wait is quoted without the blank", "Work 5x wait", 5,
+            "phase 1: '5x' has the unknown unit \"x\" (use h, m or s)");
         row("an unknown word after wait", "Work 25m wait please", 14,
             "has \"please\" after phase 1's duration, where only wait, xN or forever may follow");
         row("a word after a quoted label", "\"Round 2\" five 5m", 10,

@@ -393,7 +393,7 @@ private:
             }
             at = wordEnd;
         }
-        const DurationResult duration = ParseDuration(m_text.substr(m_pos, durationEnd - m_pos));
+        const DurationResult duration = ParseDuration(TrimBlanks(m_text.substr(m_pos, durationEnd - m_pos)));
         if (!duration.ok)
             throw Refusal{m_pos, phase + ": " + duration.error};
         item.phase.duration = TotalHundredths(duration.value);
