@@ -41,7 +41,7 @@ struct Sequence {
 // Where reading a text stopped, and why.
 struct SequenceError {
     std::size_t offset = 0; // bytes into the text
-    std::size_t column = 0; // 1-based, in characters (each invalid byte counts as one)
+    std::size_t column = 0; // 1-based, in characters: what an editor shows
     std::string reason; // one line, without the position
     std::string message() const; // "character 12: reason"
 };
