@@ -11,29 +11,13 @@ set -euo pipefail
 
 cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")"
 
-packages=(
-    cmake g++ pkgconf
-    qt6-base-dev libsndfile1-dev libsdl2-dev
-    fonts-liberation2 fonts-arphic-uming sound-theme-freedesktop
-    # SVG button pictures; dpkg-shlibdeps for the package test
-    libqt6svg6 dpkg-dev
-    # window tests: X server, window manager, and the tools that drive and inspect it
-    xvfb xauth openbox xdotool x11-utils x11-apps procps xclip python3
-    # validation of the desktop entry and the metainfo
-    desktop-file-utils appstream
-    # a private session bus for the command-line tests (dbus-run-session)
-    dbus
-    # the accessibility bus and a client that reads it as a screen reader does
-    at-spi2-core python3-pyatspi
-    # fuzzing builds
-    clang libclang-rt-14-dev
-)
-
 say() { printf '\n==> %s\n' "$*" >&2; }
 
 # shellcheck source=scripts/ensure-packages.sh
 source scripts/ensure-packages.sh
-ensure_packages test.sh "${packages[@]}"
+# shellcheck source=scripts/test-packages.sh
+source scripts/test-packages.sh
+ensure_packages test.sh "${test_packages[@]}"
 
 jobs=$(nproc)
 logdir=$(mktemp -d)

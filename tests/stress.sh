@@ -47,10 +47,9 @@ say() { printf '\n==> %s\n' "$*" >&2; }
 source scripts/ensure-packages.sh
 # What test.sh needs, plus what a desktop has installed: a notification daemon (dunst: its bus
 # service file is in the standard session service directory) and a PulseAudio server.
-ensure_packages stress.sh cmake g++ pkgconf qt6-base-dev libsndfile1-dev libsdl2-dev fonts-liberation2 \
-    fonts-arphic-uming sound-theme-freedesktop libqt6svg6 dpkg-dev xvfb xauth openbox xdotool x11-utils x11-apps \
-    procps xclip python3 desktop-file-utils appstream dbus clang libclang-rt-14-dev \
-    dunst pulseaudio pulseaudio-utils
+# shellcheck source=scripts/test-packages.sh
+source scripts/test-packages.sh
+ensure_packages stress.sh "${test_packages[@]}" dunst pulseaudio pulseaudio-utils
 
 preset_of() {
     case $1 in

@@ -1,0 +1,19 @@
+# SPDX-License-Identifier: MIT
+# Sourced by test.sh and tests/stress.sh: the Debian packages that building and testing need.
+test_packages=(
+    cmake g++ pkgconf
+    qt6-base-dev libsndfile1-dev libsdl2-dev
+    fonts-liberation2 fonts-arphic-uming sound-theme-freedesktop
+    # SVG button pictures; dpkg-shlibdeps for the package test
+    libqt6svg6 dpkg-dev
+    # window tests: X server, window manager, and the tools that drive and inspect it
+    xvfb xauth openbox xdotool x11-utils x11-apps procps xclip python3
+    # validation of the desktop entry and the metainfo
+    desktop-file-utils appstream
+    # a private session bus for the command-line tests (dbus-run-session)
+    dbus
+    # the accessibility bus and a client that reads it as a screen reader does
+    at-spi2-core python3-pyatspi
+    # fuzzing builds
+    clang libclang-rt-14-dev
+)
