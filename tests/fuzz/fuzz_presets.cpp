@@ -147,19 +147,24 @@ void checkRecordedLaps(std::string_view bytes)
 
 void checkLapTotal(std::string_view bytes)
 {
-    if (bytes.size() < 1 + 8 * sizeof(std::int32_t))
+    if (bytes.size() < 1 + 8 * sizeof(std::int32_t) + sizeof(std::int64_t))
         return;
     const bool forward = (bytes[0] & 1) != 0;
+    const bool over = (bytes[0] & 2) != 0;
     std::int32_t fields[8];
     std::memcpy(fields, bytes.data() + 1, sizeof fields);
+    std::int64_t added = 0;
+    std::memcpy(&added, bytes.data() + 1 + sizeof fields, sizeof added);
+    // The state reader lets no larger sum of added minutes through.
+    added = std::clamp(added, -kMaxLapTotal, kMaxLapTotal);
     const TCounterTime shown{fields[0], fields[1], fields[2], fields[3]};
     const TCounterTime start{fields[4], fields[5], fields[6], fields[7]};
-    const std::int64_t total = LapTotal(shown, forward, start);
+    const std::int64_t total = LapTotal(shown, over, forward, start, added);
     FUZZ_CHECK(total >= 0 && total <= kMaxLapTotal);
     if (IsInRange(shown) && IsInRange(start)) {
-        const std::int64_t expected =
-            forward ? TotalHundredths(shown) : TotalHundredths(start) - TotalHundredths(shown);
-        FUZZ_CHECK(total == std::max<std::int64_t>(expected, 0));
+        const std::int64_t signedShown = over ? -TotalHundredths(shown) : TotalHundredths(shown);
+        const std::int64_t expected = forward ? TotalHundredths(shown) : TotalHundredths(start) - signedShown + added;
+        FUZZ_CHECK(total == std::clamp<std::int64_t>(expected, 0, kMaxLapTotal));
     }
 }
 
