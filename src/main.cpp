@@ -190,8 +190,15 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", kTryHelp);
         return 2;
     case CommandLine::Action::Command: {
-        const QCoreApplication client(argc, argv);
-        return RunCommand(line);
+        int status = 0;
+        {
+            const QCoreApplication client(argc, argv);
+            status = RunCommand(line);
+        }
+        // Ended here: past main, the bus library's teardown may still read a message after the
+        // types it reads it into are gone, and say so into the command's error output.
+        std::fflush(nullptr);
+        std::_Exit(status);
     }
     case CommandLine::Action::Run:
         break;

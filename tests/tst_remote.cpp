@@ -326,9 +326,13 @@ private Q_SLOTS:
         const QString laps = m_env->path() + QStringLiteral("/state/Tickaro/laps.txt");
         QTRY_VERIFY_WITH_TIMEOUT(readFile(laps).endsWith('\n'), 5000);
         QCOMPARE(run({QStringLiteral("reset")}).code, 0);
-        const Run lapWhileStopped = run({QStringLiteral("lap")});
-        QCOMPARE(lapWhileStopped.code, 1);
-        QCOMPARE(lapWhileStopped.err, QByteArray("tickaro: the count is stopped; a lap is taken while it runs\n"));
+        // Refused, and said in its own words alone, every time: the client's ending once let
+        // the bus library's warnings into about half of such answers.
+        for (int i = 0; i < 20; ++i) {
+            const Run lapWhileStopped = run({QStringLiteral("lap")});
+            QCOMPARE(lapWhileStopped.code, 1);
+            QCOMPARE(lapWhileStopped.err, QByteArray("tickaro: the count is stopped; a lap is taken while it runs\n"));
+        }
         QCOMPARE(status(), QByteArray("00:00:00\tstopped\n"));
 
         // countdown: the reverse count from the duration, reset to it, stopped, and saved.
