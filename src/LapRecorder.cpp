@@ -6,11 +6,18 @@
 #include "Unit1.h"
 #include "ui_Unit1.h"
 
+#include <QTableView>
+
 #include <algorithm>
 
 LapRecorder::LapRecorder(TForm1 &form, const QString &timerName) : m_form(form), m_timerName(timerName)
 {
     connect(form.ui->NLap, &QAction::triggered, this, [this] { TApplication::Guard([this] { Lap(); }); });
+    // The list opens without the focus, so that the timer keeps its keys: this brings it
+    // forward with the focus in it, for a keyboard that cannot reach a tool window otherwise.
+    connect(form.ui->NShowLaps, &QAction::triggered, this, &LapRecorder::ShowList);
+    connect(this, &LapRecorder::LapsChanged, this,
+            [this] { m_form.ui->NShowLaps->setEnabled(!m_laps.Entries().empty()); });
     connect(&form, &TForm1::CountReset, this, &LapRecorder::clear);
     // Before the state is written for the same change (CountKeeper connects later).
     connect(&form, &TForm1::CountAdjusted, this, [this](qint64 change) {
@@ -40,8 +47,19 @@ void LapRecorder::Restore(const LapList &laps, qint64 added)
 {
     m_laps = laps;
     m_added = added;
+    m_form.ui->NShowLaps->setEnabled(!m_laps.Entries().empty());
     if (!m_laps.Entries().empty())
         showWindow();
+}
+
+void LapRecorder::ShowList()
+{
+    if (m_laps.Entries().empty())
+        return;
+    showWindow();
+    m_window->raise();
+    m_window->activateWindow();
+    m_window->List()->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void LapRecorder::clear()

@@ -27,6 +27,8 @@ public:
     // Laps of a count continued at start-up, and what had been added to it; the laps are
     // shown when there are any.
     void Restore(const LapList &laps, qint64 added);
+    // Show Laps: the list brought forward with the focus in it, when there are laps.
+    void ShowList();
     // The list's window, made with the first lap.
     LapWindow *Window() const { return m_window; }
 

@@ -317,6 +317,21 @@ private Q_SLOTS:
         QApplication::setActiveWindow(window);
         QTest::keyClick(list, Qt::Key_L);
         QCOMPARE(m_laps->Laps().Entries().size(), std::size_t(5));
+
+        // From the timer's window, Show Laps (Ctrl+L) brings the closed list back with the
+        // focus in it: a tool window may be out of the window manager's Alt+Tab.
+        QTest::keyClick(list, Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        QApplication::setActiveWindow(m_form1.get());
+        QTRY_COMPARE(QApplication::activeWindow(), m_form1.get());
+        QVERIFY(m_form1->ui->NShowLaps->isEnabled());
+        QTest::keyClick(m_form1.get(), Qt::Key_L, Qt::ControlModifier);
+        QTRY_VERIFY(window->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+        QCOMPARE(m_laps->Laps().Entries().size(), std::size_t(5));
+        // With the laps gone there is nothing to show.
+        m_form1->ResetCommand();
+        QVERIFY(!m_form1->ui->NShowLaps->isEnabled());
     }
 
     // The list goes beside the timer on its screen, never over it.
