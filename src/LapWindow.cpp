@@ -12,14 +12,17 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -27,6 +30,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -189,6 +194,127 @@ private:
     int m_slowest = -1;
 };
 
+// A scroll bar that keeps its last picture. Each lap lengthens the range and lays the table
+// out again, which repaints the scroll bar (the layout raises it over its siblings); once the
+// handle is at its smallest the picture stays the same, while drawing it (gradients down the
+// whole groove) cost as much as the rest of the lap. Drawn by the style whenever anything in
+// it changed, and always while the pointer is over it or a button is held.
+class LapScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (underMouse() || isSliderDown() || QGuiApplication::mouseButtons() != Qt::NoButton) {
+            m_picture = QPixmap();
+            QScrollBar::paintEvent(event);
+            return;
+        }
+        // As the base class draws it with the pointer away: no part hovered or pressed.
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        option.subControls = QStyle::SC_All;
+        option.activeSubControls = QStyle::SC_None;
+        const Look look{option.rect,
+                        style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this),
+                        option.state,
+                        value() == minimum(),
+                        value() == maximum(),
+                        option.palette.cacheKey(),
+                        devicePixelRatioF(),
+                        style()};
+        if (m_picture.isNull() || look != m_look) {
+            m_picture = QPixmap(size() * look.ratio);
+            m_picture.setDevicePixelRatio(look.ratio);
+            m_picture.fill(Qt::transparent);
+            QPainter painter(&m_picture);
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+            m_look = look;
+        }
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, m_picture);
+    }
+
+private:
+    // Everything the picture depends on: the handle's place and size stand for the range and
+    // the value; whether an end is reached, for the arrows a style may draw disabled there.
+    struct Look {
+        QRect rect;
+        QRect handle;
+        QStyle::State state;
+        bool atMinimum = false;
+        bool atMaximum = false;
+        qint64 palette = 0;
+        qreal ratio = 1;
+        const QStyle *style = nullptr;
+        bool operator==(const Look &) const = default;
+    };
+    Look m_look;
+    QPixmap m_picture;
+};
+
+// The table of laps. A lap inserts a row at the top, which moves every row shown down by one:
+// the rows already painted are moved (a copy within the window's image) at once, and only
+// the new row and the cells that changed are drawn, not the whole table.
+class LapTableView : public QTableView {
+public:
+    explicit LapTableView(QWidget *parent) : QTableView(parent)
+    {
+        setVerticalScrollBar(new LapScrollBar(Qt::Vertical, this));
+        setHorizontalScrollBar(new LapScrollBar(Qt::Horizontal, this));
+    }
+
+    void setModel(QAbstractItemModel *model) override
+    {
+        QTableView::setModel(model);
+        // After the view's own handlers: the rows' positions already count the new row.
+        connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &parent, int first, int last) {
+            if (parent.isValid() || first != 0 || !isVisible() || m_repaint) {
+                m_repaint = true;
+                return;
+            }
+            m_value = verticalScrollBar()->value();
+            m_size = viewport()->size();
+            viewport()->scroll(0, (last - first + 1) * verticalHeader()->defaultSectionSize());
+            m_moved = true;
+        });
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { m_repaint = true; });
+        connect(model, &QAbstractItemModel::layoutChanged, this, [this] { m_repaint = true; });
+    }
+
+    void doItemsLayout() override
+    {
+        const bool moved = std::exchange(m_moved, false) && !std::exchange(m_repaint, false);
+        m_repaint = false;
+        if (!moved) {
+            QTableView::doItemsLayout();
+            return;
+        }
+        // What the base does, less painting the whole table again: the rows were moved.
+        // Where the layout moved them otherwise (the scroll bar came or the first row shown
+        // changed), the table is painted whole after all.
+        updateGeometries();
+        if (viewport()->size() != m_size || verticalScrollBar()->value() != m_value)
+            viewport()->update();
+    }
+
+protected:
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles) override
+    {
+        QTableView::dataChanged(topLeft, bottomRight, roles);
+        // The base leaves the cells to the whole repaint that the layout to come would do.
+        if (m_moved && topLeft.isValid() && bottomRight.isValid())
+            viewport()->update(visualRect(topLeft).united(visualRect(bottomRight)));
+    }
+
+private:
+    bool m_moved = false; // rows were moved for an insert since the last layout
+    bool m_repaint = false; // something else changed since: paint it whole
+    int m_value = 0; // the first row shown, and the table's size, when they were moved
+    QSize m_size;
+};
+
 QRect PlaceBeside(const QRect &timer, const QSize &laps, const QRect &screen)
 {
     constexpr int kGap = 8;
@@ -240,7 +366,7 @@ QRect PlaceBeside(const QRect &timer, const QSize &laps, const QRect &screen)
 
 LapWindow::LapWindow(const LapList &laps, const QString &timerName, QWidget *owner)
     : QWidget(owner, Qt::Tool), m_laps(laps), m_owner(owner), m_model(new LapTableModel(laps, this)),
-      m_delegate(new LapCellDelegate(this)), m_list(new QTableView(this)),
+      m_delegate(new LapCellDelegate(this)), m_list(new LapTableView(this)),
       m_copy(new QPushButton(QStringLiteral("&Copy"), this)), m_save(new QPushButton(QStringLiteral("&Save..."), this)),
       m_close(new QPushButton(QStringLiteral("Close"), this))
 {
@@ -262,10 +388,18 @@ LapWindow::LapWindow(const LapList &laps, const QString &timerName, QWidget *own
     m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
     QHeaderView *header = m_list->horizontalHeader();
-    header->setStretchLastSection(true);
     header->setHighlightSections(false);
     const QFontMetrics metrics(m_list->font());
     const int padding = 2 * m_list->style()->pixelMetric(QStyle::PM_HeaderMargin) + 12;
+    // The marks' column fills the rest but asks no more than its words: with the vertical
+    // scroll bar shown, the columns still fit without a horizontal one.
+    QFont bold = m_list->font();
+    bold.setBold(true);
+    const QFontMetrics boldMetrics(bold);
+    const int markWidth = std::max({boldMetrics.horizontalAdvance(QStringLiteral("Fastest")),
+                                    boldMetrics.horizontalAdvance(QStringLiteral("Slowest")),
+                                    header->fontMetrics().horizontalAdvance(QStringLiteral("Mark"))})
+                          + padding;
     const QString widest[] = {QStringLiteral("10000"), QStringLiteral("100:00:00.00"), QStringLiteral("100:00:00.00")};
     for (int column = 0; column < 3; ++column) {
         const QString title = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
@@ -273,6 +407,9 @@ LapWindow::LapWindow(const LapList &laps, const QString &timerName, QWidget *own
             column, std::max(metrics.horizontalAdvance(widest[column]), header->fontMetrics().horizontalAdvance(title))
                         + padding);
     }
+    header->setMinimumSectionSize(std::min(markWidth, header->minimumSectionSize()));
+    header->resizeSection(kMarkColumn, markWidth);
+    header->setStretchLastSection(true); // from the width it has now
     m_copy->setToolTip(QStringLiteral("Copy every lap as text (Ctrl+C)"));
     m_save->setToolTip(QStringLiteral("Save the laps as a CSV file"));
     m_close->setToolTip(QStringLiteral("Close the list (Esc); the laps are kept"));

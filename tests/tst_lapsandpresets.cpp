@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 
@@ -244,6 +245,36 @@ private Q_SLOTS:
 
     // The list is a table with its headers to a screen reader; the window is used from the
     // keyboard alone: Tab through the table and the buttons, Esc or Close closes it.
+    // A lap moves the rows already drawn instead of drawing them again: what the window shows
+    // (its image as flushed to the screen) must be what drawing it whole gives, at every lap,
+    // as the marks move, a row is selected, the list is scrolled and the scroll bar comes.
+    void lapListShowsWhatItHolds()
+    {
+        makeForms();
+        QVERIFY(showActive());
+        m_form1->ControlTimer();
+        LapWindow *window = nullptr;
+        for (int lap = 1; lap <= 40; ++lap) {
+            ticks(1 + (lap * 37) % 23); // laps of changing lengths: the marks move
+            m_laps->Lap();
+            window = m_laps->Window();
+            QVERIFY(window && QTest::qWaitForWindowExposed(window));
+            QTableView *list = window->List();
+            if (lap == 12)
+                list->selectRow(4);
+            if (lap == 25)
+                list->verticalScrollBar()->setValue(6);
+            QTest::qWait(0);
+            QApplication::processEvents();
+            const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+            const QImage whole = window->grab().toImage().convertToFormat(shown.format());
+            QVERIFY2(shown == whole, qPrintable(QStringLiteral("lap %1 drawn wrong").arg(lap)));
+        }
+        // The columns fit beside the vertical scroll bar.
+        QVERIFY(window->List()->verticalScrollBar()->isVisible());
+        QVERIFY(!window->List()->horizontalScrollBar()->isVisible());
+    }
+
     void lapListIsATableUsedFromTheKeyboard()
     {
         makeForms();
