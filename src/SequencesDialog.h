@@ -23,7 +23,7 @@ public:
     explicit SequencesDialog(const QStringList &texts, QWidget *parent = nullptr);
 
     // The sequences in the list's order: as given or typed, and in their canonical notation
-    // once OK accepted them.
+    // once OK accepted them (what to store; after Cancel, store nothing).
     QStringList texts() const;
 
     // The current sequence's problem as the dialog shows it beside the field ("character 12:
