@@ -137,6 +137,7 @@ void EndCommand::start(const QString &command, const QStringList &variables)
     const std::string text = command.toStdString();
     const std::vector<std::string> environment = environmentWith(variables);
     std::vector<char *> envp;
+    envp.reserve(environment.size() + 1);
     for (const std::string &entry : environment)
         envp.push_back(const_cast<char *>(entry.c_str()));
     envp.push_back(nullptr);

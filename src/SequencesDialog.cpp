@@ -119,7 +119,7 @@ SequencesDialog::SequencesDialog(const QStringList &texts, QWidget *parent)
     connect(box, &QDialogButtonBox::accepted, this, &SequencesDialog::accept);
     connect(box, &QDialogButtonBox::rejected, this, &SequencesDialog::reject);
     // The list's own keys; the buttons' mnemonics work from anywhere in the dialog.
-    const auto listKey = [this](QKeySequence key, auto action) {
+    const auto listKey = [this](const QKeySequence &key, auto action) {
         connect(new QShortcut(key, m_list, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated, this, action);
     };
     listKey(QKeySequence::Delete, [this] { removeSequence(); });
