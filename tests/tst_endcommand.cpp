@@ -227,7 +227,8 @@ private Q_SLOTS:
     // rest not run and said; the ones running go on to their end.
     void commandsStillRunningAreBounded()
     {
-        makeWindow("EndCommand=while [ ! -e release ]; do sleep 0.05; done; $REC\n");
+        // Each waits for the word, or for the test's directory to go should the test fail.
+        makeWindow("EndCommand=while [ ! -e release ] && [ -e record.sh ]; do sleep 0.05; done; $REC\n");
         QSignalSpy finished(m_end.get(), &EndCommand::Finished);
         for (int i = 0; i < EndCommand::kMaxRunning; ++i)
             m_end->Run(EndCommand::Event::Phase, QStringLiteral("Work"), QStringLiteral("1:00"));
@@ -282,6 +283,14 @@ private Q_SLOTS:
         const TIniFile out(path(QStringLiteral("out.ini")).toStdString());
         QCOMPARE(out.ReadString("Extras", "EndCommand", "<missing>"),
                  std::string("notify-send \"Tickaro\" \"$TICKARO_PHASE done\" || true"));
+
+        // Quoted at both ends, as a path with a blank is: the file's own quotes do not take them.
+        const QString quoted = QStringLiteral("\"/opt/my tools/at end.sh\" \"$TICKARO_PHASE\"");
+        m_form2->ui->EditEndCommand->setText(quoted);
+        m_form1->SaveSettings(m_form1->IniFileName);
+        m_form2->ui->EditEndCommand->setText(QString());
+        m_form1->LoadSettings(m_form1->IniFileName);
+        QCOMPARE(m_form2->ui->EditEndCommand->text(), quoted);
 
         m_form2->ui->EditEndCommand->setText(QString());
         m_form1->SaveSettings(path(QStringLiteral("out.ini")));
