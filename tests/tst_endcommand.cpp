@@ -244,14 +244,20 @@ private Q_SLOTS:
         QCOMPARE(records().size(), EndCommand::kMaxRunning);
     }
 
-    // The program's end leaves a command running to finish its work.
+    // The program's end leaves a command running to finish its work, in a process group of its own.
     void commandOutlivesTheProgramsEnd()
     {
-        makeWindow("EndCommand=sleep 0.3; touch survived\n");
+        // Its shell's pid and process group, for the group of its own that keeps a Ctrl+C in
+        // the program's terminal from ending it too.
+        makeWindow("EndCommand=echo $$ $(cut -d' ' -f5 /proc/$$/stat) > group; sleep 0.3; touch survived\n");
         m_end->Run(EndCommand::Event::End, QString(), QStringLiteral("25:00"));
         QTRY_COMPARE(m_end->Running(), 1);
         m_end.reset();
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path(QStringLiteral("survived"))), 20000);
+        const QList<QByteArray> group = readFile(path(QStringLiteral("group"))).trimmed().split(' ');
+        QCOMPARE(group.size(), 2);
+        QCOMPARE(group.at(1), group.at(0));
+        QVERIFY(group.at(1).toLongLong() != ::getpgrp());
     }
 
     // Test runs what the field holds now, before OK; it is greyed while the field is blank.
