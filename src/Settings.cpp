@@ -131,6 +131,10 @@ void TForm1::LoadExtras(const TIniFile &ini)
     m_options.SetPresets(ParsePresets(presets).times);
     m_presets = {presets, QString::fromStdString(FormatPresets(m_options.Presets()))};
     Q_EMIT PresetsChanged();
+
+    const std::string endCommand = ini.ReadString(kExtras, "EndCommand", "");
+    m_options.SetText(Field::EndCommand, QString::fromStdString(endCommand));
+    m_endCommand = {endCommand, m_options.Text(Field::EndCommand)};
 }
 
 void TForm1::SaveSettings(const QString &fileName)
@@ -166,6 +170,7 @@ void TForm1::SaveSettings(const QString &fileName)
     writeExtra(ini, "Notify", m_options.IsOn(Flag::Notify) ? "1" : "0", "1");
     writeExtra(ini, "Presets", m_presets.bytesFor(QString::fromStdString(FormatPresets(m_options.Presets()))),
                kDefaultPresets);
+    writeExtra(ini, "EndCommand", m_endCommand.bytesFor(m_options.Text(Field::EndCommand)), "");
 
     ini.UpdateFile();
 }

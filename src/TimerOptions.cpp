@@ -20,7 +20,7 @@ std::size_t at(TimerOptions::Field field)
 
 TimerOptions::TimerOptions(TForm1 &form)
     : m_form(form), m_texts{QStringLiteral("00010000"), QStringLiteral("00050000"), QStringLiteral("00000000"),
-                            QString()},
+                            QString(), QString()},
       m_presets(ParsePresets(kDefaultPresets).times)
 {
     m_flags[at(Flag::AutoReset)] = true;

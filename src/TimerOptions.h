@@ -32,8 +32,8 @@ public:
         Notify,
     };
     // As the dialog's fields hold them: the times as their eight-character texts, the wave
-    // file's name.
-    enum class Field { RevTime, AlarmTime, WarnTime, WaveFile };
+    // file's name, the command run at the end.
+    enum class Field { RevTime, AlarmTime, WarnTime, WaveFile, EndCommand };
 
     explicit TimerOptions(TForm1 &form);
 
@@ -52,7 +52,7 @@ public:
 
 private:
     static constexpr std::size_t kFlags = std::size_t(Flag::Notify) + 1;
-    static constexpr std::size_t kFields = std::size_t(Field::WaveFile) + 1;
+    static constexpr std::size_t kFields = std::size_t(Field::EndCommand) + 1;
 
     TForm1 &m_form;
     // Until a load: what a first run loads.

@@ -193,6 +193,8 @@ Q_SIGNALS:
     void AlarmFired(bool timeIsUp);
     // The user ended an alarm: its notice is withdrawn.
     void AlarmSilenced();
+    // The settings dialog's Test button asks for "Run at the end:" to run now.
+    void EndCommandTestRequested();
     // A command changed the count's value (Add a Minute) by `change` hundredths, the value
     // taken as negative past zero; a value held at its largest changes by less than added.
     void CountAdjusted(qint64 change);
@@ -250,7 +252,7 @@ private:
         QString shown;
         std::string bytesFor(const QString &text) const { return text == shown ? bytes : text.toStdString(); }
     };
-    StoredText m_fontName, m_revTime, m_alarmTime, m_waveFile, m_warnTime, m_presets;
+    StoredText m_fontName, m_revTime, m_alarmTime, m_waveFile, m_warnTime, m_presets, m_endCommand;
     TimerOptions m_options{*this};
     bool m_settingsLoaded = false;
     // The dialog the program built when it was first opened; tests make their own.

@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -80,7 +81,7 @@ TForm2::TForm2(QWidget *parent, Source source) : QDialog(parent), ui(std::make_u
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     // As drawn, with the group of the options beyond them between the alarm's group and
     // the row of Save, OK and Cancel, which moved down below it.
-    setFixedSize(528, 465);
+    setFixedSize(528, 497);
     move(251, 185);
     // The form's font: characters 15 pixels high, whatever the screen's resolution.
     QFont formFont = font();
@@ -126,6 +127,11 @@ TForm2::TForm2(QWidget *parent, Source source) : QDialog(parent), ui(std::make_u
     // list makes current without selecting it.
     connect(ui->ListPresets, &QListWidget::itemSelectionChanged, this,
             [this] { ui->BitBtnRemovePreset->setEnabled(!ui->ListPresets->selectedItems().isEmpty()); });
+
+    // Test runs what the field holds now, saved or not; there is nothing to run while it is blank.
+    connect(ui->EditEndCommand, &QLineEdit::textChanged, this,
+            [this](const QString &text) { ui->BitBtnTestEndCommand->setEnabled(!text.trimmed().isEmpty()); });
+    connect(ui->BitBtnTestEndCommand, &QPushButton::clicked, this, [] { Q_EMIT Form1->EndCommandTestRequested(); });
 
     if (source == Source::MainWindow) {
         Form1->Options().HandOver(*this);
@@ -218,6 +224,8 @@ QString TForm2::Text(TimerOptions::Field field) const
         return ui->MaskEditWarnTime->timeText();
     case Field::WaveFile:
         return ui->EditWaveFile->text();
+    case Field::EndCommand:
+        return ui->EditEndCommand->text();
     }
     return {};
 }
@@ -237,6 +245,9 @@ void TForm2::SetText(TimerOptions::Field field, const QString &text)
         break;
     case Field::WaveFile:
         ui->EditWaveFile->setText(text);
+        break;
+    case Field::EndCommand:
+        ui->EditEndCommand->setText(text);
         break;
     }
 }

@@ -8,6 +8,7 @@
 #include "CommandLine.h"
 #include "CountKeeper.h"
 #include "CountdownMenu.h"
+#include "EndCommand.h"
 #include "LapRecorder.h"
 #include "Notifier.h"
 #include "Platform.h"
@@ -111,6 +112,8 @@ int runTimer(int argc, char *argv[], const QString &timerName)
     std::unique_ptr<CountdownMenu> countdowns;
     std::unique_ptr<Notifier> notifier;
     std::unique_ptr<AlarmNotice> notice;
+    std::unique_ptr<Notifier> endNotifier;
+    std::unique_ptr<EndCommand> endCommand;
     const TApplication::MessageSink sink = TApplication::SetMessageSink(&keepStartupMessage);
     try {
         form1 = std::make_unique<TForm1>();
@@ -123,6 +126,11 @@ int runTimer(int argc, char *argv[], const QString &timerName)
         countdowns = std::make_unique<CountdownMenu>(*Form1, state);
         notifier = std::make_unique<Notifier>();
         notice = std::make_unique<AlarmNotice>(*Form1, *notifier);
+        // A notification of its own, so that a failed command never replaces the alarm's.
+        endNotifier = std::make_unique<Notifier>();
+        QObject::connect(endNotifier.get(), &Notifier::StopRequested, Form1,
+                         [] { TApplication::Guard([] { Form1->StopCommand(); }); });
+        endCommand = std::make_unique<EndCommand>(*Form1, *endNotifier);
         keeper = std::make_unique<CountKeeper>(*Form1, state);
         keeper->AttachLaps(*laps);
         remote.Attach(*Form1);
@@ -163,6 +171,8 @@ int runTimer(int argc, char *argv[], const QString &timerName)
     });
     const int status = TApplication::exec();
     keeper.reset();
+    endCommand.reset();
+    endNotifier.reset();
     notice.reset();
     notifier.reset();
     countdowns.reset();

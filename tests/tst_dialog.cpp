@@ -144,7 +144,7 @@ private Q_SLOTS:
         // the captions of the installed face need the layout stretched sideways (then every
         // control stretches with it).
         QCOMPARE(m_form2->minimumSize(), m_form2->maximumSize());
-        QCOMPARE(m_form2->height(), 465);
+        QCOMPARE(m_form2->height(), 497);
         QVERIFY(m_form2->width() >= 528);
         QCOMPARE(m_form2->pos(), QPoint(251, 185));
         QCOMPARE(m_form2->font().pixelSize(), 15);
@@ -186,7 +186,7 @@ private Q_SLOTS:
         row("BitBtnPlay", "GroupBox2", {480, 56, 25, 25}, "", false, false);
         // The options beyond them, in a group of their own under the alarm's; greyed like the
         // countdown's own controls where they act only on a countdown.
-        row("GroupBoxExtras", "TForm2", {8, 240, 513, 185}, "Extras", true, false);
+        row("GroupBoxExtras", "TForm2", {8, 240, 513, 217}, "Extras", true, false);
         row("LabelWarnTime", "GroupBoxExtras", {16, 24, 129, 23}, "&Warn before the end:", false, false);
         row("MaskEditWarnTime", "GroupBoxExtras", {152, 24, 80, 23}, "00:00:00.00", false, false);
         row("CheckBoxOvertime", "GroupBoxExtras", {272, 24, 209, 25}, "Count on past &zero", false, false);
@@ -196,11 +196,15 @@ private Q_SLOTS:
         row("LabelPresets", "GroupBoxExtras", {16, 112, 129, 23}, "Countdown pr&esets:", true, false);
         row("BitBtnAddPreset", "GroupBoxExtras", {368, 112, 137, 25}, "A&dd Start Time", true, false);
         row("BitBtnRemovePreset", "GroupBoxExtras", {368, 144, 137, 25}, "Re&move", false, false);
+        row("LabelEndCommand", "GroupBoxExtras", {16, 184, 129, 23}, "R&un at the end:", true, false);
+        row("EditEndCommand", "GroupBoxExtras", {152, 184, 273, 23}, "", true, false);
+        // Nothing to test while the field is empty.
+        row("BitBtnTestEndCommand", "GroupBoxExtras", {432, 184, 73, 25}, "&Test", false, false);
         // The described bottom row, moved down below the extras as one.
-        row("CheckBoxSaveWhenExit", "TForm2", {8, 432, 209, 25}, "Save settings when exit program", true, true);
-        row("BitBtnSave", "TForm2", {224, 432, 81, 25}, "&Save", true, false);
-        row("BitBtnOK", "TForm2", {352, 432, 83, 25}, "&OK", true, false);
-        row("BitBtnCancel", "TForm2", {440, 432, 83, 25}, "&Cancel", true, false);
+        row("CheckBoxSaveWhenExit", "TForm2", {8, 464, 209, 25}, "Save settings when exit program", true, true);
+        row("BitBtnSave", "TForm2", {224, 464, 81, 25}, "&Save", true, false);
+        row("BitBtnOK", "TForm2", {352, 464, 83, 25}, "&OK", true, false);
+        row("BitBtnCancel", "TForm2", {440, 464, 83, 25}, "&Cancel", true, false);
     }
     void controls()
     {
@@ -264,13 +268,14 @@ private Q_SLOTS:
             << names({"RadioBtnReverse", "MaskEditReverseFrom", "CheckBoxAutoReset", "CheckBoxEnableAlarm",
                       "MaskEditAlarmTime", "EditWaveFile", "BitBtnOpenFile", "CheckBoxStopWhenAlarm",
                       "CheckBoxAlarmAtZero", "BitBtnPlay", "MaskEditWarnTime", "CheckBoxOvertime",
-                      "CheckBoxRepeatSound", "CheckBoxShowProgress", "CheckBoxNotify", "ListPresets",
-                      "BitBtnAddPreset"}) // Remove is greyed: tabbing into the list selected nothing
+                      "CheckBoxRepeatSound", "CheckBoxShowProgress", "CheckBoxNotify", "ListPresets", "BitBtnAddPreset",
+                      "EditEndCommand"}) // Remove is greyed: tabbing into the list
+                                         // selected nothing; Test, while the field is empty
                    + bottom + names({"RadioBtnReverse"});
         QTest::newRow("forward count without alarm: the countdown's and the alarm's fields skipped")
             << false << false
             << names({"RadioBtnForward", "CheckBoxEnableAlarm", "CheckBoxRepeatSound", "CheckBoxNotify", "ListPresets",
-                      "BitBtnAddPreset"})
+                      "BitBtnAddPreset", "EditEndCommand"})
                    + bottom + names({"RadioBtnForward"});
     }
     void tabOrder()
