@@ -4,6 +4,7 @@
 #include "CountFile.h"
 #include "LapJournal.h"
 #include "LapRecorder.h"
+#include "SequenceRunner.h"
 #include "StateStore.h"
 #include "Unit1.h"
 
@@ -38,6 +39,13 @@ std::int64_t readAdded(const TIniFile &file)
     return added >= -kMaxLapTotal && added <= kMaxLapTotal ? added : 0;
 }
 
+ClockReading later(ClockReading at, std::int64_t ticks)
+{
+    at.wallNs += ticks * kTickNs;
+    at.bootNs += ticks * kTickNs;
+    return at;
+}
+
 } // namespace
 
 CountKeeper::CountKeeper(TForm1 &form, StateStore &store) : m_form(form), m_store(store)
@@ -47,6 +55,8 @@ CountKeeper::CountKeeper(TForm1 &form, StateStore &store) : m_form(form), m_stor
     connect(&form, &TForm1::AlarmRaised, this, &CountKeeper::reanchor, Qt::QueuedConnection);
     // A minute added moves the count off its schedule's line: anchored anew.
     connect(&form, &TForm1::CountAdjusted, this, &CountKeeper::reanchor);
+    // So does a sequence's next phase, whose place is kept with the count.
+    connect(&form, &TForm1::SequencePhaseEnded, this, &CountKeeper::reanchor, Qt::QueuedConnection);
     connect(&form, &TForm1::Closed, this, &CountKeeper::onClosed);
 }
 
@@ -82,9 +92,35 @@ void CountKeeper::Resume()
     // would come back after the user stopped it: the program starts as ever instead.
     if (!m_store.IsWritable())
         return;
-    const std::optional<RunningCount> anchor = ReadCountAnchor(file);
-    const ResumedCount resumed = anchor ? ResumeCount(*anchor, ReadClocks(), m_form.Rules()) : ResumedCount{};
+    std::optional<RunningCount> anchor = ReadCountAnchor(file);
+    const ReadSequence sequence = anchor ? ReadSequenceAnchor(file, *anchor) : ReadSequence{};
+    if (anchor && sequence.anchor) {
+        // The sequence's phases that ended meanwhile are applied at once (one sound); from
+        // the start of its last phase on, it is a countdown resumed as one.
+        const std::int64_t elapsed = ElapsedNs(anchor->at, ReadClocks());
+        SequenceRunner &runner = m_form.Runner();
+        runner.Restore(sequence.anchor->sequence, sequence.anchor->place, TotalHundredths(anchor->value), false);
+        const std::int64_t ticks = elapsed / kTickNs;
+        const std::optional<std::int64_t> leftOver = elapsed < 0 ? std::nullopt : runner.Resume(ticks);
+        if (elapsed < 0) {
+            anchor.reset();
+        } else if (leftOver) {
+            if (const std::int64_t lastStart = ticks - *leftOver; lastStart > 0)
+                *anchor =
+                    RunningCount{false, m_form.RevFromTime, m_form.RevFromTime, later(anchor->at, lastStart), false};
+        } else if (runner.Waiting()) {
+            // Stopped at a phase that waits for a click: nothing runs on.
+            m_store.Remove(kFile);
+            removeLaps();
+            return;
+        } else {
+            *anchor = RunningCount{false, m_form.CurTime, m_form.RevFromTime, later(anchor->at, ticks), false};
+        }
+    }
+    const ResumedCount resumed =
+        anchor && sequence.valid ? ResumeCount(*anchor, ReadClocks(), m_form.Rules()) : ResumedCount{};
     if (!resumed.valid) {
+        m_form.EndSequence();
         m_store.SetAside(kFile);
         removeLaps();
         return;
@@ -106,6 +142,8 @@ void CountKeeper::Resume()
     }
     if (resumed.count.alarm)
         m_form.SoundAlarm(resumed.count.reachedZero);
+    if (reset && m_form.Runner().Active())
+        m_form.ResetTimer(); // a sequence goes back to its first phase
     if (!resumed.count.running) {
         m_store.Remove(kFile); // it ended while the program was not running
         removeLaps();
@@ -154,6 +192,7 @@ void CountKeeper::reanchor()
         return;
     const auto ticks = static_cast<std::int64_t>(m_form.AppliedTicks() - m_ticksAtAnchor);
     m_anchor.value = m_form.CurTime;
+    m_anchor.startTime = m_form.RevFromTime; // a sequence's phase has its own
     m_anchor.over = m_form.IsOver();
     m_anchor.at.wallNs += ticks * kTickNs;
     m_anchor.at.bootNs += ticks * kTickNs;
@@ -173,6 +212,10 @@ void CountKeeper::write()
 {
     TIniFile file = m_store.Read(kFile);
     WriteCountAnchor(file, m_anchor);
+    const SequenceRunner &runner = m_form.Runner();
+    const std::optional<SequenceAnchor> sequence =
+        runner.Active() ? std::optional(SequenceAnchor{*runner.Current(), runner.Place()}) : std::nullopt;
+    WriteSequenceAnchor(file, sequence ? &*sequence : nullptr);
     file.WriteString(kSection, "Added", std::to_string(m_laps ? m_laps->Added() : 0));
     if (!file.ReadString(kSection, "Laps", std::string()).empty())
         file.WriteString(kSection, "Laps", std::string()); // an older program's, now in the journal
