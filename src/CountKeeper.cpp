@@ -9,6 +9,7 @@
 #include "Unit1.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <charconv>
 #include <ctime>
@@ -57,6 +58,11 @@ CountKeeper::CountKeeper(TForm1 &form, StateStore &store) : m_form(form), m_stor
     connect(&form, &TForm1::CountAdjusted, this, &CountKeeper::reanchor);
     // So does a sequence's next phase, whose place is kept with the count.
     connect(&form, &TForm1::SequencePhaseEnded, this, &CountKeeper::reanchor, Qt::QueuedConnection);
+    // A stopped sequence's place changes too (Skip, Reset, a phase that waits).
+    connect(&form.Runner(), &SequenceRunner::Changed, this, [this] {
+        if (!m_resuming && !m_form.IsRunning())
+            onStopped();
+    });
     connect(&form, &TForm1::Closed, this, &CountKeeper::onClosed);
 }
 
@@ -94,6 +100,14 @@ void CountKeeper::Resume()
         return;
     std::optional<RunningCount> anchor = ReadCountAnchor(file);
     const ReadSequence sequence = anchor ? ReadSequenceAnchor(file, *anchor) : ReadSequence{};
+    m_resuming = true;
+    const auto resumeEnds = qScopeGuard([this] { m_resuming = false; });
+    if (anchor && sequence.anchor && sequence.anchor->waiting) {
+        // A phase that waits for a click waits on: nothing ran meanwhile.
+        m_form.Runner().Restore(sequence.anchor->sequence, sequence.anchor->place, TotalHundredths(anchor->value),
+                                true);
+        return;
+    }
     if (anchor && sequence.anchor) {
         // The sequence's phases that ended meanwhile are applied at once (one sound); from
         // the start of its last phase on, it is a countdown resumed as one.
@@ -109,9 +123,8 @@ void CountKeeper::Resume()
                 *anchor =
                     RunningCount{false, m_form.RevFromTime, m_form.RevFromTime, later(anchor->at, lastStart), false};
         } else if (runner.Waiting()) {
-            // Stopped at a phase that waits for a click: nothing runs on.
-            m_store.Remove(kFile);
-            removeLaps();
+            // Stopped at a phase that waits for a click: kept as such.
+            onStopped();
             return;
         } else {
             *anchor = RunningCount{false, m_form.CurTime, m_form.RevFromTime, later(anchor->at, ticks), false};
@@ -167,8 +180,7 @@ void CountKeeper::Resume()
 void CountKeeper::onRunningChanged(bool running)
 {
     if (!running) {
-        m_store.Remove(kFile);
-        removeLaps();
+        onStopped();
         return;
     }
     // Read at once: the timer's schedule started just now. A resumed count keeps the
@@ -181,6 +193,18 @@ void CountKeeper::onRunningChanged(bool running)
     // count's file without its journal would lose the laps.
     if (m_journal)
         m_journal->Rewrite(m_laps->Laps());
+    write();
+}
+
+void CountKeeper::onStopped()
+{
+    const SequenceRunner &runner = m_form.Runner();
+    if (!runner.Active() || !runner.Waiting()) {
+        m_store.Remove(kFile);
+        removeLaps();
+        return;
+    }
+    m_anchor = RunningCount{false, m_form.CurTime, m_form.RevFromTime, ReadClocks(), false};
     write();
 }
 
@@ -214,7 +238,8 @@ void CountKeeper::write()
     WriteCountAnchor(file, m_anchor);
     const SequenceRunner &runner = m_form.Runner();
     const std::optional<SequenceAnchor> sequence =
-        runner.Active() ? std::optional(SequenceAnchor{*runner.Current(), runner.Place()}) : std::nullopt;
+        runner.Active() ? std::optional(SequenceAnchor{*runner.Current(), runner.Place(), runner.Waiting()})
+                        : std::nullopt;
     WriteSequenceAnchor(file, sequence ? &*sequence : nullptr);
     file.WriteString(kSection, "Added", std::to_string(m_laps ? m_laps->Added() : 0));
     if (!file.ReadString(kSection, "Laps", std::string()).empty())

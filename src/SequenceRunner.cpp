@@ -114,11 +114,12 @@ std::int64_t SequenceRunner::Advance(std::int64_t ticks)
             return 0;
     }
     m_place = progress->place;
+    // Shown before a wait stops the count, so that what is kept of it is the waiting phase.
+    showPhase(progress->left);
     if (progress->state == SequenceState::Waiting) {
         m_waiting = true;
         m_form.ControlTimer(); // stops: the ticks after the end are not counted
     }
-    showPhase(progress->left);
     ended(progress->lastEnded, !lastEndsToo);
     return progress->ticksUsed;
 }
@@ -174,9 +175,9 @@ bool SequenceRunner::Skip()
     const bool waits = PhaseAt(*m_sequence, endedAt)->waits;
     m_place = *next;
     m_waiting = waits;
+    showPhase(PhaseAt(*m_sequence, m_place)->duration);
     if (waits && running)
         m_form.ControlTimer();
-    showPhase(PhaseAt(*m_sequence, m_place)->duration);
     ended(endedAt, false); // the user's own doing: no sound, no notice
     return true;
 }

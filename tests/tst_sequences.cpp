@@ -309,20 +309,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<qint64>("agoMs");
+        QTest::addColumn<QByteArray>("waiting"); // the file's Waiting key: left waiting at the second phase
         QTest::addColumn<QString>("caption");
         QTest::addColumn<qint64>("left");
         QTest::addColumn<bool>("running");
         QTest::addColumn<int>("sounds");
+        const QByteArray drill = canonical("Work 2s, Rest 3s x2");
         QTest::newRow("within the phase")
-            << canonical("Work 2s, Rest 3s x2") << qint64(500) << "Work 1/2" << qint64(150) << true << 0;
+            << drill << qint64(500) << QByteArray("0") << "Work 1/2" << qint64(150) << true << 0;
         QTest::newRow("into the next phase")
-            << canonical("Work 2s, Rest 3s x2") << qint64(2500) << "Rest 1/2" << qint64(250) << true << 1;
+            << drill << qint64(2500) << QByteArray("0") << "Rest 1/2" << qint64(250) << true << 1;
         QTest::newRow("across a round, into the last phase")
-            << canonical("Work 2s, Rest 3s x2") << qint64(7500) << "Rest 2/2" << qint64(250) << true << 1;
+            << drill << qint64(7500) << QByteArray("0") << "Rest 2/2" << qint64(250) << true << 1;
         QTest::newRow("past the end: rung once, back to the start")
-            << canonical("Work 2s, Rest 3s x2") << qint64(20000) << "Work 1/2" << qint64(200) << false << 1;
-        QTest::newRow("at a phase that waits")
-            << canonical("Work 2s wait, Rest 3s") << qint64(5000) << "Rest" << qint64(300) << false << 1;
+            << drill << qint64(20000) << QByteArray("0") << "Work 1/2" << qint64(200) << false << 1;
+        QTest::newRow("at a phase that waits") << canonical("Work 2s wait, Rest 3s") << qint64(5000) << QByteArray("0")
+                                               << "Rest" << qint64(300) << false << 1;
+        QTest::newRow("left waiting: waits on, silent") << canonical("Work 2s wait, Rest 3s") << qint64(5000)
+                                                        << QByteArray("1") << "Rest" << qint64(200) << false << 0;
     }
     void resumesWhereTheTimeSays()
     {
@@ -332,6 +336,7 @@ private Q_SLOTS:
         QFETCH(qint64, left);
         QFETCH(bool, running);
         QFETCH(int, sounds);
+        QFETCH(QByteArray, waiting);
         const ClockReading now = CountKeeper::ReadClocks();
         const qint64 ago = agoMs * 1'000'000;
         QVERIFY2(now.bootNs > ago, "the machine started less than 20 s ago");
@@ -340,8 +345,8 @@ private Q_SLOTS:
                   "[Count]\nFormat=2\nDirection=down\nValue=0,0,2,0\nStartTime=0,0,2,0\nWallClock="
                       + QByteArray::number(qint64(now.wallNs - ago))
                       + "\nBootClock=" + QByteArray::number(qint64(now.bootNs - ago))
-                      + "\nBootId=" + QByteArray::fromStdString(now.bootId) + "\nSequence=" + text
-                      + "\nRound=0\nPhase=0\nLastPhase=0\n");
+                      + "\nBootId=" + QByteArray::fromStdString(now.bootId) + "\nSequence=" + text + "\nRound=0\nPhase="
+                      + (waiting == "1" ? "1" : "0") + "\nLastPhase=0\nWaiting=" + waiting + '\n');
         makeForms();
         QSignalSpy raised(m_form1.get(), &TForm1::AlarmRaised);
         CountKeeper keeper(*m_form1, *m_store);
@@ -353,9 +358,11 @@ private Q_SLOTS:
             QVERIFY2(this->left() <= left && this->left() > left - 20, qPrintable(QString::number(this->left())));
         else
             QCOMPARE(this->left(), left);
-        // Running, the file holds the place it is at; stopped, there is none.
+        // Running or waiting, the file holds the place it is at; stopped, there is none.
         const QByteArray count = readFile(m_env->stateDir() + QStringLiteral("/count.ini"));
-        QCOMPARE(count.contains("Sequence=" + text), running);
+        QCOMPARE(count.contains("Sequence=" + text), running || m_form1->Runner().Waiting());
+        if (m_form1->Runner().Waiting())
+            QVERIFY2(count.contains("Phase=1\nLastPhase=0\nWaiting=1\n"), count.constData());
     }
 
     // A count file whose sequence keys the program never writes is set aside: the start is
@@ -363,10 +370,12 @@ private Q_SLOTS:
     void unusableSequenceInTheCountFile_data()
     {
         QTest::addColumn<QByteArray>("keys");
-        QTest::newRow("not canonical") << QByteArray("Sequence=work 2s,rest 3s x2\nRound=0\nPhase=0\nLastPhase=0\n");
-        QTest::newRow("a round it has not")
-            << QByteArray("Sequence=" + canonical("Work 2s, Rest 3s x2") + "\nRound=2\nPhase=0\nLastPhase=0\n");
-        QTest::newRow("no place") << QByteArray("Sequence=" + canonical("Work 2s, Rest 3s x2") + "\n");
+        const QByteArray drill = "Sequence=" + canonical("Work 2s, Rest 3s x2");
+        QTest::newRow("not canonical") << QByteArray(
+            "Sequence=work 2s,rest 3s x2\nRound=0\nPhase=0\nLastPhase=0\nWaiting=0\n");
+        QTest::newRow("a round it has not") << drill + "\nRound=2\nPhase=0\nLastPhase=0\nWaiting=0\n";
+        QTest::newRow("no word on waiting") << drill + "\nRound=0\nPhase=0\nLastPhase=0\n";
+        QTest::newRow("no place") << drill + "\n";
         QTest::newRow("format 2 without a sequence") << QByteArray();
     }
     void unusableSequenceInTheCountFile()
@@ -397,6 +406,14 @@ private Q_SLOTS:
         ticks(250);
         QTRY_VERIFY(readFile(file).contains("Round=0\nPhase=1\n"));
         QVERIFY(readFile(file).contains("Value=0,0,2,50\n"));
+
+        // Kept while a phase waits; a reset (or a plain countdown) leaves nothing to continue.
+        start("Work 1s wait, Rest 2s");
+        ticks(100);
+        QVERIFY(m_form1->Runner().Waiting());
+        QVERIFY(readFile(file).contains("Phase=1\nLastPhase=0\nWaiting=1\n"));
+        m_form1->ResetCommand();
+        QVERIFY(!QFile::exists(file));
     }
 };
 

@@ -101,6 +101,7 @@ void WriteSequenceAnchor(TIniFile &file, const SequenceAnchor *anchor)
     file.WriteString(kCountSection, "Round", std::to_string(anchor->place.round));
     file.WriteString(kCountSection, "Phase", std::to_string(anchor->place.phase));
     file.WriteString(kCountSection, "LastPhase", anchor->place.last ? "1" : "0");
+    file.WriteString(kCountSection, "Waiting", anchor->waiting ? "1" : "0");
 }
 
 ReadSequence ReadSequenceAnchor(const TIniFile &file, const RunningCount &count)
@@ -115,16 +116,19 @@ ReadSequence ReadSequenceAnchor(const TIniFile &file, const RunningCount &count)
     const std::optional<std::int64_t> round = readInt64(file, "Round");
     const std::optional<std::int64_t> phase = readInt64(file, "Phase");
     const std::string last = file.ReadString(kCountSection, "LastPhase", std::string());
+    const std::string waiting = file.ReadString(kCountSection, "Waiting", std::string());
     if (!read.value || FormatSequence(*read.value) != text || !round || !phase || *round < 0 || *phase < 0
-        || *phase > std::int64_t(kMaxSequencePhases) || (last != "0" && last != "1") || count.forward)
+        || *phase > std::int64_t(kMaxSequencePhases) || (last != "0" && last != "1")
+        || (waiting != "0" && waiting != "1") || count.forward)
         return {};
     const SequencePlace place{*round, std::int32_t(*phase), last == "1"};
     if (!PhaseAt(*read.value, place))
         return {};
     const bool final = !NextPlace(*read.value, place).has_value();
-    // Before the last phase a phase is never past zero, and its end is its own tick.
-    if (!final
+    // Before the last phase a phase is never past zero, and its end is its own tick; a
+    // waiting phase has not begun.
+    if ((!final || waiting == "1")
         && (count.over || TotalHundredths(count.value) <= 0 || TotalHundredths(count.value) > kMaxSequenceLength))
         return {};
-    return ReadSequence{true, SequenceAnchor{*read.value, place}};
+    return ReadSequence{true, SequenceAnchor{*read.value, place, waiting == "1"}};
 }

@@ -23,6 +23,7 @@ std::optional<RunningCount> ReadCountAnchor(const TIniFile &file);
 struct SequenceAnchor {
     Sequence sequence;
     SequencePlace place;
+    bool waiting = false; // stopped at a phase that waits for a click: nothing runs on
 };
 // Writes the sequence's keys (and the format that has them) after WriteCountAnchor; with
 // none, empties them, so that a count that is no longer a phase is not read as one.
@@ -33,7 +34,8 @@ struct ReadSequence {
 };
 // The sequence a valid count anchor (`count`, from ReadCountAnchor) belongs to. Refused: a
 // text that is not a sequence's canonical text, a place the sequence has not, a count up,
-// or one past zero before the sequence's last phase, or a phase's value of zero before it.
+// or one past zero before the sequence's last phase, or a phase's value of zero before it
+// or while it waits.
 ReadSequence ReadSequenceAnchor(const TIniFile &file, const RunningCount &count);
 
 // The section the anchor (and the laps kept with it) are in.
