@@ -5,6 +5,7 @@
 #include "SequenceBook.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 const char *const kExtras = "Extras";
@@ -25,6 +26,8 @@ QStringList SequenceStore::Load(const TIniFile &ini)
     }
     m_sequences.clear();
     m_unusable.clear();
+    // Said once while it stays unusable: a load of the same file (the dialog's Cancel) is quiet.
+    const std::vector<std::string> reported = std::exchange(m_reported, {});
     QStringList problems;
     std::size_t at = 0;
     for (StoredSequence &entry : ReadStoredSequences(values)) {
@@ -37,9 +40,9 @@ QStringList SequenceStore::Load(const TIniFile &ini)
             continue;
         }
         m_unusable.push_back(entry.text);
-        if (std::find(m_reported.begin(), m_reported.end(), entry.text) != m_reported.end())
-            continue;
         m_reported.push_back(entry.text);
+        if (std::find(reported.begin(), reported.end(), entry.text) != reported.end())
+            continue;
         problems << QStringLiteral("The stored sequence %1 (\"%2\") cannot be used: %3. It is kept in the settings "
                                    "file as it is.")
                         .arg(QString::fromStdString(key), QString::fromStdString(entry.text),

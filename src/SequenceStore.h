@@ -17,7 +17,7 @@ class TIniFile;
 class SequenceStore {
 public:
     // Reads the stored sequences; returns what to tell the user about the values that
-    // cannot be used, each said once for as long as this store lives.
+    // cannot be used, each said once for as long as the loads find it unusable.
     QStringList Load(const TIniFile &ini);
     // Writes them; nothing while there are none and the file has none.
     void Save(TIniFile &ini) const;
@@ -31,5 +31,5 @@ public:
 private:
     std::vector<Sequence> m_sequences;
     std::vector<std::string> m_unusable; // stored values kept as they were
-    std::vector<std::string> m_reported; // unusable values already said
+    std::vector<std::string> m_reported; // unusable values said at the last load
 };
