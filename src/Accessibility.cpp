@@ -96,7 +96,10 @@ QString DisplayName(const TForm1 &form)
                           : form.IsOver()    ? QStringLiteral("over")
                           : form.IsWarning() ? QStringLiteral("warning")
                                              : QStringLiteral("counting");
-    return QStringLiteral("Time %1, %2").arg(form.ui->StaticText1->text(), state);
+    // A sequence's phase is heard with it: "Time 00:05:00, counting, Rest 2/4".
+    const QString phase = form.PhaseCaption();
+    const QString name = QStringLiteral("Time %1, %2").arg(form.ui->StaticText1->text(), state);
+    return phase.isEmpty() ? name : name + QStringLiteral(", ") + phase;
 }
 
 void AnnounceDisplay(QWidget *display)

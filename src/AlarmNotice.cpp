@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "NoticeText.h"
 #include "Notifier.h"
+#include "SequenceRunner.h"
 #include "Unit1.h"
 
 AlarmNotice::AlarmNotice(TForm1 &form, Notifier &notifier) : m_form(form), m_notifier(notifier)
@@ -14,6 +15,25 @@ AlarmNotice::AlarmNotice(TForm1 &form, Notifier &notifier) : m_form(form), m_not
             [this] { TApplication::Guard([this] { m_form.StopCommand(); }); });
     connect(&notifier, &Notifier::AddMinuteRequested, &form,
             [this] { TApplication::Guard([this] { m_form.AddMinuteCommand(); }); });
+    // A sequence's phase ends.
+    connect(&form.Runner(), &SequenceRunner::PhaseNotice, this,
+            [this](const QString &summary, const QString &body, bool waits) {
+                if (m_form.SettingsLoaded() && m_form.Options().IsOn(TimerOptions::Flag::Notify))
+                    m_notifier.ShowPhaseEnd(summary, body, waits);
+            });
+    connect(&notifier, &Notifier::SkipRequested, &form, [this] {
+        TApplication::Guard([this] {
+            m_form.SilenceAlarm();
+            m_form.Runner().Skip();
+        });
+    });
+    // Only a phase that still waits: a later click on an old notice must not stop the count.
+    connect(&notifier, &Notifier::StartRequested, &form, [this] {
+        TApplication::Guard([this] {
+            if (m_form.Runner().Waiting() && !m_form.IsRunning())
+                m_form.StartStopCommand();
+        });
+    });
 }
 
 void AlarmNotice::onAlarmFired(bool timeIsUp)

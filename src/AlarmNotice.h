@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The alarm's desktop notification, when the option is on: shown when a rule's alarm
-// sounds, withdrawn when the user ends the alarm another way; its Stop and Add a Minute
-// act on the count.
+// sounds or a sequence's phase ends, withdrawn when the user ends the alarm another way;
+// its Stop, Add a Minute, Skip and Start act on the count.
 #pragma once
 
 #include <QObject>

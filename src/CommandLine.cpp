@@ -14,7 +14,7 @@ namespace {
 
 const QSet<QString> kPlainCommands = {QStringLiteral("start"), QStringLiteral("stop"), QStringLiteral("toggle"),
                                       QStringLiteral("reset"), QStringLiteral("lap"),  QStringLiteral("status"),
-                                      QStringLiteral("show"),  QStringLiteral("quit")};
+                                      QStringLiteral("show"),  QStringLiteral("quit"), QStringLiteral("next")};
 const QSet<QString> kCommandsWithDuration = {QStringLiteral("countdown"), QStringLiteral("add")};
 
 // The toolkit's own options (QGuiApplication, QApplication and the X11 platform), which
@@ -133,6 +133,12 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         if (!duration.ok)
             return failure(QString::fromStdString(duration.error));
         line.argument = words.at(1);
+    } else if (command == QLatin1String("sequence")) {
+        // Read by the timer, which knows the stored names; words are joined as typed.
+        const QString text = words.mid(1).join(u' ').trimmed();
+        if (text.isEmpty())
+            return failure(QStringLiteral("'sequence' needs a stored name or a sequence (\"Work 25m, Rest 5m x4\")"));
+        line.argument = text;
     } else {
         return failure(QStringLiteral("unknown command '%1'").arg(command));
     }
@@ -151,10 +157,14 @@ QString UsageText()
                "  start | stop | toggle | reset | lap   as the menu commands do\n"
                "  countdown DURATION                    count down from DURATION: set, reset to it, stopped\n"
                "  add DURATION                          add DURATION to a countdown, running or stopped\n"
+               "  sequence NAME|SEQUENCE                start a stored sequence, or one written out:\n"
+               "                                        \"Work 25m, Rest 5m wait x4, Long rest 15m\"\n"
+               "  next                                  end the running sequence's phase now (Skip)\n"
                "  status                                print the shown time, a tab, and \"running\" or \"stopped\"\n"
+               "                                        (and a tab and the phase while a sequence runs)\n"
                "  show                                  restore, raise and activate the window\n"
                "  quit                                  close as Exit does\n"
-               "start, toggle and countdown start the timer first when none runs.\n"
+               "start, toggle, countdown and sequence start the timer first when none runs.\n"
                "\n"
                "Options:\n"
                "  --name NAME    a separate timer with its own settings (%1)\n"

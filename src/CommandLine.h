@@ -19,7 +19,7 @@ struct CommandLine {
     Action action = Action::Run;
     QString name; // empty: the unnamed timer
     QString command; // "start", "stop", ... (Action::Command)
-    QString argument; // countdown's DURATION
+    QString argument; // the DURATION of countdown and add, the text of sequence
     QString error;
 };
 

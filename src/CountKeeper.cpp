@@ -4,10 +4,12 @@
 #include "CountFile.h"
 #include "LapJournal.h"
 #include "LapRecorder.h"
+#include "SequenceRunner.h"
 #include "StateStore.h"
 #include "Unit1.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <charconv>
 #include <ctime>
@@ -38,6 +40,13 @@ std::int64_t readAdded(const TIniFile &file)
     return added >= -kMaxLapTotal && added <= kMaxLapTotal ? added : 0;
 }
 
+ClockReading later(ClockReading at, std::int64_t ticks)
+{
+    at.wallNs += ticks * kTickNs;
+    at.bootNs += ticks * kTickNs;
+    return at;
+}
+
 } // namespace
 
 CountKeeper::CountKeeper(TForm1 &form, StateStore &store) : m_form(form), m_store(store)
@@ -47,6 +56,13 @@ CountKeeper::CountKeeper(TForm1 &form, StateStore &store) : m_form(form), m_stor
     connect(&form, &TForm1::AlarmRaised, this, &CountKeeper::reanchor, Qt::QueuedConnection);
     // A minute added moves the count off its schedule's line: anchored anew.
     connect(&form, &TForm1::CountAdjusted, this, &CountKeeper::reanchor);
+    // So does a sequence's next phase, whose place is kept with the count.
+    connect(&form, &TForm1::SequencePhaseEnded, this, &CountKeeper::reanchor, Qt::QueuedConnection);
+    // A stopped sequence's place changes too (Skip, Reset, a phase that waits).
+    connect(&form.Runner(), &SequenceRunner::Changed, this, [this] {
+        if (!m_resuming && !m_form.IsRunning())
+            onStopped();
+    });
     connect(&form, &TForm1::Closed, this, &CountKeeper::onClosed);
 }
 
@@ -82,9 +98,42 @@ void CountKeeper::Resume()
     // would come back after the user stopped it: the program starts as ever instead.
     if (!m_store.IsWritable())
         return;
-    const std::optional<RunningCount> anchor = ReadCountAnchor(file);
-    const ResumedCount resumed = anchor ? ResumeCount(*anchor, ReadClocks(), m_form.Rules()) : ResumedCount{};
+    std::optional<RunningCount> anchor = ReadCountAnchor(file);
+    const ReadSequence sequence = anchor ? ReadSequenceAnchor(file, *anchor) : ReadSequence{};
+    m_resuming = true;
+    const auto resumeEnds = qScopeGuard([this] { m_resuming = false; });
+    if (anchor && sequence.anchor && sequence.anchor->waiting) {
+        // A phase that waits for a click waits on: nothing ran meanwhile.
+        m_form.Runner().Restore(sequence.anchor->sequence, sequence.anchor->place, TotalHundredths(anchor->value),
+                                true);
+        return;
+    }
+    if (anchor && sequence.anchor) {
+        // The sequence's phases that ended meanwhile are applied at once (one sound); from
+        // the start of its last phase on, it is a countdown resumed as one.
+        const std::int64_t elapsed = ElapsedNs(anchor->at, ReadClocks());
+        SequenceRunner &runner = m_form.Runner();
+        runner.Restore(sequence.anchor->sequence, sequence.anchor->place, TotalHundredths(anchor->value), false);
+        const std::int64_t ticks = elapsed / kTickNs;
+        const std::optional<std::int64_t> leftOver = elapsed < 0 ? std::nullopt : runner.Resume(ticks);
+        if (elapsed < 0) {
+            anchor.reset();
+        } else if (leftOver) {
+            if (const std::int64_t lastStart = ticks - *leftOver; lastStart > 0)
+                *anchor =
+                    RunningCount{false, m_form.RevFromTime, m_form.RevFromTime, later(anchor->at, lastStart), false};
+        } else if (runner.Waiting()) {
+            // Stopped at a phase that waits for a click: kept as such.
+            onStopped();
+            return;
+        } else {
+            *anchor = RunningCount{false, m_form.CurTime, m_form.RevFromTime, later(anchor->at, ticks), false};
+        }
+    }
+    const ResumedCount resumed =
+        anchor && sequence.valid ? ResumeCount(*anchor, ReadClocks(), m_form.Rules()) : ResumedCount{};
     if (!resumed.valid) {
+        m_form.EndSequence();
         m_store.SetAside(kFile);
         removeLaps();
         return;
@@ -106,6 +155,8 @@ void CountKeeper::Resume()
     }
     if (resumed.count.alarm)
         m_form.SoundAlarm(resumed.count.reachedZero);
+    if (reset && m_form.Runner().Active())
+        m_form.ResetTimer(); // a sequence goes back to its first phase
     if (!resumed.count.running) {
         m_store.Remove(kFile); // it ended while the program was not running
         removeLaps();
@@ -129,8 +180,7 @@ void CountKeeper::Resume()
 void CountKeeper::onRunningChanged(bool running)
 {
     if (!running) {
-        m_store.Remove(kFile);
-        removeLaps();
+        onStopped();
         return;
     }
     // Read at once: the timer's schedule started just now. A resumed count keeps the
@@ -146,6 +196,18 @@ void CountKeeper::onRunningChanged(bool running)
     write();
 }
 
+void CountKeeper::onStopped()
+{
+    const SequenceRunner &runner = m_form.Runner();
+    if (!runner.Active() || !runner.Waiting()) {
+        m_store.Remove(kFile);
+        removeLaps();
+        return;
+    }
+    m_anchor = RunningCount{false, m_form.CurTime, m_form.RevFromTime, ReadClocks(), false};
+    write();
+}
+
 void CountKeeper::reanchor()
 {
     // An alarm raised while the count goes on must not be raised again on a resume: the
@@ -154,6 +216,7 @@ void CountKeeper::reanchor()
         return;
     const auto ticks = static_cast<std::int64_t>(m_form.AppliedTicks() - m_ticksAtAnchor);
     m_anchor.value = m_form.CurTime;
+    m_anchor.startTime = m_form.RevFromTime; // a sequence's phase has its own
     m_anchor.over = m_form.IsOver();
     m_anchor.at.wallNs += ticks * kTickNs;
     m_anchor.at.bootNs += ticks * kTickNs;
@@ -173,6 +236,11 @@ void CountKeeper::write()
 {
     TIniFile file = m_store.Read(kFile);
     WriteCountAnchor(file, m_anchor);
+    const SequenceRunner &runner = m_form.Runner();
+    const std::optional<SequenceAnchor> sequence =
+        runner.Active() ? std::optional(SequenceAnchor{*runner.Current(), runner.Place(), runner.Waiting()})
+                        : std::nullopt;
+    WriteSequenceAnchor(file, sequence ? &*sequence : nullptr);
     file.WriteString(kSection, "Added", std::to_string(m_laps ? m_laps->Added() : 0));
     if (!file.ReadString(kSection, "Laps", std::string()).empty())
         file.WriteString(kSection, "Laps", std::string()); // an older program's, now in the journal

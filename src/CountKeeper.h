@@ -44,6 +44,8 @@ private:
     void write();
     void writeLaps();
     void removeLaps();
+    // A stopped count's file: kept while a sequence waits at a phase, else removed.
+    void onStopped();
 
     TForm1 &m_form;
     StateStore &m_store;
@@ -53,4 +55,5 @@ private:
     std::optional<RunningCount> m_resumedAnchor; // while a resumed count starts
     std::uint64_t m_ticksAtAnchor = 0;
     bool m_keepAtClose = false;
+    bool m_resuming = false;
 };

@@ -3,6 +3,8 @@
 
 #include "Application.h"
 #include "Presets.h"
+#include "SequenceRunner.h"
+#include "SequenceStore.h"
 #include "StateStore.h"
 #include "Unit1.h"
 #include "ui_Unit1.h"
@@ -21,6 +23,7 @@ CountdownMenu::CountdownMenu(TForm1 &form, StateStore &store) : m_form(form), m_
     const PresetList stored = ParsePresets(file.ReadString(kSection, "Times", std::string()));
     m_recent = stored.times;
     connect(&form, &TForm1::PresetsChanged, this, &CountdownMenu::rebuild);
+    connect(&form, &TForm1::SequencesChanged, this, &CountdownMenu::rebuild);
     connect(&form, &TForm1::RunningChanged, this, &CountdownMenu::onRunningChanged);
     rebuild();
 }
@@ -44,13 +47,18 @@ void CountdownMenu::rebuild()
             shown = AddRecent(shown, *it, presets);
         return shown;
     }();
-    const auto add = [this, menu](const std::string &time) {
-        auto *item = menu->addAction(QString::fromStdString(PresetCaption(time)));
+    const auto addItem = [this, menu](const QString &caption) {
+        auto *item = menu->addAction(caption);
         const int index = int(m_items.size());
         if (index < 9)
             item->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + index)));
         item->setShortcutContext(Qt::WindowShortcut);
         m_form.addAction(item);
+        m_items.append(item);
+        return item;
+    };
+    const auto add = [this, addItem](const std::string &time) {
+        QAction *item = addItem(QString::fromStdString(PresetCaption(time)));
         connect(item, &QAction::triggered, this, [this, time] {
             TApplication::Guard([this, &time] {
                 TCounterTime from;
@@ -58,7 +66,6 @@ void CountdownMenu::rebuild()
                 m_form.SetCountdown(from);
             });
         });
-        m_items.append(item);
     };
     for (const std::string &time : presets)
         add(time);
@@ -68,11 +75,31 @@ void CountdownMenu::rebuild()
         add(time);
     if (m_items.isEmpty())
         menu->addAction(QStringLiteral("No presets"))->setEnabled(false);
+    // The stored sequences, by name: choosing one starts it.
+    const std::vector<Sequence> &sequences = m_form.Sequences().Sequences();
+    if (!sequences.empty())
+        menu->addSeparator();
+    for (const Sequence &sequence : sequences) {
+        const QString name = QString::fromStdString(sequence.name);
+        QAction *item = addItem(name);
+        item->setToolTip(QString::fromStdString(FormatSequence(sequence)));
+        connect(item, &QAction::triggered, this, [this, name] {
+            TApplication::Guard([this, &name] {
+                QString why;
+                if (!m_form.StartSequence(name, &why))
+                    TApplication::ShowException(why);
+            });
+        });
+    }
     menu->addSeparator();
     // Where the presets are edited, as discoverable as the presets themselves.
     m_edit = menu->addAction(QStringLiteral("Edit Presets..."));
     m_edit->setEnabled(!m_form.IsRunning());
     connect(m_edit, &QAction::triggered, &m_form, [this] { m_form.ui->NTimerSetting->trigger(); });
+    QAction *sequencesItem = menu->addAction(QStringLiteral("Sequences..."));
+    sequencesItem->setObjectName(QStringLiteral("sequencesAction"));
+    connect(sequencesItem, &QAction::triggered, &m_form,
+            [this] { TApplication::Guard([this] { m_form.NSequencesClick(); }); });
 }
 
 void CountdownMenu::onRunningChanged(bool running)
@@ -82,7 +109,8 @@ void CountdownMenu::onRunningChanged(bool running)
     // A countdown starting from its start time makes that time recent; one continuing
     // after a pause does not.
     const TimerOptions &options = m_form.Options();
-    if (!running || !options.IsOn(TimerOptions::Flag::Reverse) || !IsTimeEqual(m_form.CurTime, m_form.RevFromTime))
+    if (!running || m_form.Runner().Active() || !options.IsOn(TimerOptions::Flag::Reverse)
+        || !IsTimeEqual(m_form.CurTime, m_form.RevFromTime))
         return;
     const std::string started = options.Text(TimerOptions::Field::RevTime).toStdString();
     const std::vector<std::string> recent = AddRecent(m_recent, started, options.Presets());

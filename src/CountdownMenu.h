@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The popup menu's "Countdown" submenu: the presets, then the recent start times that are
-// not presets (most recent first); Alt+1 to Alt+9 choose the first nine. Choosing one
-// selects the reverse count from that time, reset to it, stopped.
+// not presets (most recent first), then the stored sequences; Alt+1 to Alt+9 choose the
+// first nine. Choosing a time selects the reverse count from it, reset to it, stopped;
+// choosing a sequence starts it. "Sequences..." edits them.
 #pragma once
 
 #include <QList>
@@ -21,7 +22,7 @@ public:
 
     // The recent start times, most recent first.
     const std::vector<std::string> &Recent() const { return m_recent; }
-    // The submenu's time items, in order.
+    // The submenu's time and sequence items, in order.
     const QList<QAction *> &Items() const { return m_items; }
 
 private:

@@ -18,6 +18,8 @@ const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 const QString kAppId = QStringLiteral("io.github.tickaro.Tickaro");
 const QString kStopKey = QStringLiteral("stop");
 const QString kAddMinuteKey = QStringLiteral("add-minute");
+const QString kSkipKey = QStringLiteral("skip");
+const QString kStartKey = QStringLiteral("start");
 
 } // namespace
 
@@ -54,9 +56,24 @@ Notifier::~Notifier()
 
 void Notifier::Show(const QString &summary, const QString &body, bool critical, bool addMinute)
 {
+    QStringList actions{kStopKey, QStringLiteral("Stop")};
+    if (addMinute)
+        actions << kAddMinuteKey << QStringLiteral("Add a Minute");
+    show(Request{summary, body, critical, actions});
+}
+
+void Notifier::ShowPhaseEnd(const QString &summary, const QString &body, bool waits)
+{
+    QStringList actions{kSkipKey, QStringLiteral("Skip"), kAddMinuteKey, QStringLiteral("Add a Minute")};
+    if (waits)
+        actions << kStartKey << QStringLiteral("Start");
+    show(Request{summary, body, false, actions});
+}
+
+void Notifier::show(Request request)
+{
     if (!m_bus.isConnected())
         return;
-    Request request{summary, body, critical, addMinute};
     if (m_awaitingReply) {
         // Sent when the id it replaces is known, so that only one notification is ever up.
         m_nextShow = std::move(request);
@@ -78,16 +95,13 @@ void Notifier::Withdraw()
 
 void Notifier::notify(const Request &request)
 {
-    QStringList actions{kStopKey, QStringLiteral("Stop")};
-    if (request.addMinute)
-        actions << kAddMinuteKey << QStringLiteral("Add a Minute");
     const QVariantMap hints{
         {QStringLiteral("urgency"), QVariant::fromValue(uchar(request.critical ? 2 : 1))},
         {QStringLiteral("desktop-entry"), kAppId},
         {QStringLiteral("category"), QStringLiteral("x-tickaro.alarm")},
     };
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-    call << QStringLiteral("Tickaro") << m_id << kAppId << request.summary << request.body << actions << hints
+    call << QStringLiteral("Tickaro") << m_id << kAppId << request.summary << request.body << request.actions << hints
          << qint32(request.critical ? 0 : -1);
     // Asynchronous, so that a slow or hung server never stalls the window; a missing one
     // answers with an error, which is dropped.
@@ -140,6 +154,10 @@ void Notifier::onActionInvoked(uint id, const QString &key, const QDBusMessage &
         Q_EMIT StopRequested();
     else if (key == kAddMinuteKey)
         Q_EMIT AddMinuteRequested();
+    else if (key == kSkipKey)
+        Q_EMIT SkipRequested();
+    else if (key == kStartKey)
+        Q_EMIT StartRequested();
 }
 
 void Notifier::onNotificationClosed(uint id, uint, const QDBusMessage &message)

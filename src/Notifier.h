@@ -8,6 +8,7 @@
 #include <QDBusMessage>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -30,12 +31,18 @@ public:
     // the server's default expiry. Never waits for the server; without one (or without a
     // bus) nothing happens.
     void Show(const QString &summary, const QString &body, bool critical, bool addMinute);
+    // Shows a sequence's phase end ("Work done: Rest 5:00 next"), replacing the one shown
+    // before: urgency 1, the server's default expiry, actions "Skip", "Add a Minute" and,
+    // when the next phase waits, "Start".
+    void ShowPhaseEnd(const QString &summary, const QString &body, bool waits);
     // Withdraws the notification shown, if any (the user stopped the alarm another way).
     void Withdraw();
 
 Q_SIGNALS:
     void StopRequested(); // its "Stop" action was invoked
     void AddMinuteRequested(); // its "Add a Minute" action was invoked
+    void SkipRequested(); // a phase end's "Skip"
+    void StartRequested(); // a phase end's "Start"
 
 private Q_SLOTS:
     void onActionInvoked(uint id, const QString &key, const QDBusMessage &message);
@@ -46,8 +53,9 @@ private:
         QString summary;
         QString body;
         bool critical = false;
-        bool addMinute = false;
+        QStringList actions; // key, caption, key, caption...
     };
+    void show(Request request);
     void notify(const Request &request);
     void notifyReplied(QDBusPendingCallWatcher *watcher);
     void close();

@@ -233,8 +233,12 @@ int printStatus(QDBusConnection &bus, const QString &name)
         SayError(notATimer(bus, service));
         return 1;
     }
-    const QString line =
+    QString line =
         Printable(text.toString()) + u'\t' + (running.toBool() ? QLatin1String("running") : QLatin1String("stopped"));
+    // Where a sequence stands, while one runs ("Work 2/4").
+    const QVariant phase = properties.value(QStringLiteral("Phase"));
+    if (phase.metaType().id() == QMetaType::QString && !phase.toString().isEmpty())
+        line += u'\t' + Printable(phase.toString());
     return WriteOutput(line.toLocal8Bit() + '\n') ? 0 : 1;
 }
 
@@ -252,7 +256,7 @@ int RunCommand(const CommandLine &line)
     QString method = command.at(0).toUpper() + command.mid(1);
     if (!isRegistered(bus, service)) {
         const bool starts = command == QLatin1String("start") || command == QLatin1String("toggle")
-                            || command == QLatin1String("countdown");
+                            || command == QLatin1String("countdown") || command == QLatin1String("sequence");
         if (!starts) {
             SayError(notRunning(line.name));
             return 1;

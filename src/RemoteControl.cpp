@@ -3,6 +3,7 @@
 
 #include "Duration.h"
 #include "LapRecorder.h"
+#include "SequenceRunner.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -21,6 +22,7 @@ namespace {
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString kRunning = QStringLiteral("Running");
 const QString kText = QStringLiteral("Text");
+const QString kPhase = QStringLiteral("Phase");
 
 // Calls kept while the program starts; more are turned away, so that a flood of them
 // cannot grow without bound.
@@ -85,6 +87,7 @@ void RemoteControl::Attach(TForm1 &form)
     connect(&form, &TForm1::CountReset, this, &RemoteControl::scheduleAnnouncement);
     connect(&form, &TForm1::AlarmRaised, this, &RemoteControl::scheduleAnnouncement);
     connect(&form, &TForm1::CountAdjusted, this, &RemoteControl::scheduleAnnouncement);
+    connect(&form.Runner(), &SequenceRunner::Changed, this, &RemoteControl::scheduleAnnouncement);
 }
 
 void RemoteControl::Ready()
@@ -111,6 +114,7 @@ QString RemoteControl::introspect(const QString &) const
     return QStringLiteral(R"(  <interface name="io.github.tickaro.Timer">
     <property name="Running" type="b" access="read"/>
     <property name="Text" type="s" access="read"/>
+    <property name="Phase" type="s" access="read"/>
     <method name="Start"/>
     <method name="Stop"/>
     <method name="Toggle"/>
@@ -118,6 +122,8 @@ QString RemoteControl::introspect(const QString &) const
     <method name="Lap"/>
     <method name="Countdown"><arg name="duration" type="s" direction="in"/></method>
     <method name="Add"><arg name="duration" type="s" direction="in"/></method>
+    <method name="Sequence"><arg name="sequence" type="s" direction="in"/></method>
+    <method name="Next"/>
     <method name="Show"/>
     <method name="Quit"/>
   </interface>
@@ -207,17 +213,20 @@ RemoteControl::Answer RemoteControl::dispatch(const QDBusMessage &call)
         return {{}, busError("UnknownInterface"), QStringLiteral("no interface '%1' here").arg(call.interface())};
     const QString &member = call.member();
     const bool takesDuration = member == QLatin1String("Countdown") || member == QLatin1String("Add");
-    const QString signature = takesDuration ? QStringLiteral("s") : QString();
-    static const QStringList kMethods = {QStringLiteral("Start"), QStringLiteral("Stop"), QStringLiteral("Toggle"),
-                                         QStringLiteral("Reset"), QStringLiteral("Lap"),  QStringLiteral("Countdown"),
-                                         QStringLiteral("Add"),   QStringLiteral("Show"), QStringLiteral("Quit")};
+    const bool takesSequence = member == QLatin1String("Sequence");
+    const QString signature = takesDuration || takesSequence ? QStringLiteral("s") : QString();
+    static const QStringList kMethods = {
+        QStringLiteral("Start"), QStringLiteral("Stop"),      QStringLiteral("Toggle"), QStringLiteral("Reset"),
+        QStringLiteral("Lap"),   QStringLiteral("Countdown"), QStringLiteral("Add"),    QStringLiteral("Sequence"),
+        QStringLiteral("Next"),  QStringLiteral("Show"),      QStringLiteral("Quit")};
     if (!kMethods.contains(member))
         return {{}, busError("UnknownMethod"), QStringLiteral("no method '%1' here").arg(member)};
     if (call.signature() != signature)
         return {{},
                 busError("InvalidArgs"),
-                takesDuration ? QStringLiteral("%1 takes one string, the duration").arg(member)
-                              : QStringLiteral("%1 takes no arguments").arg(member)};
+                takesDuration   ? QStringLiteral("%1 takes one string, the duration").arg(member)
+                : takesSequence ? QStringLiteral("%1 takes one string, a stored name or a sequence").arg(member)
+                                : QStringLiteral("%1 takes no arguments").arg(member)};
     return command(member, call.arguments());
 }
 
@@ -250,7 +259,7 @@ RemoteControl::Answer RemoteControl::properties(const QDBusMessage &call)
 
 QVariantMap RemoteControl::values() const
 {
-    return {{kRunning, m_form->IsRunning()}, {kText, m_form->ShownText()}};
+    return {{kRunning, m_form->IsRunning()}, {kText, m_form->ShownText()}, {kPhase, m_form->PhaseCaption()}};
 }
 
 QString RemoteControl::busy() const
@@ -294,6 +303,10 @@ RemoteControl::Answer RemoteControl::command(const QString &member, const QVaria
         return act([&form, value = duration.value] { form.SetCountdown(value); });
     if (member == QLatin1String("Add"))
         return add(TotalHundredths(duration.value));
+    if (member == QLatin1String("Sequence"))
+        return sequence(arguments.value(0).toString());
+    if (member == QLatin1String("Next"))
+        return next();
     return quit();
 }
 
@@ -340,6 +353,26 @@ RemoteControl::Answer RemoteControl::add(std::int64_t hundredths)
         return failed(QStringLiteral("the countdown is at its top already (%1)")
                           .arg(QString::fromStdString(FormatTime(FromHundredths(kCountCycle - 1), 3))));
     return answer;
+}
+
+RemoteControl::Answer RemoteControl::sequence(const QString &nameOrText)
+{
+    TForm1 &form = *m_form;
+    bool started = true;
+    QString why;
+    const Answer answer = act([&form, &nameOrText, &started, &why] { started = form.StartSequence(nameOrText, &why); });
+    return started ? answer : invalid(why);
+}
+
+RemoteControl::Answer RemoteControl::next()
+{
+    TForm1 &form = *m_form;
+    if (!form.Runner().Active())
+        return failed(QStringLiteral("no sequence runs; next ends a phase of one"));
+    return act([&form] {
+        form.SilenceAlarm();
+        form.Runner().Skip();
+    });
 }
 
 RemoteControl::Answer RemoteControl::show()

@@ -46,8 +46,8 @@ public:
     Registration Register(const QString &timerName);
     // Why the bus refused the name (Registration::Refused).
     const QString &Refusal() const { return m_refusal; }
-    // The window the commands act on; its starts, stops, resets, alarms and additions are
-    // signalled as changes of Running and Text.
+    // The window the commands act on; its starts, stops, resets, alarms, additions and a
+    // sequence's phases are signalled as changes of Running, Text and Phase.
     void Attach(TForm1 &form);
     // What the Lap method records laps with.
     void AttachLaps(LapRecorder &laps) { m_laps = &laps; }
@@ -87,6 +87,8 @@ private:
     Answer start();
     Answer lap();
     Answer add(std::int64_t hundredths);
+    Answer sequence(const QString &nameOrText);
+    Answer next();
     Answer show();
     Answer quit();
 

@@ -8,6 +8,7 @@
 #include "Errors.h"
 #include "IniFile.h"
 #include "Presets.h"
+#include "SequenceStore.h"
 #include "ui_Unit1.h"
 
 #include <filesystem>
@@ -130,6 +131,9 @@ void TForm1::LoadExtras(const TIniFile &ini)
     const std::string presets = ini.ReadString(kExtras, "Presets", kDefaultPresets);
     m_options.SetPresets(ParsePresets(presets).times);
     m_presets = {presets, QString::fromStdString(FormatPresets(m_options.Presets()))};
+    // A stored sequence that cannot be used is said once, and kept in the file as it is.
+    for (const QString &problem : m_sequenceStore->Load(ini))
+        TApplication::ShowException(problem);
     Q_EMIT PresetsChanged();
 
     const std::string endCommand = ini.ReadString(kExtras, "EndCommand", "");
@@ -171,6 +175,7 @@ void TForm1::SaveSettings(const QString &fileName)
     writeExtra(ini, "Presets", m_presets.bytesFor(QString::fromStdString(FormatPresets(m_options.Presets()))),
                kDefaultPresets);
     writeExtra(ini, "EndCommand", m_endCommand.bytesFor(m_options.Text(Field::EndCommand)), "");
+    m_sequenceStore->Save(ini);
 
     ini.UpdateFile();
 }

@@ -8,6 +8,8 @@
 #include "Application.h"
 #include "Laps.h"
 #include "ProgressStrip.h"
+#include "SequenceRunner.h"
+#include "SequenceStore.h"
 #include "Unit2.h"
 #include "ui_Unit1.h"
 
@@ -153,6 +155,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     const QString dir = configDirectory();
     IniFileName = dir + QStringLiteral("/Tickaro.ini");
     TmpFileName = dir + QStringLiteral("/Tickaro.tmp");
+    m_sequenceStore = std::make_unique<SequenceStore>();
+    m_runner = new SequenceRunner(*this);
     Form1 = this; // the settings dialog reaches this window through the global
 }
 
@@ -317,6 +321,7 @@ void TForm1::ResetTimer()
     }
     m_over = false;
     m_warning = false;
+    m_runner->Rewind(); // a sequence goes back to its first phase
     CurTime = m_options.IsOn(Flag::Reverse) ? RevFromTime : ZeroTime;
     UpdateDisplay();
     AnnounceTime();
@@ -393,6 +398,11 @@ void TForm1::ApplyPendingTicks()
     std::uint64_t ticks = m_pendingTicks.exchange(0);
     m_deferDisplay = ticks > 1;
     m_inTick = true;
+    // A sequence applies the phase ends of the burst at once (one sound).
+    if (const std::int64_t used = m_runner->Advance(std::int64_t(ticks)); used > 0) {
+        m_appliedTicks += std::uint64_t(used);
+        ticks -= std::uint64_t(used);
+    }
     // A rule that stops the count ends the burst: no tick is applied after a stop.
     for (; ticks > 0 && MMTimer && MMTimer->FEnabled; --ticks) {
         ++m_appliedTicks;
@@ -418,9 +428,16 @@ void TForm1::ShowDeferredDisplay()
 
 CountRules TForm1::Rules() const
 {
-    return CountRules{m_options.IsOn(Flag::EnableAlarm), AlarmAtTime,
-                      m_options.IsOn(Flag::AlarmAtZero), m_options.IsOn(Flag::StopWhenAlarm),
-                      m_options.IsOn(Flag::AutoReset),   m_options.IsOn(Flag::Overtime)};
+    // A sequence's last end rings as a countdown's zero with the alarm set does; without the
+    // alarm's own time, whose moment is then zero as well.
+    const bool sequence = m_runner && m_runner->Active();
+    const bool alarm = m_options.IsOn(Flag::EnableAlarm);
+    return CountRules{alarm || sequence,
+                      alarm ? AlarmAtTime : ZeroTime,
+                      m_options.IsOn(Flag::AlarmAtZero) || sequence,
+                      m_options.IsOn(Flag::StopWhenAlarm),
+                      m_options.IsOn(Flag::AutoReset),
+                      m_options.IsOn(Flag::Overtime)};
 }
 
 void TForm1::ApplyRules(bool forward)

@@ -26,6 +26,8 @@ class TForm1;
 
 class ProgressStrip;
 class QFontDialog;
+class SequenceRunner;
+class SequenceStore;
 class TForm2;
 class TIniFile;
 
@@ -172,6 +174,28 @@ public:
     // The options as the rules of the count see them (Rules.h).
     CountRules Rules() const;
 
+    // Sequences of countdowns: the stored ones ("Name: Work 25m, Rest 5m x4"), and the one
+    // that runs (SequenceRunner), whose phases are this window's countdown.
+    QStringList SequenceTexts() const;
+    // Checks, stores and saves the list; false with why (nothing changed, or not saved).
+    bool SetSequenceTexts(const QStringList &texts, QString *why);
+    SequenceStore &Sequences() { return *m_sequenceStore; }
+    SequenceRunner &Runner() { return *m_runner; }
+    // Starts the stored sequence of that name, else the text read as a sequence; false
+    // with why (where the text cannot be read).
+    bool StartSequence(const QString &nameOrText, QString *why);
+    // The window is a plain count again (a countdown or the settings chosen).
+    void EndSequence();
+    // Where the running sequence is ("Work 2/4"); empty when none runs.
+    QString PhaseCaption() const;
+    // A phase of a sequence: its length and what is left of it, shown as a countdown.
+    void SetPhaseValue(const TCounterTime &length, const TCounterTime &left);
+    // The alarm's sound once, at a phase's end.
+    void ChimePhaseEnd();
+    // The "Sequences..." item of the Countdown submenu.
+    // TODO(lead): open the sequences dialog here.
+    void NSequencesClick();
+
     // Whether the count runs: the timer's own flag, read on the UI thread.
     bool IsRunning() const { return MMTimer && MMTimer->FEnabled; }
     // Ticks applied to the count since the window was made: with the value, where a
@@ -198,6 +222,11 @@ Q_SIGNALS:
     // A command changed the count's value (Add a Minute) by `change` hundredths, the value
     // taken as negative past zero; a value held at its largest changes by less than added.
     void CountAdjusted(qint64 change);
+    // A phase of a sequence ended (by its time or Skip), not the last one: its label and
+    // length ("25:00").
+    void SequencePhaseEnded(const QString &label, const QString &startValue);
+    // The stored sequences changed.
+    void SequencesChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -274,6 +303,8 @@ private:
     std::string m_failedSound;
     QString m_failedSoundError;
     ProgressStrip *m_progress = nullptr; // a child of this window
+    std::unique_ptr<SequenceStore> m_sequenceStore;
+    SequenceRunner *m_runner = nullptr; // a child of this window
     friend void PlayWave();
     bool m_keepOnTopExplained = false;
     bool m_deferSoundOpen = false; // during the start-up load

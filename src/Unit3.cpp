@@ -85,6 +85,16 @@ void TForm1::SoundAlarm(bool timeIsUp)
     Q_EMIT AlarmFired(timeIsUp);
 }
 
+void TForm1::ChimePhaseEnd()
+{
+    // Once, never rung: the next phase has begun. A named file that cannot play still
+    // sounds the theme's alarm.
+    m_ringing = false;
+    m_ringPending = false;
+    m_alarmPending = true;
+    PlayAlarm();
+}
+
 bool TForm1::SilenceAlarm()
 {
     const bool themeRings = m_themeAlarm && m_themeAlarm->IsPlaying();

@@ -48,6 +48,14 @@ private Q_SLOTS:
             QStringLiteral("unknown option '-qmljsdebugger'"));
         row("a lone dash is a word", QStringLiteral("-"), Action::Error, {}, {}, QStringLiteral("unknown command '-'"));
         row("a duration", QStringLiteral("countdown 25m"), Action::Command, {}, QStringLiteral("countdown"));
+        // A sequence is read by the timer, which knows the stored names.
+        row("a sequence in words", QStringLiteral("sequence Work 25m, Rest 5m x4"), Action::Command, {},
+            QStringLiteral("sequence"));
+        row("a sequence without one", QStringLiteral("sequence"), Action::Error, {}, {},
+            QStringLiteral("'sequence' needs a stored name or a sequence (\"Work 25m, Rest 5m x4\")"));
+        row("next", QStringLiteral("next"), Action::Command, {}, QStringLiteral("next"));
+        row("next takes nothing", QStringLiteral("next 2"), Action::Error, {}, {},
+            QStringLiteral("'next' takes no argument"));
         row("an underscore first", QStringLiteral("--name _1 start"), Action::Command, QStringLiteral("_1"),
             QStringLiteral("start"));
         row("a digit first", QStringLiteral("--name 9 start"), Action::Error, {}, {},
@@ -64,6 +72,8 @@ private Q_SLOTS:
             QTEST(line.name, "name");
             QTEST(line.command, "command");
         }
+        if (line.command == QLatin1String("sequence")) // the words as one text
+            QCOMPARE(line.argument, arguments.mid(1).join(u' '));
     }
 
     void printable_data()

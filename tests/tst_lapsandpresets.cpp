@@ -498,7 +498,7 @@ private Q_SLOTS:
         // The bad entries are left out; the good ones keep their order.
         QCOMPARE(captions(m_form1->ui->NCountdown->actions()),
                  (QStringList{QStringLiteral("00:05:00"), QStringLiteral("00:10:00"), QStringLiteral("00:25:00"),
-                              QStringLiteral("-"), QStringLiteral("Edit Presets...")}));
+                              QStringLiteral("-"), QStringLiteral("Edit Presets..."), QStringLiteral("Sequences...")}));
         // The submenu follows Timer Setting... in the popup menu.
         const QList<QAction *> top = m_form1->ui->PopupMenu1->actions();
         QCOMPARE(top.indexOf(m_form1->ui->NCountdown->menuAction()), top.indexOf(m_form1->ui->NTimerSetting) + 1);
@@ -527,7 +527,7 @@ private Q_SLOTS:
         QCOMPARE(captions(m_form1->ui->NCountdown->actions()),
                  (QStringList{QStringLiteral("00:05:00"), QStringLiteral("00:10:00"), QStringLiteral("00:25:00"),
                               QStringLiteral("-"), QStringLiteral("00:01:30"), QStringLiteral("00:00:30"),
-                              QStringLiteral("-"), QStringLiteral("Edit Presets...")}));
+                              QStringLiteral("-"), QStringLiteral("Edit Presets..."), QStringLiteral("Sequences...")}));
         QCOMPARE(m_menu->Items().at(4)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_5));
         QVERIFY(readFile(m_store->FilePath(QStringLiteral("recent"))).contains("Times=00013000,00003000\n"));
         // Continuing a paused countdown makes nothing recent.
@@ -574,7 +574,8 @@ private Q_SLOTS:
         m_form2->SetPresets({});
         Q_EMIT m_form1->PresetsChanged();
         QCOMPARE(captions(m_form1->ui->NCountdown->actions()),
-                 (QStringList{QStringLiteral("No presets"), QStringLiteral("-"), QStringLiteral("Edit Presets...")}));
+                 (QStringList{QStringLiteral("No presets"), QStringLiteral("-"), QStringLiteral("Edit Presets..."),
+                              QStringLiteral("Sequences...")}));
     }
 };
 

@@ -594,6 +594,46 @@ private Q_SLOTS:
         QVERIFY(IsTimeEqual(m_form1->CurTime, TCounterTime{0, 0, 39, 99}));
     }
 
+    // A sequence's phase end: "Work done: Rest 0:03 next" with Skip, Add a Minute and, where
+    // the next phase waits, Start; the notice's Start starts it, its Skip ends the phase.
+    void phaseEndNotice()
+    {
+        startServer();
+        makeWindow("[Setting]\nWaveFile=$WAVE\n");
+        QString why;
+        QVERIFY2(m_form1->StartSequence(QStringLiteral("Drill: Work 2s wait, Rest 3s x2"), &why), qPrintable(why));
+        tick(200);
+        QVERIFY(!m_form1->IsRunning()); // Rest waits for a click
+        QVERIFY(noticeShown());
+        const NotificationServer::Notification first = m_server->notified.at(0);
+        QCOMPARE(first.summary, QStringLiteral("Work done: Rest 0:03 next"));
+        QCOMPARE(first.body, QStringLiteral("Drill"));
+        QCOMPARE(first.actions,
+                 QStringList({QStringLiteral("skip"), QStringLiteral("Skip"), QStringLiteral("add-minute"),
+                              QStringLiteral("Add a Minute"), QStringLiteral("start"), QStringLiteral("Start")}));
+        QCOMPARE(first.hints.value(QStringLiteral("urgency")).toInt(), 1);
+        Q_EMIT m_server->ActionInvoked(first.id, QStringLiteral("start"));
+        waitForMarker();
+        QVERIFY(m_form1->IsRunning());
+
+        tick(300); // Rest ends; Work 2/2 starts by itself
+        QTRY_COMPARE(m_server->notified.size(), 2);
+        waitForMarker();
+        const NotificationServer::Notification second = m_server->notified.at(1);
+        QCOMPARE(second.summary, QStringLiteral("Rest done: Work 0:02 next"));
+        QCOMPARE(second.actions.size(), 4);
+        QVERIFY(m_form1->IsRunning());
+        Q_EMIT m_server->ActionInvoked(second.id, QStringLiteral("skip"));
+        waitForMarker();
+        QCOMPARE(m_form1->PhaseCaption(), QStringLiteral("Rest 2/2"));
+        QVERIFY(!m_form1->IsRunning()); // Work's end makes Rest wait, skipped or not
+        // An old notice's Start on a count that runs does not stop it.
+        m_form1->StartStopCommand();
+        Q_EMIT m_server->ActionInvoked(first.id, QStringLiteral("start"));
+        waitForMarker();
+        QVERIFY(m_form1->IsRunning());
+    }
+
     // The user ends the alarm at the window: the notice is withdrawn, and only then.
     void withdrawnWhenTheUserEndsTheAlarm_data()
     {

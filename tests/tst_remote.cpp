@@ -514,7 +514,7 @@ private Q_SLOTS:
         const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
         const QDBusMessage all = call(properties, QStringLiteral("GetAll"), {kInterface});
         QCOMPARE(qdbus_cast<QVariantMap>(all.arguments().value(0)).keys(),
-                 (QStringList{QStringLiteral("Running"), QStringLiteral("Text")}));
+                 (QStringList{QStringLiteral("Phase"), QStringLiteral("Running"), QStringLiteral("Text")}));
         QCOMPARE(call(properties, QStringLiteral("Get"), {kInterface, QStringLiteral("objectName")}).errorName(),
                  QStringLiteral("org.freedesktop.DBus.Error.UnknownProperty"));
         QCOMPARE(

@@ -9,8 +9,10 @@
 
 namespace {
 
-// Bumped when the file changes in a way an older program would misread.
+// Bumped when the file changes in a way an older program would misread: a sequence's
+// phase (format 2) would be continued as a plain countdown by a program of format 1.
 constexpr int kFormat = 1;
+constexpr int kSequenceFormat = 2;
 
 std::string text(const TCounterTime &t)
 {
@@ -79,8 +81,54 @@ std::optional<RunningCount> ReadCountAnchor(const TIniFile &file)
     const std::optional<std::int64_t> wall = readInt64(file, "WallClock");
     const std::optional<std::int64_t> boot = readInt64(file, "BootClock");
     const std::string bootId = file.ReadString(kCountSection, "BootId", std::string());
-    if (format != kFormat || (direction != "up" && direction != "down" && direction != "over") || !value || !start
-        || !wall || !boot || *wall < 0 || *boot < 0 || !isBootId(bootId))
+    if ((format != kFormat && format != kSequenceFormat)
+        || (direction != "up" && direction != "down" && direction != "over") || !value || !start || !wall || !boot
+        || *wall < 0 || *boot < 0 || !isBootId(bootId))
         return std::nullopt;
     return RunningCount{direction == "up", *value, *start, ClockReading{*wall, *boot, bootId}, direction == "over"};
+}
+
+void WriteSequenceAnchor(TIniFile &file, const SequenceAnchor *anchor)
+{
+    if (!anchor) {
+        file.WriteInteger(kCountSection, "Format", kFormat);
+        if (!file.ReadString(kCountSection, "Sequence", std::string()).empty())
+            file.WriteString(kCountSection, "Sequence", std::string());
+        return;
+    }
+    file.WriteInteger(kCountSection, "Format", kSequenceFormat);
+    file.WriteString(kCountSection, "Sequence", FormatSequence(anchor->sequence));
+    file.WriteString(kCountSection, "Round", std::to_string(anchor->place.round));
+    file.WriteString(kCountSection, "Phase", std::to_string(anchor->place.phase));
+    file.WriteString(kCountSection, "LastPhase", anchor->place.last ? "1" : "0");
+    file.WriteString(kCountSection, "Waiting", anchor->waiting ? "1" : "0");
+}
+
+ReadSequence ReadSequenceAnchor(const TIniFile &file, const RunningCount &count)
+{
+    const std::optional<std::int64_t> format = readInt64(file, "Format");
+    if (format == kFormat)
+        return ReadSequence{true, std::nullopt};
+    if (format != kSequenceFormat)
+        return {};
+    const std::string text = file.ReadString(kCountSection, "Sequence", std::string());
+    const SequenceResult read = ParseSequence(text);
+    const std::optional<std::int64_t> round = readInt64(file, "Round");
+    const std::optional<std::int64_t> phase = readInt64(file, "Phase");
+    const std::string last = file.ReadString(kCountSection, "LastPhase", std::string());
+    const std::string waiting = file.ReadString(kCountSection, "Waiting", std::string());
+    if (!read.value || FormatSequence(*read.value) != text || !round || !phase || *round < 0 || *phase < 0
+        || *phase > std::int64_t(kMaxSequencePhases) || (last != "0" && last != "1")
+        || (waiting != "0" && waiting != "1") || count.forward)
+        return {};
+    const SequencePlace place{*round, std::int32_t(*phase), last == "1"};
+    if (!PhaseAt(*read.value, place))
+        return {};
+    const bool final = !NextPlace(*read.value, place).has_value();
+    // Before the last phase a phase is never past zero, and its end is its own tick; a
+    // waiting phase has not begun.
+    if ((!final || waiting == "1")
+        && (count.over || TotalHundredths(count.value) <= 0 || TotalHundredths(count.value) > kMaxSequenceLength))
+        return {};
+    return ReadSequence{true, SequenceAnchor{*read.value, place, waiting == "1"}};
 }

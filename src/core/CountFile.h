@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Resume.h"
+#include "Sequence.h"
 
 #include <optional>
 
@@ -16,6 +17,26 @@ void WriteCountAnchor(TIniFile &file, const RunningCount &count);
 // newer, a time holds a field no count can (IsCountValue), a clock reads below zero, or the
 // boot id is not one the kernel gives.
 std::optional<RunningCount> ReadCountAnchor(const TIniFile &file);
+
+// A sequence the count is a phase of: the sequence's canonical text, and the place of
+// the phase the anchor's value belongs to.
+struct SequenceAnchor {
+    Sequence sequence;
+    SequencePlace place;
+    bool waiting = false; // stopped at a phase that waits for a click: nothing runs on
+};
+// Writes the sequence's keys (and the format that has them) after WriteCountAnchor; with
+// none, empties them, so that a count that is no longer a phase is not read as one.
+void WriteSequenceAnchor(TIniFile &file, const SequenceAnchor *anchor);
+struct ReadSequence {
+    bool valid = false; // false: the file holds keys the program never writes
+    std::optional<SequenceAnchor> anchor; // none: a plain count
+};
+// The sequence a valid count anchor (`count`, from ReadCountAnchor) belongs to. Refused: a
+// text that is not a sequence's canonical text, a place the sequence has not, a count up,
+// or one past zero before the sequence's last phase, or a phase's value of zero before it
+// or while it waits.
+ReadSequence ReadSequenceAnchor(const TIniFile &file, const RunningCount &count);
 
 // The section the anchor (and the laps kept with it) are in.
 inline constexpr const char *kCountSection = "Count";

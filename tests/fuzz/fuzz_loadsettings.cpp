@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // LoadSettings over any settings file, on the real forms (offscreen). A stored time that
-// does not convert must be reported with the conversion message; whatever was loaded,
+// does not convert must be reported with the conversion message, a stored sequence that
+// cannot be used with its key and why; whatever was loaded,
 // saving it, loading the saved file and saving again must give the same file.
 #include "Application.h"
 #include "FuzzSupport.h"
@@ -81,9 +82,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     p.messages.clear();
     p.form1->LoadSettings(p.form1->IniFileName);
-    FUZZ_CHECK(p.messages.size() <= 2); // RevTime and AlarmTime
+    FUZZ_CHECK(p.messages.size() <= 2 + 20); // RevTime, AlarmTime and the stored sequences
     for (const QString &message : std::as_const(p.messages)) {
-        FUZZ_CHECK(message.startsWith(u'\'') && message.endsWith(QStringLiteral("' is not a valid integer value.")));
+        const bool time =
+            message.startsWith(u'\'') && message.endsWith(QStringLiteral("' is not a valid integer value."));
+        const bool sequence = message.startsWith(QStringLiteral("The stored sequence Sequence"))
+                              && message.contains(QStringLiteral(" cannot be used: "));
+        FUZZ_CHECK(time || sequence);
     }
 
     const std::string first = ScratchDir::get().file("first.ini");

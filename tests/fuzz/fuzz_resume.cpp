@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The count file through ReadCountAnchor, and an accepted anchor through ResumeCount with
+// The count file through ReadCountAnchor and ReadSequenceAnchor, and an accepted anchor through ResumeCount with
 // rules and a clock reading that the input chooses (section [Fuzz]). Start-up must stay
 // bounded whatever the file holds (-timeout); an accepted anchor writes back to the same
 // anchor; a resumed count holds only what a count can, is anchored where its ticks say, and
@@ -84,6 +84,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(IsTimeEqual(again->value, anchor->value) && IsTimeEqual(again->startTime, anchor->startTime));
         FUZZ_CHECK(again->at.wallNs == anchor->at.wallNs && again->at.bootNs == anchor->at.bootNs);
         FUZZ_CHECK(again->at.bootId == anchor->at.bootId);
+    }
+
+    // A sequence's place is one the sequence has, and writes back to the very same place.
+    const ReadSequence sequence = ReadSequenceAnchor(file, *anchor);
+    FUZZ_CHECK(sequence.valid || !sequence.anchor);
+    if (sequence.anchor) {
+        FUZZ_CHECK(!anchor->forward);
+        FUZZ_CHECK(PhaseAt(sequence.anchor->sequence, sequence.anchor->place) != nullptr);
+        const std::string copyPath = ScratchDir::get().file("sequence.ini");
+        std::filesystem::remove(copyPath);
+        TIniFile copy(copyPath);
+        WriteCountAnchor(copy, *anchor);
+        WriteSequenceAnchor(copy, &*sequence.anchor);
+        copy.UpdateFile();
+        const TIniFile written(copyPath);
+        const std::optional<RunningCount> count = ReadCountAnchor(written);
+        FUZZ_CHECK(count);
+        const ReadSequence again = ReadSequenceAnchor(written, *count);
+        FUZZ_CHECK(again.anchor && again.anchor->sequence == sequence.anchor->sequence
+                   && again.anchor->place == sequence.anchor->place);
     }
 
     const std::int32_t flags = file.ReadInteger("Fuzz", "Rules", 0);

@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: MIT
+#include "SequenceRunner.h"
+
+#include "Application.h"
+#include "CounterTime.h"
+#include "NoticeText.h"
+#include "SequenceBook.h"
+#include "Unit1.h"
+#include "ui_Unit1.h"
+
+#include <QAction>
+#include <QMenu>
+
+SequenceRunner::SequenceRunner(TForm1 &form) : QObject(&form), m_form(form)
+{
+    m_skip = new QAction(QStringLiteral("Skip"), &form);
+    m_skip->setObjectName(QStringLiteral("skipAction"));
+    m_skip->setShortcut(QKeySequence(Qt::Key_N));
+    m_skip->setShortcutContext(Qt::WindowShortcut);
+    m_skip->setEnabled(false);
+    // Beside the other commands of the count.
+    QMenu *menu = form.ui->PopupMenu1;
+    const QList<QAction *> items = menu->actions();
+    const qsizetype at = items.indexOf(form.ui->NAddMinute);
+    menu->insertAction(at >= 0 && at + 1 < items.size() ? items.at(at + 1) : nullptr, m_skip);
+    form.addAction(m_skip);
+    connect(m_skip, &QAction::triggered, this, [this] {
+        TApplication::Guard([this] {
+            m_form.SilenceAlarm();
+            Skip();
+        });
+    });
+    // A click on a waiting phase starts it.
+    connect(&form, &TForm1::RunningChanged, this, [this](bool running) {
+        if (running && m_waiting) {
+            m_waiting = false;
+            update();
+        }
+    });
+}
+
+QString SequenceRunner::Caption() const
+{
+    return m_sequence ? QString::fromStdString(PhaseCaption(*m_sequence, m_place)) : QString();
+}
+
+bool SequenceRunner::isFinal(const SequencePlace &place) const
+{
+    return !NextPlace(*m_sequence, place).has_value();
+}
+
+void SequenceRunner::Start(const Sequence &sequence)
+{
+    m_form.SilenceAlarm();
+    if (m_form.IsRunning())
+        m_form.ControlTimer();
+    m_sequence = sequence;
+    m_place = SequencePlace{};
+    m_waiting = false;
+    m_form.Options().Set(TimerOptions::Flag::Reverse, true);
+    m_form.ResetTimer(); // rewinds to the first phase
+    m_form.UpdateProgressShown();
+    update();
+    m_form.ControlTimer();
+}
+
+void SequenceRunner::Restore(const Sequence &sequence, const SequencePlace &place, std::int64_t left, bool waiting)
+{
+    m_sequence = sequence;
+    m_place = place;
+    m_waiting = waiting;
+    m_form.Options().Set(TimerOptions::Flag::Reverse, true);
+    showPhase(left);
+    update();
+}
+
+void SequenceRunner::End()
+{
+    if (!m_sequence)
+        return;
+    m_sequence.reset();
+    m_place = SequencePlace{};
+    m_waiting = false;
+    update();
+}
+
+void SequenceRunner::Rewind()
+{
+    if (!m_sequence)
+        return;
+    m_place = SequencePlace{};
+    m_waiting = false;
+    m_form.RevFromTime = FromHundredths(m_sequence->phases.front().duration);
+    update();
+}
+
+std::int64_t SequenceRunner::Advance(std::int64_t ticks)
+{
+    if (!m_sequence || m_waiting || !m_form.IsRunning() || m_form.IsOver() || isFinal(m_place))
+        return 0;
+    const std::int64_t left = TotalHundredths(m_form.CurTime);
+    if (left <= 0 || ticks < left)
+        return 0;
+    std::optional<SequenceProgress> progress = AdvanceSequence(*m_sequence, m_place, left, ticks);
+    if (!progress)
+        return 0;
+    // The last phase's end is a countdown's: the sequence goes on to its start, and the
+    // ticks after it are the countdown's, which rings once for the whole burst.
+    const bool lastEndsToo = progress->state == SequenceState::Finished;
+    if (lastEndsToo) {
+        const SequencePhase *last = PhaseAt(*m_sequence, progress->place);
+        progress = AdvanceSequence(*m_sequence, m_place, left, progress->ticksUsed - last->duration);
+        if (!progress)
+            return 0;
+    }
+    m_place = progress->place;
+    // Shown before a wait stops the count, so that what is kept of it is the waiting phase.
+    showPhase(progress->left);
+    if (progress->state == SequenceState::Waiting) {
+        m_waiting = true;
+        m_form.ControlTimer(); // stops: the ticks after the end are not counted
+    }
+    ended(progress->lastEnded, !lastEndsToo);
+    return progress->ticksUsed;
+}
+
+std::optional<std::int64_t> SequenceRunner::Resume(std::int64_t ticks)
+{
+    if (!m_sequence || isFinal(m_place))
+        return ticks;
+    const std::int64_t left = TotalHundredths(m_form.CurTime);
+    std::optional<SequenceProgress> progress = AdvanceSequence(*m_sequence, m_place, left, ticks);
+    if (!progress)
+        return std::nullopt;
+    if (progress->ends == 0) {
+        showPhase(progress->left);
+        return std::nullopt;
+    }
+    std::optional<std::int64_t> leftOver;
+    bool notify = true;
+    if (isFinal(progress->place) && progress->state != SequenceState::Waiting) {
+        // From the last phase's start on it is a countdown, resumed as one.
+        const std::int64_t length = PhaseAt(*m_sequence, progress->place)->duration;
+        const std::int64_t lastStart = progress->ticksUsed - (length - progress->left);
+        notify = progress->state != SequenceState::Finished; // else the countdown's end rings
+        progress = AdvanceSequence(*m_sequence, m_place, left, lastStart);
+        if (!progress)
+            return std::nullopt;
+        leftOver = ticks - lastStart;
+    }
+    m_place = progress->place;
+    m_waiting = progress->state == SequenceState::Waiting;
+    showPhase(progress->left);
+    ended(progress->lastEnded, notify);
+    return leftOver;
+}
+
+bool SequenceRunner::Skip()
+{
+    if (!m_sequence)
+        return false;
+    m_form.CatchUp();
+    const bool running = m_form.IsRunning();
+    const SequencePlace endedAt = m_place;
+    const std::optional<SequencePlace> next = NextPlace(*m_sequence, m_place);
+    if (!next) {
+        // The last phase skipped: the sequence is over, stopped at zero.
+        if (running)
+            m_form.ControlTimer();
+        m_waiting = false;
+        m_form.SetPhaseValue(m_form.RevFromTime, TCounterTime{});
+        update();
+        return true;
+    }
+    const bool waits = PhaseAt(*m_sequence, endedAt)->waits;
+    m_place = *next;
+    m_waiting = waits;
+    showPhase(PhaseAt(*m_sequence, m_place)->duration);
+    if (waits && running)
+        m_form.ControlTimer();
+    ended(endedAt, false); // the user's own doing: no sound, no notice
+    return true;
+}
+
+void SequenceRunner::showPhase(std::int64_t left)
+{
+    const SequencePhase *phase = PhaseAt(*m_sequence, m_place);
+    m_form.SetPhaseValue(FromHundredths(phase->duration), FromHundredths(left));
+}
+
+void SequenceRunner::ended(const SequencePlace &endedAt, bool notify)
+{
+    const SequencePhase *phase = PhaseAt(*m_sequence, endedAt);
+    const SequencePhase *next = PhaseAt(*m_sequence, m_place);
+    update();
+    if (!phase || !next)
+        return;
+    const QString label = QString::fromStdString(phase->label);
+    if (notify) {
+        m_form.ChimePhaseEnd();
+        QString body = QString::fromStdString(m_sequence->name);
+        if (!m_form.TimerName().isEmpty())
+            body = body.isEmpty() ? m_form.TimerName() : m_form.TimerName() + QStringLiteral(": ") + body;
+        Q_EMIT PhaseNotice(QStringLiteral("%1 done: %2 next").arg(label, QString::fromStdString(PhaseWithTime(*next))),
+                           body, m_waiting);
+    }
+    Q_EMIT m_form.SequencePhaseEnded(label, QString::fromStdString(ShortTime(FromHundredths(phase->duration))));
+}
+
+void SequenceRunner::update()
+{
+    const QString base =
+        m_form.TimerName().isEmpty() ? QStringLiteral("Tickaro") : m_form.TimerName() + QStringLiteral(" - Tickaro");
+    const QString caption = Caption();
+    m_form.setWindowTitle(caption.isEmpty() ? base : caption + QStringLiteral(" - ") + base);
+    QString tip;
+    if (m_sequence) {
+        const std::optional<SequencePlace> next = NextPlace(*m_sequence, m_place);
+        const SequencePhase *phase = PhaseAt(*m_sequence, m_place);
+        if (m_waiting)
+            tip = QStringLiteral("%1 waits: click or Space to start it").arg(QString::fromStdString(phase->label));
+        else if (!next)
+            tip = QStringLiteral("The last phase");
+        else
+            tip = QStringLiteral("Next: %1%2")
+                      .arg(QString::fromStdString(PhaseWithTime(*PhaseAt(*m_sequence, *next))),
+                           phase->waits ? QStringLiteral(", when you start it") : QString());
+    }
+    m_form.ui->StaticText1->setToolTip(tip);
+    m_skip->setEnabled(m_sequence.has_value());
+    Q_EMIT Changed();
+}
