@@ -173,8 +173,9 @@ void TForm1::UseTimerName(const QString &name)
 
 TForm1::~TForm1()
 {
-    // The tick thread touches this object's counters: end it before anything else goes.
-    m_tickNotifier.reset(); // before the descriptor it watches is closed
+    // What ticks the count goes before anything else; the notifier before the descriptor
+    // it watches is closed.
+    m_tickNotifier.reset();
     MMTimer.reset();
     m_settingsDialog.reset();
     if (Form1 == this)
@@ -278,11 +279,10 @@ void TForm1::AddToCountdown(std::int64_t hundredths)
     const AdjustedCount adjusted = AddToCount(CurTime, m_over, hundredths);
     CurTime = adjusted.value;
     m_over = adjusted.over;
-    if (IsRunning()) {
+    if (IsRunning())
         m_tick = m_over ? &TForm1::CountOver : &TForm1::CountDown;
-        ScheduleHandOver();
-    }
     UpdateWarning();
+    ScheduleHandOver(); // after the warning: a count taken out of it is woken at it again
     SetRunningSigns(IsRunning());
     UpdateDisplay();
     AnnounceTime();
@@ -508,11 +508,10 @@ void TForm1::ShowValue(const TCounterTime &value, bool over)
 {
     CurTime = value;
     m_over = over;
-    if (IsRunning() && m_options.IsOn(Flag::Reverse)) {
+    if (IsRunning() && m_options.IsOn(Flag::Reverse))
         m_tick = m_over ? &TForm1::CountOver : &TForm1::CountDown;
-        ScheduleHandOver();
-    }
     UpdateWarning();
+    ScheduleHandOver();
     SetRunningSigns(IsRunning());
     UpdateDisplay();
 }

@@ -328,6 +328,8 @@ private Q_SLOTS:
             << true << 1 << T(0, 0, 10, 50) << false << T(0, 1, 10, 30) << zero << 51LL << "add a minute" << 20LL;
         QTest::newRow("an added 0.60 s crosses a second's change")
             << true << 1 << T(0, 0, 10, 50) << false << zero << zero << 51LL << "add 0.60 s" << 11LL;
+        QTest::newRow("Add a Minute out of the warning: woken at its moment again")
+            << true << 1 << T(0, 0, 0, 60) << false << zero << T(0, 1, 0, 50) << 60LL << "add a minute" << 10LL;
         QTest::newRow("Add a Minute past zero: counting down, the second changes at once")
             << true << 1 << T(0, 0, 20, 0) << true << zero << T(0, 0, 39, 50) << 100LL << "add a minute" << 1LL;
         QTest::newRow("hundredths shown: every tick")
