@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -35,8 +36,8 @@ std::int64_t hundredths(const TCounterTime &t)
     return ((std::int64_t(t.Hours) * 60 + t.Minutes) * 60 + t.Seconds) * 100 + t.Hundredths;
 }
 
-// Sees each hand-over before it is applied: the oldest pending tick is the one after
-// the count shown, and it was due at start + (count + 1) periods.
+// Sees each wake-up by the timer's descriptor before its ticks are applied: the oldest
+// pending tick is the one after the count shown, and it was due at start + (count + 1) periods.
 class HandOverProbe : public QObject {
 public:
     double startNs = 0;
@@ -45,7 +46,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::MetaCall && Form1 && Form1->IsRunning()) {
+        const auto *notifier = qobject_cast<QSocketNotifier *>(watched);
+        if (event->type() == QEvent::SockAct && notifier && Form1 && Form1->IsRunning()
+            && notifier->socket() == Form1->MMTimer->Descriptor()) {
             const double dueNs = startNs + double(hundredths(Form1->CurTime) + 1) * 10e6;
             latenessUs.push_back((nowNs(CLOCK_BOOTTIME) - dueNs) / 1e3);
         }
@@ -70,7 +73,7 @@ RunResult timedRun(int seconds, bool loaded)
         });
 
     HandOverProbe probe;
-    Form1->installEventFilter(&probe);
+    qApp->installEventFilter(&probe);
     Form1->ResetTimer();
     probe.startNs = nowNs(CLOCK_BOOTTIME);
     Form1->ControlTimer();
@@ -83,7 +86,7 @@ RunResult timedRun(int seconds, bool loaded)
     const double elapsedNs = nowNs(CLOCK_BOOTTIME) - probe.startNs;
     const std::int64_t counted = hundredths(Form1->CurTime);
     Form1->ControlTimer();
-    Form1->removeEventFilter(&probe);
+    qApp->removeEventFilter(&probe);
 
     stopLoad = true;
     if (load.joinable())

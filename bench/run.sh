@@ -320,13 +320,14 @@ printf '| the floor'"'"'s resident memory | %s MiB | - | |\n' "$(mib "$rss_floor
 printf '| resident memory, ratio to the floor | %s | at most 1.05 | %s |\n' "$rss_ratio" "$(verdict "$rss_ratio" 1.05 '<=')"
 printf '| CPU while stopped | %s %% | - | |\n' "$cpu_stopped"
 printf '| CPU while counting, display type 1 | %s %% | < 1 %% | %s |\n' "$cpu_type1" "$(verdict "$cpu_type1" 1 '<')"
-printf '| CPU while counting, display type 3 | %s %% | < 3 %% | %s |\n' "$cpu_type3" "$(verdict "$cpu_type3" 3 '<')"
+printf '| CPU while counting, display type 3 | %s %% | < 1.5 %% | %s |\n' "$cpu_type3" "$(verdict "$cpu_type3" 1.5 '<')"
 printf '| wake-ups while stopped (%d threads) | %s/s (%d in %d s) | 0 | %s |\n' "$threads_stopped" "$wakes_stopped" \
     "$count_stopped" "$phase" "$(verdict "$count_stopped" 0 '==')"
 printf '| wake-ups while stopped after a count (%d threads) | %s/s (%d in %d s), CPU %s %% | 0 | %s |\n' \
     "$threads_stopped2" "$wakes_stopped2" "$count_stopped2" "$phase" "$cpu_stopped2" "$(verdict "$count_stopped2" 0 '==')"
-printf '| wake-ups while counting, type 1 / type 3 (%d threads) | %s/s / %s/s | - | |\n' "$threads_counting" \
-    "$wakes_type1" "$wakes_type3"
+printf '| wake-ups while counting, type 1 (%d threads) | %s/s | at most 2/s | %s |\n' "$threads_counting" \
+    "$wakes_type1" "$(verdict "$wakes_type1" 2 '<=')"
+printf '| wake-ups while counting, type 3 | %s/s | at most 205/s | %s |\n' "$wakes_type3" "$(verdict "$wakes_type3" 205 '<=')"
 printf '| X server CPU while counting, type 1 / type 3 | %s %% / %s %% | - | |\n' "$xcpu_type1" "$xcpu_type3"
 printf '| drift over the soak (%s min, other core loaded) | %s hundredths (shown %s after %d s; xdotool ran %s s) | at most 1 | %s |\n' \
     "$soak_minutes" "$drift" "$shown_text" "$soak_seconds" "$bracket" "$(verdict "$drift" 1 'abs<=')"

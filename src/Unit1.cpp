@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QWindow>
 
@@ -149,6 +150,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     MMTimer = std::make_unique<TMMTimer>();
     MMTimer->SetResolution(MMTimer->FTimeCaps.wPeriodMin);
     MMTimer->FInterval = 10;
+    // This thread sleeps until the next tick that changes something and takes the ticks
+    // itself: no timer thread wakes at every period (ScheduleHandOver).
+    MMTimer->SetPacedByOwner(true);
     CurTime = TCounterTime{};
     ZeroTime = TCounterTime{};
 
@@ -173,7 +177,9 @@ void TForm1::UseTimerName(const QString &name)
 
 TForm1::~TForm1()
 {
-    // The tick thread touches this object's counters: end it before anything else goes.
+    // What ticks the count goes before anything else; the notifier before the descriptor
+    // it watches is closed.
+    m_tickNotifier.reset();
     MMTimer.reset();
     m_settingsDialog.reset();
     if (Form1 == this)
@@ -224,9 +230,10 @@ void TForm1::ControlTimer()
         UpdateWarning();
         MMTimer->FOnTimer = &TForm1::TickHandOver;
         MMTimer->FUserData = this;
-        ScheduleHandOver();
         MMTimer->SetEnabled(true);
-        SetRunningSigns(true);
+        WatchTicks();
+        ScheduleHandOver();
+        SetRunningSigns(MMTimer->FEnabled);
     } else {
         // A command stops the count at this instant: the quiet ticks counted so far are
         // part of it. A rule stops it at its own tick: what follows is discarded.
@@ -276,11 +283,10 @@ void TForm1::AddToCountdown(std::int64_t hundredths)
     const AdjustedCount adjusted = AddToCount(CurTime, m_over, hundredths);
     CurTime = adjusted.value;
     m_over = adjusted.over;
-    if (IsRunning()) {
+    if (IsRunning())
         m_tick = m_over ? &TForm1::CountOver : &TForm1::CountDown;
-        ScheduleHandOver();
-    }
     UpdateWarning();
+    ScheduleHandOver(); // after the warning: a count taken out of it is woken at it again
     SetRunningSigns(IsRunning());
     UpdateDisplay();
     AnnounceTime();
@@ -357,13 +363,26 @@ void TForm1::UpdateDisplay()
 
 void TForm1::TickHandOver(void *form)
 {
-    // Every tick is counted; the UI thread is woken only once enough have gathered to
-    // change what is shown or to reach a rule's moment, so a count shown in whole
-    // seconds wakes it once a second.
     auto *self = static_cast<TForm1 *>(form);
-    const std::uint64_t pending = self->m_pendingTicks.fetch_add(1) + 1;
-    if (pending >= self->m_quietTicks.load())
-        self->PostHandOver();
+    self->m_pendingTicks.fetch_add(1);
+    self->PostHandOver();
+}
+
+void TForm1::WatchTicks()
+{
+    // The timer keeps one descriptor for its life: one notifier serves every run.
+    if (m_tickNotifier || MMTimer->Descriptor() < 0)
+        return;
+    m_tickNotifier = std::make_unique<QSocketNotifier>(MMTimer->Descriptor(), QSocketNotifier::Read);
+    connect(m_tickNotifier.get(), &QSocketNotifier::activated, this, [this] {
+        // A nested event loop inside a tick's rules: the tick's own end takes these ticks
+        // and arms the next wake; until then the descriptor would stay readable.
+        if (m_inTick) {
+            m_tickNotifier->setEnabled(false);
+            return;
+        }
+        ApplyPendingTicks();
+    });
 }
 
 void TForm1::PostHandOver()
@@ -374,6 +393,8 @@ void TForm1::PostHandOver()
 
 void TForm1::ScheduleHandOver()
 {
+    if (!IsRunning())
+        return;
     const bool forward = m_tick != &TForm1::CountDown;
     std::int64_t quiet = StepsUntilShownChange(CurTime, GetDisplayType(), forward);
     const auto until = [&quiet](std::int64_t steps) {
@@ -384,10 +405,10 @@ void TForm1::ScheduleHandOver()
     until(StepsUntilRule(CurTime, forward, m_tick == &TForm1::CountOver, Rules()));
     if (!forward && WarningSet() && !m_warning)
         until(StepsUntilWarning(CurTime, WarnAtTime));
-    m_quietTicks.store(static_cast<std::uint64_t>(std::max<std::int64_t>(quiet, 1)));
-    // Ticks that came while the threshold was higher may already be enough.
-    if (m_pendingTicks.load() >= m_quietTicks.load())
-        PostHandOver();
+    // Ticks are counted from the clock, not from the wake-ups: sleeping long loses none.
+    MMTimer->WakeAfter(static_cast<std::uint64_t>(std::max<std::int64_t>(quiet, 1)));
+    if (m_tickNotifier)
+        m_tickNotifier->setEnabled(true);
 }
 
 void TForm1::ApplyPendingTicks()
@@ -396,6 +417,8 @@ void TForm1::ApplyPendingTicks()
     // posts a new hand-over and none is left behind.
     m_handOverPosted.store(false);
     std::uint64_t ticks = m_pendingTicks.exchange(0);
+    if (MMTimer)
+        ticks += MMTimer->TakeTicks();
     m_deferDisplay = ticks > 1;
     m_inTick = true;
     // A sequence applies the phase ends of the burst at once (one sound).
@@ -502,7 +525,10 @@ void TForm1::ShowValue(const TCounterTime &value, bool over)
 {
     CurTime = value;
     m_over = over;
+    if (IsRunning() && m_options.IsOn(Flag::Reverse))
+        m_tick = m_over ? &TForm1::CountOver : &TForm1::CountDown;
     UpdateWarning();
+    ScheduleHandOver();
     SetRunningSigns(IsRunning());
     UpdateDisplay();
 }
@@ -539,6 +565,7 @@ bool TForm1::FormClose()
     }
     if (QFile::exists(TmpFileName))
         QFile::remove(TmpFileName);
+    m_tickNotifier.reset(); // before the descriptor it watches is closed
     MMTimer.reset();
     return true;
 }

@@ -26,6 +26,7 @@ class TForm1;
 
 class ProgressStrip;
 class QFontDialog;
+class QSocketNotifier;
 class SequenceRunner;
 class SequenceStore;
 class TForm2;
@@ -65,8 +66,7 @@ public:
     bool IsOver() const { return m_over; }
     // A countdown at or below the warning time (orange while it runs).
     bool IsWarning() const { return m_warning; }
-    // Sets the stopped count's value (over: past zero), as a count continued at start-up
-    // left it.
+    // Sets the count's value (over: past zero), as a count continued at start-up left it.
     void ShowValue(const TCounterTime &value, bool over);
     bool IsTimeEqual(const TCounterTime &time) const;
     void ParseTime(const QString &text, TCounterTime &time) const;
@@ -234,17 +234,20 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 public:
-    // Timer thread: count the tick and post one hand-over when none is pending.
-    // Public so that a benchmark can feed a burst without waiting for real time.
+    // Hands over a tick counted outside the timer, from any thread: a benchmark's burst, a
+    // test's, the ticks a continued count is owed. Applied soon, in order with the timer's.
     static void TickHandOver(void *form);
+    // Recomputes when the UI must next be woken: when the shown text changes, the alarm
+    // moment, zero or the warning, whichever comes first; the timer sleeps until then.
+    // Called after anything that changes the running count's value, direction or display.
+    void ScheduleHandOver();
 
 private:
     // UI thread: apply every pending tick in order.
     void ApplyPendingTicks();
     void PostHandOver();
-    // Sets how many ticks may gather before the UI thread must apply them: until the
-    // shown text changes, the alarm moment or zero, whichever comes first.
-    void ScheduleHandOver();
+    // Has the UI thread wait on the timer's descriptor, once the timer has made it.
+    void WatchTicks();
     void ShowDeferredDisplay();
     void SetRunningSigns(bool running);
     // What the rules do at the value the tick just made (forward: a step up).
@@ -262,7 +265,8 @@ private:
     TickRoutine m_tick = &TForm1::CountUp;
     std::atomic<std::uint64_t> m_pendingTicks{0};
     std::atomic<bool> m_handOverPosted{false};
-    std::atomic<std::uint64_t> m_quietTicks{1};
+    // The UI thread itself waits for the timer's descriptor: no second thread is woken per tick.
+    std::unique_ptr<QSocketNotifier> m_tickNotifier;
     bool m_inTick = false; // a tick's rules are running
     bool m_over = false; // a countdown past zero
     bool m_warning = false; // a running countdown at or below the warning time

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader gets from the real forms through Qt's own accessibility interfaces
 // (offscreen): the display's name as it is shown, the window's role and name, the progress
-// bar's value and the dialog's first focus. Ticks are handed over as the timer's thread
-// does, with no real tick in between. The events, which Qt sends only to a real bridge,
+// bar's value and the dialog's first focus. Ticks are handed over by the test, with no
+// real tick in between. The events, which Qt sends only to a real bridge,
 // are checked on the accessibility bus by e2e_accessibility.sh.
 #include "ProgressStrip.h"
 #include "TestEnv.h"

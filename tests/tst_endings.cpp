@@ -2,7 +2,7 @@
 // The end of a count that cannot be missed, on the real forms (offscreen): the warning
 // before it, the count on past zero, Add a Minute, the progress strip, the colours and
 // what a screen reader hears, and an alarm that rings until the user stops it. Ticks are
-// handed over as the timer's thread does, in bursts, with no real tick in between.
+// handed over in bursts, as a late wake-up takes them, with no real tick in between.
 #include "ProgressStrip.h"
 #include "TestEnv.h"
 #include "TestSupport.h"
@@ -37,7 +37,7 @@ private:
         m_form2 = std::make_unique<TForm2>();
         m_form1->MMTimer->FInterval = 100000; // no real tick: the test hands them over itself
     }
-    // A burst of ticks as the timer's thread hands them over, applied as the UI thread does.
+    // A burst of ticks, applied as the UI thread does.
     void ticks(int count)
     {
         for (int i = 0; i < count; ++i)
@@ -209,8 +209,7 @@ private Q_SLOTS:
     }
 
     // The UI thread is woken at the warning's moment, also for a warning time that no clock
-    // shows (00:00:70.17 is 00:01:10.17): ticks fed one by one as the timer's thread does,
-    // only the hand-overs it posts applied.
+    // shows (00:00:70.17 is 00:01:10.17), before the second's change.
     void warningWakesAtItsMoment()
     {
         makeForms(countdown("00012017", "WarnTime=00007017\n"));
@@ -220,6 +219,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(shown(), QStringLiteral("00:01:10"));
         QCOMPARE(colour(), kBlack);
+        QCOMPARE(m_form1->MMTimer->TicksUntilWake(), std::uint64_t(1)); // not 19, at 00:01:09.99
         TForm1::TickHandOver(m_form1.get()); // 00:01:10.17
         QCoreApplication::processEvents();
         QCOMPARE(colour(), kOrange);

@@ -10,10 +10,12 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QTest>
 #include <QWindow>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <random>
 #include <thread>
@@ -27,6 +29,26 @@ QColor displayColour()
 {
     return Form1->ui->StaticText1->palette().color(QPalette::WindowText);
 }
+std::int64_t bootNs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_BOOTTIME, &now);
+    return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+// Counts the times the UI thread is woken by the timer's descriptor.
+struct WakeCounter : QObject {
+    int descriptor;
+    int wakes = 0;
+    explicit WakeCounter(int fd) : descriptor(fd) { qApp->installEventFilter(this); }
+    ~WakeCounter() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto *notifier = qobject_cast<QSocketNotifier *>(watched);
+        if (event->type() == QEvent::SockAct && notifier && notifier->socket() == descriptor)
+            ++wakes;
+        return false;
+    }
+};
 } // namespace
 
 class TestForm1 : public QObject {
@@ -270,25 +292,134 @@ private Q_SLOTS:
         m_form2->ui->CheckBoxStopWhenAlarm->setChecked(true);
         m_form1->AlarmAtTime = T(0, 0, 1, 37);
         QSignalSpy alarm(m_form1.get(), &TForm1::AlarmRaised);
-        int handOvers = 0;
-        struct Counter : QObject {
-            int *count;
-            explicit Counter(int *c) : count(c) {}
-            bool eventFilter(QObject *, QEvent *event) override
-            {
-                if (event->type() == QEvent::MetaCall)
-                    ++*count;
-                return false;
-            }
-        } counter(&handOvers);
-        m_form1->installEventFilter(&counter);
-        m_form1->ControlTimer();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_form1->IsRunning(), 10000);
-        m_form1->removeEventFilter(&counter);
+        int wakes = 0;
+        {
+            m_form1->ControlTimer();
+            const WakeCounter counter(m_form1->MMTimer->Descriptor());
+            QTRY_VERIFY_WITH_TIMEOUT(!m_form1->IsRunning(), 10000);
+            wakes = counter.wakes;
+        }
         QCOMPARE(alarm.count(), 1);
         QVERIFY2(IsTimeEqual(m_form1->CurTime, T(0, 0, 1, 37)), FormatTime(m_form1->CurTime, 3).c_str());
         QCOMPARE(m_form1->ui->StaticText1->text(), QStringLiteral("00:00:01"));
-        QVERIFY2(handOvers <= 6, qPrintable(QString::number(handOvers))); // 137 ticks, not 137 wake-ups
+        // 137 ticks, not 137 wake-ups: the second's change and the alarm (a late wake-up
+        // only gathers more ticks into one)
+        QVERIFY2(wakes >= 1 && wakes <= 2, qPrintable(QString::number(wakes)));
+    }
+
+    // Every command that changes a running count's value, direction or display moves the
+    // timer's wake to the next moment that matters from the new value. A command that
+    // forgot would leave the window asleep past a second's change, or past the alarm.
+    void commandsMoveTheWake_data()
+    {
+        QTest::addColumn<bool>("reverse");
+        QTest::addColumn<int>("displayType");
+        QTest::addColumn<TCounterTime>("start");
+        QTest::addColumn<bool>("over");
+        QTest::addColumn<TCounterTime>("alarmAt"); // zero: alarm off
+        QTest::addColumn<TCounterTime>("warnAt");
+        QTest::addColumn<qint64>("wakeBefore"); // ticks until the wake, after the start
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<qint64>("wakeAfter"); // 0: stopped, nothing to wake for
+        const TCounterTime zero{};
+        QTest::newRow("ticks applied: the next second from where they left it")
+            << false << 1 << zero << false << zero << zero << 100LL << "30 ticks" << 70LL;
+        QTest::newRow("Add a Minute brings the alarm before the next second")
+            << true << 1 << T(0, 0, 10, 50) << false << T(0, 1, 10, 30) << zero << 51LL << "add a minute" << 20LL;
+        QTest::newRow("an added 0.60 s crosses a second's change")
+            << true << 1 << T(0, 0, 10, 50) << false << zero << zero << 51LL << "add 0.60 s" << 11LL;
+        QTest::newRow("Add a Minute out of the warning: woken at its moment again")
+            << true << 1 << T(0, 0, 0, 60) << false << zero << T(0, 1, 0, 50) << 60LL << "add a minute" << 10LL;
+        QTest::newRow("Add a Minute past zero: counting down, the second changes at once")
+            << true << 1 << T(0, 0, 20, 0) << true << zero << T(0, 0, 39, 50) << 100LL << "add a minute" << 1LL;
+        QTest::newRow("hundredths shown: every tick")
+            << false << 1 << zero << false << zero << zero << 100LL << "type 3" << 1LL;
+        QTest::newRow("whole seconds again") << false << 3 << zero << false << zero << zero << 1LL << "type 1" << 100LL;
+        QTest::newRow("a value shown while running")
+            << true << 1 << T(0, 0, 10, 50) << false << zero << zero << 51LL << "show 00:00:05.20" << 21LL;
+        QTest::newRow("reset: stopped") << false << 1 << zero << false << zero << zero << 100LL << "reset" << 0LL;
+        QTest::newRow("a countdown set: stopped")
+            << true << 1 << T(0, 0, 10, 50) << false << zero << zero << 51LL << "countdown 5m" << 0LL;
+    }
+    void commandsMoveTheWake()
+    {
+        QFETCH(bool, reverse);
+        QFETCH(int, displayType);
+        QFETCH(TCounterTime, start);
+        QFETCH(bool, over);
+        QFETCH(TCounterTime, alarmAt);
+        QFETCH(TCounterTime, warnAt);
+        QFETCH(qint64, wakeBefore);
+        QFETCH(QString, command);
+        QFETCH(qint64, wakeAfter);
+
+        (reverse ? m_form2->ui->RadioBtnReverse : m_form2->ui->RadioBtnForward)->setChecked(true);
+        m_form2->ui->CheckBoxEnableAlarm->setChecked(!IsTimeEqual(alarmAt, TCounterTime{}));
+        m_form1->AlarmAtTime = alarmAt;
+        m_form1->WarnAtTime = warnAt;
+        m_form1->SetDisplayType(displayType);
+        m_form1->ShowValue(start, over);
+        m_form1->MMTimer->FInterval = 100000; // the timer's own ticks never come during the test
+        m_form1->ControlTimer();
+        QCOMPARE(qint64(m_form1->MMTimer->TicksUntilWake()), wakeBefore);
+
+        if (command == QLatin1String("30 ticks")) {
+            for (int i = 0; i < 30; ++i)
+                TForm1::TickHandOver(m_form1.get());
+            QCoreApplication::processEvents();
+        } else if (command == QLatin1String("add a minute")) {
+            m_form1->AddMinuteCommand();
+        } else if (command == QLatin1String("add 0.60 s")) {
+            m_form1->AddToCountdown(60);
+        } else if (command == QLatin1String("type 3")) {
+            m_form1->SetDisplayType(3);
+        } else if (command == QLatin1String("type 1")) {
+            m_form1->SetDisplayType(1);
+        } else if (command == QLatin1String("show 00:00:05.20")) {
+            m_form1->ShowValue(T(0, 0, 5, 20), false);
+        } else if (command == QLatin1String("reset")) {
+            m_form1->ResetCommand();
+        } else if (command == QLatin1String("countdown 5m")) {
+            m_form1->SetCountdown(T(0, 5, 0, 0));
+        } else {
+            QFAIL("no such command");
+        }
+        QCOMPARE(m_form1->IsRunning(), wakeAfter != 0);
+        QCOMPARE(qint64(m_form1->MMTimer->TicksUntilWake()), wakeAfter);
+        if (m_form1->IsRunning())
+            m_form1->ControlTimer();
+    }
+
+    // The count is the clock's whole ticks since the start, whether the window was woken
+    // once a second or at every tick, late or not; a stop takes every tick up to its instant.
+    void countIsTheClocksWholeTicks_data()
+    {
+        QTest::addColumn<int>("displayType");
+        QTest::newRow("whole seconds") << 1;
+        QTest::newRow("hundredths") << 3;
+    }
+    void countIsTheClocksWholeTicks()
+    {
+        QFETCH(int, displayType);
+        constexpr std::int64_t tickNs = 10000000;
+        m_form1->SetDisplayType(displayType);
+        const std::int64_t beforeStart = bootNs();
+        m_form1->ControlTimer();
+        const std::int64_t afterStart = bootNs();
+        for (int round = 1; round <= 3; ++round) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(150)); // the window is busy
+            QCoreApplication::processEvents();
+            if (displayType == 3) // each tick shown: what the wait missed is applied at once
+                QVERIFY2(hundredths(m_form1->CurTime) >= 15 * round, FormatTime(m_form1->CurTime, 3).c_str());
+        }
+        const std::int64_t beforeStop = bootNs();
+        m_form1->ControlTimer();
+        const std::int64_t afterStop = bootNs();
+        const int count = hundredths(m_form1->CurTime);
+        QVERIFY2(count >= (beforeStop - afterStart) / tickNs, qPrintable(QString::number(count)));
+        QVERIFY2(count <= (afterStop - beforeStart) / tickNs, qPrintable(QString::number(count)));
+        QCOMPARE(m_form1->AppliedTicks(), std::uint64_t(count));
+        QCOMPARE(m_form1->ui->StaticText1->text(), QString::fromStdString(FormatTime(m_form1->CurTime, displayType)));
     }
 
     void noTickIsAppliedAfterAStop()

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: MIT
-// The periodic timer with its real thread.
+// The periodic timer with its real thread, and paced by its owner.
 #include "MMTimer.h"
 
+#include <QDir>
 #include <QTest>
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include <poll.h>
 
 namespace {
 
@@ -52,6 +56,24 @@ struct TickLog {
         }
     }
 };
+
+std::int64_t bootNs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_BOOTTIME, &now);
+    return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+qsizetype threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+bool readable(int fd, int timeoutMs)
+{
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, timeoutMs) == 1;
+}
 
 void bind(TMMTimer &timer, TickLog &log, std::uint32_t interval)
 {
@@ -177,10 +199,72 @@ private Q_SLOTS:
         QTRY_VERIFY(log.ticks.load() > 0);
     }
 
+    // Paced by its owner: no thread; the descriptor turns readable at the tick asked for,
+    // never before; the ticks are the clock's whole periods, however long the owner slept.
+    void pacedWakesAtTheTickAskedForAndCountsEveryPeriod()
+    {
+        constexpr std::int64_t periodNs = 2000000;
+        TMMTimer timer;
+        timer.FInterval = 2;
+        timer.SetPacedByOwner(true);
+        const qsizetype threadsBefore = threadCount();
+        const std::int64_t beforeStart = bootNs();
+        timer.SetEnabled(true);
+        const std::int64_t afterStart = bootNs();
+        QVERIFY(timer.FEnabled);
+        QVERIFY(timer.FTimerID != 0);
+        QCOMPARE(threadCount(), threadsBefore);
+        const int fd = timer.Descriptor();
+        QVERIFY(fd >= 0);
+
+        std::uint64_t taken = 0;
+        for (const std::uint64_t asked : {1, 7, 25}) {
+            timer.WakeAfter(asked);
+            QCOMPARE(timer.TicksUntilWake(), asked);
+            QVERIFY(readable(fd, 10000));
+            const std::uint64_t ticks = timer.TakeTicks();
+            QVERIFY2(ticks >= asked,
+                     qPrintable(QStringLiteral("%1 ticks at a wake asked after %2").arg(ticks).arg(asked)));
+            taken += ticks;
+        }
+        // Asleep far longer than asked: what passed is counted, not what was asked for.
+        timer.WakeAfter(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        const std::int64_t beforeTake = bootNs();
+        const std::uint64_t late = timer.TakeTicks();
+        const std::int64_t afterTake = bootNs();
+        QVERIFY2(late >= 30, qPrintable(QString::number(late)));
+        taken += late;
+        // Every whole period from the start to the last take, none twice.
+        QVERIFY2(taken >= std::uint64_t((beforeTake - afterStart) / periodNs), qPrintable(QString::number(taken)));
+        QVERIFY2(taken <= std::uint64_t((afterTake - beforeStart) / periodNs), qPrintable(QString::number(taken)));
+
+        // A stop disarms, also a wake already due that the owner has not seen.
+        QVERIFY(readable(fd, 0));
+        timer.SetEnabled(false);
+        QVERIFY(!timer.FEnabled);
+        QVERIFY(!readable(fd, 0));
+        QCOMPARE(timer.TakeTicks(), std::uint64_t(0));
+        QCOMPARE(timer.TicksUntilWake(), std::uint64_t(0));
+        timer.SetEnabled(true); // a new run from zero, on the same descriptor
+        QCOMPARE(timer.Descriptor(), fd);
+        QVERIFY(readable(fd, 10000));
+        QVERIFY(timer.TakeTicks() >= 1);
+        QVERIFY(takeReports().empty());
+    }
+
+    void failedCreateReportsOncePerAttempt_data()
+    {
+        QTest::addColumn<bool>("paced");
+        QTest::newRow("on its thread") << false;
+        QTest::newRow("paced by its owner") << true;
+    }
     void failedCreateReportsOncePerAttempt()
     {
+        QFETCH(bool, paced);
         TickLog log; // outlives the timer, whose thread writes into it
         TMMTimer timer;
+        timer.SetPacedByOwner(paced);
         bind(timer, log, 0); // no event can have a period of 0 ms
         timer.SetEnabled(true);
         timer.SetEnabled(true);

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
+// The periodic timer: a thread of its own on a timerfd, or a descriptor its owner waits on.
 #include "MMTimer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 #include <thread>
+#include <utility>
 
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -46,6 +50,18 @@ int timeBeginPeriod(std::uint32_t period)
 int timeEndPeriod(std::uint32_t period)
 {
     return timeBeginPeriod(period);
+}
+
+std::int64_t bootNs() noexcept
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+timespec toTimespec(std::int64_t ns) noexcept
+{
+    return {static_cast<time_t>(ns / 1000000000LL), static_cast<long>(ns % 1000000000LL)};
 }
 
 class Fd {
@@ -92,6 +108,8 @@ TMMTimer::~TMMTimer()
 {
     SetEnabled(false);
     JoinRetired();
+    if (m_pacer >= 0)
+        ::close(m_pacer);
     if (timeEndPeriod(FResolution) != 0)
         report(ErrorResolution);
 }
@@ -134,6 +152,10 @@ void TMMTimer::SetEnabled(bool Value)
     if (Value) {
         if (FTimerID != 0)
             return;
+        if (m_paced) {
+            StartPaced();
+            return;
+        }
         auto event = std::make_shared<Event>();
         bool created = event->timer.valid() && event->wake.valid() && FInterval >= PeriodMin && FInterval <= PeriodMax;
         if (created) {
@@ -193,6 +215,14 @@ void TMMTimer::SetEnabled(bool Value)
 
     if (FTimerID == 0)
         return;
+    if (!m_event) { // paced: disarming also clears a readiness not yet seen
+        const itimerspec off{};
+        ::timerfd_settime(m_pacer, 0, &off, nullptr);
+        m_wakeTick = 0;
+        FTimerID = 0;
+        FEnabled = false;
+        return;
+    }
     const std::shared_ptr<Event> event = std::move(m_event);
     event->stop.store(true);
     const std::uint64_t one = 1;
@@ -207,6 +237,53 @@ void TMMTimer::SetEnabled(bool Value)
     }
     FTimerID = 0;
     FEnabled = false;
+}
+
+void TMMTimer::StartPaced()
+{
+    if (m_pacer < 0)
+        m_pacer = ::timerfd_create(CLOCK_BOOTTIME, TFD_CLOEXEC | TFD_NONBLOCK);
+    if (m_pacer < 0 || FInterval < PeriodMin || FInterval > PeriodMax) {
+        report(ErrorCreate);
+        return;
+    }
+    // The same grid as the thread's schedule: the first tick one period after the start.
+    m_startNs = bootNs();
+    m_periodNs = static_cast<std::int64_t>(FInterval) * 1000000LL;
+    m_taken = 0;
+    FTimerID = g_nextId.fetch_add(1);
+    FEnabled = true;
+    WakeAfter(1);
+}
+
+void TMMTimer::WakeAfter(std::uint64_t ticks) noexcept
+{
+    if (FTimerID == 0 || m_event)
+        return;
+    // Far enough for any count, and never past what the clock's nanoseconds can hold.
+    const auto furthest =
+        static_cast<std::uint64_t>((std::numeric_limits<std::int64_t>::max() / 2 - m_startNs) / m_periodNs);
+    const std::uint64_t room = furthest > m_taken ? furthest - m_taken : 1;
+    m_wakeTick = m_taken + std::clamp<std::uint64_t>(ticks, 1, room);
+    itimerspec spec{};
+    spec.it_value = toTimespec(m_startNs + static_cast<std::int64_t>(m_wakeTick) * m_periodNs);
+    ::timerfd_settime(m_pacer, TFD_TIMER_ABSTIME, &spec, nullptr);
+}
+
+std::uint64_t TMMTimer::TakeTicks() noexcept
+{
+    if (FTimerID == 0 || m_event)
+        return 0;
+    const std::int64_t elapsed = bootNs() - m_startNs;
+    const auto due = static_cast<std::uint64_t>(std::max<std::int64_t>(elapsed, 0) / m_periodNs);
+    if (due <= m_taken)
+        return 0;
+    return due - std::exchange(m_taken, due);
+}
+
+std::uint64_t TMMTimer::TicksUntilWake() const noexcept
+{
+    return FTimerID != 0 && !m_event && m_wakeTick > m_taken ? m_wakeTick - m_taken : 0;
 }
 
 void TMMTimer::TimerProc(std::uint32_t, std::uint32_t, std::uintptr_t dwUser, std::uintptr_t, std::uintptr_t)

@@ -17,6 +17,8 @@ using TTimerCallback = void (*)(void *userData);
 // While enabled, calls FOnTimer(FUserData) once per FInterval milliseconds on its own
 // thread. The schedule is absolute on CLOCK_BOOTTIME: a late wake-up or a suspend
 // delivers every missed expiration as a tick, so the count never drifts.
+// Paced by its owner (SetPacedByOwner), it runs no thread: the owner's event loop waits
+// on Descriptor() until the tick it asked for, and takes the ticks that passed.
 // Failures are reported through ErrorReporter with the caption "TMMTimer Error";
 // nothing is thrown. The owner reads FEnabled to learn whether the timer runs.
 class TMMTimer {
@@ -31,6 +33,22 @@ public:
     void SetEnabled(bool Value);
     // Ends the current resolution request and makes a new one, clamped to FTimeCaps.
     void SetResolution(unsigned Value);
+
+    // Paced by the owner from the next start: no thread and no FOnTimer; the owner sleeps
+    // until the next tick that matters to it instead of being woken at every period.
+    void SetPacedByOwner(bool paced) noexcept { m_paced = paced; }
+    // Readable once the tick WakeAfter named has come. Made at the first paced start and
+    // kept for the timer's life, so the owner's poll may hold it across runs; -1 before.
+    int Descriptor() const noexcept { return m_pacer; }
+    // Running paced: the descriptor turns readable when `ticks` (at least 1) more than
+    // taken so far have passed, and not before; any readiness is cleared.
+    void WakeAfter(std::uint64_t ticks) noexcept;
+    // Running paced: the ticks passed since the last take, as whole periods of the boot
+    // clock since the start. However late or seldom the owner asks, and across a suspend,
+    // none is lost and none counted twice. 0 when not running paced.
+    std::uint64_t TakeTicks() noexcept;
+    // Running paced: ticks from the last take until the descriptor turns readable.
+    std::uint64_t TicksUntilWake() const noexcept;
 
     // The tick thread's entry for one expiration; dwUser is the TMMTimer.
     static void TimerProc(std::uint32_t uID, std::uint32_t uMsg, std::uintptr_t dwUser, std::uintptr_t dw1,
@@ -60,6 +78,14 @@ public:
 private:
     struct Event;
     void JoinRetired();
+    void StartPaced();
+
+    bool m_paced = false;
+    int m_pacer = -1; // a timerfd on CLOCK_BOOTTIME, armed once at the tick to wake at
+    std::int64_t m_startNs = 0; // tick k of the running schedule is due at start + k periods
+    std::int64_t m_periodNs = 0;
+    std::uint64_t m_taken = 0;
+    std::uint64_t m_wakeTick = 0;
 
     std::shared_ptr<Event> m_event;
     // Events stopped from inside their own tick, waiting to be joined.
