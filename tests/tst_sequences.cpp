@@ -14,6 +14,7 @@
 #include "Unit2.h"
 #include "ui_Unit1.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QMenu>
 #include <QSignalSpy>
@@ -157,6 +158,9 @@ private Q_SLOTS:
         QVERIFY(m_form1->IsRunning());
         QCOMPARE(title(), QStringLiteral("Work 1/3 - Tickaro"));
         QCOMPARE(m_form1->ui->StaticText1->toolTip(), QStringLiteral("Next: Rest 0:01"));
+        // A screen reader hears the phase with the time.
+        QCOMPARE(QAccessible::queryAccessibleInterface(m_form1->ui->StaticText1)->text(QAccessible::Name),
+                 QStringLiteral("Time 00:00:02, counting, Work 1/3"));
 
         ticks(150);
         QCOMPARE(left(), 50);
