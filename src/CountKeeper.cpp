@@ -155,6 +155,8 @@ void CountKeeper::Resume()
     }
     if (resumed.count.alarm)
         m_form.SoundAlarm(resumed.count.reachedZero);
+    if (resumed.count.reachedZero)
+        Q_EMIT m_form.CountdownEnded();
     if (reset && m_form.Runner().Active())
         m_form.ResetTimer(); // a sequence goes back to its first phase
     if (!resumed.count.running) {

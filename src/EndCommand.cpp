@@ -6,6 +6,7 @@
 #include "CommandLine.h"
 #include "CounterTime.h"
 #include "Notifier.h"
+#include "SequenceRunner.h"
 #include "Unit1.h"
 
 #include <QSocketNotifier>
@@ -96,9 +97,20 @@ EndCommand::EndCommand(TForm1 &form, Notifier &notifier) : m_form(form), m_notif
     const auto startValue = [this] {
         return QString::fromLatin1(FormatTime(m_form.RevFromTime, m_form.GetDisplayType()));
     };
-    connect(&form, &TForm1::AlarmFired, this, [this, startValue](bool timeIsUp) {
-        if (timeIsUp && m_form.SettingsLoaded())
-            Run(Event::End, QString(), startValue());
+    connect(&form, &TForm1::CountdownEnded, this, [this, startValue] {
+        if (!m_form.SettingsLoaded())
+            return;
+        // A sequence's end is its last phase's, named as the phases are.
+        QString phase;
+        if (const Sequence *sequence = m_form.Runner().Current()) {
+            if (const SequencePhase *last = PhaseAt(*sequence, m_form.Runner().Place()))
+                phase = QString::fromStdString(last->label);
+        }
+        Run(Event::End, phase, startValue());
+    });
+    connect(&form, &TForm1::SequencePhaseEnded, this, [this](const QString &label, const QString &length) {
+        if (m_form.SettingsLoaded())
+            Run(Event::Phase, label, length);
     });
     // The Test button runs what the field holds now, as a countdown's end would.
     connect(&form, &TForm1::EndCommandTestRequested, this,

@@ -23,8 +23,9 @@ public:
     // command is not run (and that is said), so a slow command never piles up.
     static constexpr int kMaxRunning = 4;
 
-    // Runs the option at each countdown's zero (AlarmFired with timeIsUp) and for the
-    // settings dialog's Test button; a failure is shown through `notifier`.
+    // Runs the option at each countdown's zero (CountdownEnded), at each phase's end
+    // (SequencePhaseEnded) and for the settings dialog's Test button; a failure is shown
+    // through `notifier`.
     EndCommand(TForm1 &form, Notifier &notifier);
     // Commands still running are left to finish on their own: one that sends a message or
     // locks the screen must not be cut off because the program ends.

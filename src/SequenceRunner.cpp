@@ -204,7 +204,8 @@ void SequenceRunner::ended(const SequencePlace &endedAt, bool notify)
         Q_EMIT PhaseNotice(QStringLiteral("%1 done: %2 next").arg(label, QString::fromStdString(PhaseWithTime(*next))),
                            body, m_waiting);
     }
-    Q_EMIT m_form.SequencePhaseEnded(label, QString::fromStdString(ShortTime(FromHundredths(phase->duration))));
+    Q_EMIT m_form.SequencePhaseEnded(
+        label, QString::fromStdString(FormatTime(FromHundredths(phase->duration), m_form.GetDisplayType())));
 }
 
 void SequenceRunner::update()

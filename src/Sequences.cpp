@@ -9,6 +9,7 @@
 #include "SequenceBook.h"
 #include "SequenceRunner.h"
 #include "SequenceStore.h"
+#include "SequencesDialog.h"
 
 QStringList TForm1::SequenceTexts() const
 {
@@ -82,5 +83,10 @@ void TForm1::SetPhaseValue(const TCounterTime &length, const TCounterTime &left)
 
 void TForm1::NSequencesClick()
 {
-    // TODO(lead): open the dialog that edits the sequences (SequenceTexts / SetSequenceTexts).
+    SequencesDialog dialog(SequenceTexts(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QString why;
+    if (!SetSequenceTexts(dialog.texts(), &why))
+        TApplication::ShowException(why);
 }

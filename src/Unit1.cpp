@@ -472,6 +472,8 @@ void TForm1::ApplyRules(bool forward)
         if (at.stop)
             ControlTimer();
     }
+    if (at.zero != ZeroAction::None)
+        Q_EMIT CountdownEnded();
     switch (at.zero) {
     case ZeroAction::None:
         break;

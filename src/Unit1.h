@@ -214,6 +214,9 @@ Q_SIGNALS:
     // The countdown presets were loaded or changed.
     void PresetsChanged();
     // The alarm of a rule's moment sounded (not the dialog's Play).
+    // A countdown reached its zero: by its ticks or while the program was not running, a
+    // sequence's last phase too; whether or not an alarm sounds there.
+    void CountdownEnded();
     void AlarmFired(bool timeIsUp);
     // The user ended an alarm: its notice is withdrawn.
     void AlarmSilenced();

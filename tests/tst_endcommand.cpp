@@ -7,6 +7,8 @@
 #include "EndCommand.h"
 #include "IniFile.h"
 #include "Notifier.h"
+#include "Sequence.h"
+#include "SequenceRunner.h"
 #include "TestEnv.h"
 #include "TestSupport.h"
 #include "Unit1.h"
@@ -93,6 +95,16 @@ private:
         m_notifier = std::make_unique<Notifier>();
         m_end = std::make_unique<EndCommand>(*m_form1, *m_notifier);
     }
+    // The countdown brought to its zero by its own tick: the end, with no alarm set.
+    void reachZero()
+    {
+        m_form1->MMTimer->FInterval = 100000; // no real tick: the test hands it over itself
+        m_form1->ShowValue(FromHundredths(1), false);
+        m_form1->ControlTimer();
+        TForm1::TickHandOver(m_form1.get());
+        m_form1->CatchUp();
+        QVERIFY(m_form1->ShownText().endsWith(QStringLiteral("00:00")));
+    }
     QStringList records() const
     {
         return QString::fromUtf8(readFile(path(QStringLiteral("record.txt")))).split(u'\n', Qt::SkipEmptyParts);
@@ -164,8 +176,12 @@ private Q_SLOTS:
         if (phase) {
             m_end->Run(EndCommand::Event::Phase, label, QStringLiteral("5:00"));
         } else {
-            m_form1->SoundAlarm(false); // an alarm that is not the end runs nothing
+            // An alarm is not the end: it runs nothing, whichever moment it sounds for.
+            m_form1->SoundAlarm(false);
             m_form1->SoundAlarm(true);
+            QCoreApplication::processEvents();
+            QCOMPARE(m_end->Running(), 0);
+            reachZero();
         }
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0).toString(), QString());
@@ -173,6 +189,23 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(path(QStringLiteral("x"))));
         QVERIFY(QFile::exists(path(QStringLiteral("keep"))));
         QCOMPARE(m_server->notified, QStringList());
+    }
+
+    // A sequence runs the command at each phase's end and at its last end, the phase named.
+    void sequenceEndsRunIt()
+    {
+        makeWindow("EndCommand=$REC\n");
+        m_form1->MMTimer->FInterval = 100000; // no real tick: the test hands them over itself
+        const SequenceResult read = ParseSequence("a 1s, b 2s");
+        QVERIFY(read.value);
+        m_form1->Runner().Start(*read.value);
+        QSignalSpy finished(m_end.get(), &EndCommand::Finished);
+        for (int i = 0; i < 300; ++i)
+            TForm1::TickHandOver(m_form1.get());
+        m_form1->CatchUp();
+        QTRY_COMPARE(finished.count(), 2);
+        QCOMPARE(records(),
+                 (QStringList{QStringLiteral("0||phase||a|00:00:01"), QStringLiteral("0||end||b|00:00:02")}));
     }
 
     // Both outputs reach the program's standard error, however long.
@@ -217,7 +250,7 @@ private Q_SLOTS:
         QFETCH(QString, notified);
         makeWindow("EndCommand=" + command + "\n");
         QSignalSpy finished(m_end.get(), &EndCommand::Finished);
-        m_form1->SoundAlarm(true);
+        reachZero();
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0).toString(), QString(notified).replace(u'|', QStringLiteral(": ")));
         QTRY_COMPARE(m_server->notified, QStringList{notified});
@@ -305,7 +338,7 @@ private Q_SLOTS:
             std::string());
         // Nothing to run.
         QSignalSpy finished(m_end.get(), &EndCommand::Finished);
-        m_form1->SoundAlarm(true);
+        reachZero();
         QCoreApplication::processEvents();
         QCOMPARE(m_end->Running(), 0);
         QCOMPARE(finished.count(), 0);

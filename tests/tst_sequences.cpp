@@ -7,6 +7,7 @@
 #include "CountdownMenu.h"
 #include "IniFile.h"
 #include "SequenceRunner.h"
+#include "SequencesDialog.h"
 #include "StateStore.h"
 #include "TestEnv.h"
 #include "TestSupport.h"
@@ -16,8 +17,11 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <memory>
 
@@ -173,7 +177,7 @@ private Q_SLOTS:
         QCOMPARE(sounds.size(), 1);
         QCOMPARE(ends.size(), 1);
         QCOMPARE(ends.at(0).at(0).toString(), QStringLiteral("Rest"));
-        QCOMPARE(ends.at(0).at(1).toString(), QStringLiteral("00:01"));
+        QCOMPARE(ends.at(0).at(1).toString(), QStringLiteral("00:00:01"));
         QVERIFY(timeUp.isEmpty());
 
         ticks(150 + 100 + 200 + 100 + 50); // into the last phase, the one after the rounds
@@ -305,6 +309,23 @@ private Q_SLOTS:
             {QStringLiteral("Drill: On 40s, Off 20s x8"), QStringLiteral("Tea: Steep 3m")}, &why));
         QCOMPARE(menu.Items().size(), 4);
         QCOMPARE(menu.Items().at(3)->text(), QStringLiteral("Tea"));
+
+        // "Sequences..." edits the stored list: the dialog shows it, and OK stores what it holds.
+        QStringList shown;
+        QTimer::singleShot(0, this, [&shown] {
+            auto *dialog = qobject_cast<SequencesDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            for (int i = 0; i < dialog->list()->count(); ++i)
+                shown << dialog->list()->item(i)->text();
+            dialog->list()->setCurrentRow(1);
+            dialog->field()->selectAll();
+            QTest::keyClicks(dialog->field(), QStringLiteral("Tea: Steep 4m"));
+            dialog->accept();
+        });
+        m_form1->ui->NCountdown->actions().last()->trigger();
+        QCOMPARE(shown, (QStringList{QStringLiteral("Drill: On 40s, Off 20s x8"), QStringLiteral("Tea: Steep 3m")}));
+        QCOMPARE(m_form1->SequenceTexts(),
+                 (QStringList{QStringLiteral("Drill: On 40s, Off 20s x8"), QStringLiteral("Tea: Steep 4m")}));
     }
 
     // A sequence left running continues in the right phase and round, every end passed
