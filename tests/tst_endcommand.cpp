@@ -98,12 +98,14 @@ private:
     // The countdown brought to its zero by its own tick: the end, with no alarm set.
     void reachZero()
     {
+        QSignalSpy ended(m_form1.get(), &TForm1::CountdownEnded);
         m_form1->MMTimer->FInterval = 100000; // no real tick: the test hands it over itself
         m_form1->ShowValue(FromHundredths(1), false);
         m_form1->ControlTimer();
         TForm1::TickHandOver(m_form1.get());
         m_form1->CatchUp();
-        QVERIFY(m_form1->ShownText().endsWith(QStringLiteral("00:00")));
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!m_form1->IsRunning());
     }
     QStringList records() const
     {
