@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "LapWindow.h"
+#include "SequenceRunner.h"
 #include "Unit1.h"
 #include "ui_Unit1.h"
 
@@ -38,7 +39,10 @@ void LapRecorder::Lap()
     if (!m_form.IsRunning()) // the ticks caught up with reached a rule that stopped it
         return;
     const bool forward = !m_form.Options().IsOn(TimerOptions::Flag::Reverse);
-    m_laps.Record(LapTotal(m_form.CurTime, m_form.IsOver(), forward, m_form.RevFromTime, m_added));
+    // In a sequence each phase starts the display again: the total runs on across them.
+    const SequenceRunner &sequence = m_form.Runner();
+    m_laps.Record(sequence.Active() ? sequence.Elapsed() + m_added
+                                    : LapTotal(m_form.CurTime, m_form.IsOver(), forward, m_form.RevFromTime, m_added));
     showWindow();
     Q_EMIT LapsChanged();
 }

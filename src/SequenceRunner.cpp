@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "CounterTime.h"
+#include "Laps.h"
 #include "NoticeText.h"
 #include "SequenceBook.h"
 #include "Unit1.h"
@@ -42,6 +43,11 @@ SequenceRunner::SequenceRunner(TForm1 &form) : QObject(&form), m_form(form)
 QString SequenceRunner::Caption() const
 {
     return m_sequence ? QString::fromStdString(PhaseCaption(*m_sequence, m_place)) : QString();
+}
+
+std::int64_t SequenceRunner::Elapsed() const
+{
+    return m_sequence ? ElapsedAt(*m_sequence, m_place, SignedValue(m_form.CurTime, m_form.IsOver())) : 0;
 }
 
 bool SequenceRunner::isFinal(const SequencePlace &place) const
@@ -162,6 +168,9 @@ bool SequenceRunner::Skip()
     m_form.CatchUp();
     const bool running = m_form.IsRunning();
     const SequencePlace endedAt = m_place;
+    // The part of the phase skipped is not counted: to a lap's total it is as if a command
+    // had taken it off the display, as Add a Minute adds to it.
+    const std::int64_t skipped = SignedValue(m_form.CurTime, m_form.IsOver());
     const std::optional<SequencePlace> next = NextPlace(*m_sequence, m_place);
     if (!next) {
         // The last phase skipped: the sequence is over, stopped at zero.
@@ -170,6 +179,7 @@ bool SequenceRunner::Skip()
         m_waiting = false;
         m_form.SetPhaseValue(m_form.RevFromTime, TCounterTime{});
         update();
+        Q_EMIT m_form.CountAdjusted(-skipped);
         return true;
     }
     const bool waits = PhaseAt(*m_sequence, endedAt)->waits;
@@ -178,6 +188,7 @@ bool SequenceRunner::Skip()
     showPhase(PhaseAt(*m_sequence, m_place)->duration);
     if (waits && running)
         m_form.ControlTimer();
+    Q_EMIT m_form.CountAdjusted(-skipped);
     ended(endedAt, false); // the user's own doing: no sound, no notice
     return true;
 }

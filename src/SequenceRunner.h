@@ -44,6 +44,10 @@ public:
     // left at. Returns the ticks left over once the last phase began, for the countdown's
     // own resume; nothing when the last phase was not reached (or it stopped to wait).
     std::optional<std::int64_t> Resume(std::int64_t ticks);
+    // The time the schedule has counted since the first phase began, the phase shown
+    // included (past zero after the last phase too). A lap's total is this plus what Add a
+    // Minute and Skip changed, as a plain count's is.
+    std::int64_t Elapsed() const;
     // Ends the phase now (Skip); false when no sequence is loaded.
     bool Skip();
 

@@ -415,11 +415,27 @@ private Q_SLOTS:
                 QFAIL(("after " + QByteArray::number(t) + " ticks: " + progressText(*jumped) + " instead of "
                        + progressText(stepped))
                           .constData());
+            // The schedule's elapsed time, what a lap's total counts, moves with the ticks used.
+            if (const std::int64_t before = ElapsedAt(s, start, startLeft); before < kMaxElapsed)
+                QCOMPARE(ElapsedAt(s, jumped->place, jumped->left) - before, jumped->ticksUsed);
             StepSequence(s, stepped);
             stopped = stopped || stepped.state != SequenceState::Running;
         }
         // Each row reaches what it is about: a stop, or many ends.
         QVERIFY(stopped || stepped.ends > 3);
+    }
+
+    // Past the last phase's zero the elapsed time goes on; a place the sequence has not is 0;
+    // a round far into one that runs until stopped saturates.
+    void elapsedAtTheEdges()
+    {
+        const Sequence s = parsed("A 1s, B 2s x3, D 2s");
+        QCOMPARE(ElapsedAt(s, SequencePlace{}, 100), 0);
+        QCOMPARE(ElapsedAt(s, SequencePlace{2, 1, false}, 50), 3 * 100 + 2 * 200 + 150);
+        QCOMPARE(ElapsedAt(s, SequencePlace{3, 0, true}, -500), 900 + 200 + 500);
+        QCOMPARE(ElapsedAt(s, SequencePlace{3, 0, false}, 100), 0);
+        const Sequence forever = parsed("A 99h forever");
+        QCOMPARE(ElapsedAt(forever, SequencePlace{std::int64_t(1) << 40, 0, false}, 1), kMaxElapsed);
     }
 
     void advanceRefusesWhatNoRunHas_data()

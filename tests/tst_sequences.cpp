@@ -6,6 +6,7 @@
 #include "CountKeeper.h"
 #include "CountdownMenu.h"
 #include "IniFile.h"
+#include "LapRecorder.h"
 #include "SequenceRunner.h"
 #include "SequencesDialog.h"
 #include "StateStore.h"
@@ -230,6 +231,30 @@ private Q_SLOTS:
 
     // Skip (key N) ends the phase early, keeping the count running; Reset goes back to the
     // first phase of the first round; a plain countdown ends the sequence.
+    // A lap's total is the time counted since the sequence began, across phases, an added
+    // minute and a skipped phase: each phase starts the display again, the total runs on.
+    void lapsRunOnAcrossPhases()
+    {
+        makeForms();
+        LapRecorder laps(*m_form1, QString());
+        start("a 10s, b 10s x2");
+        ticks(500);
+        laps.Lap();
+        ticks(800); // into b
+        laps.Lap();
+        m_form1->AddMinuteCommand();
+        ticks(100);
+        laps.Lap();
+        QVERIFY(m_form1->Runner().Skip()); // b's 66 s left are not counted
+        QCOMPARE(m_form1->PhaseCaption(), QStringLiteral("a 2/2"));
+        ticks(200);
+        laps.Lap();
+        QCOMPARE(QString::fromStdString(laps.Laps().ToText()), QStringLiteral("1\t00:00:05.00\t00:00:05.00\n"
+                                                                              "2\t00:00:08.00\t00:00:13.00\n"
+                                                                              "3\t00:00:01.00\t00:00:14.00\n"
+                                                                              "4\t00:00:02.00\t00:00:16.00\n"));
+    }
+
     void skipResetAndEnd()
     {
         makeForms();

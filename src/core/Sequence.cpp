@@ -494,6 +494,23 @@ const SequencePhase *PhaseAt(const Sequence &sequence, const SequencePlace &plac
     return &sequence.phases[static_cast<std::size_t>(place.phase)];
 }
 
+std::int64_t ElapsedAt(const Sequence &sequence, const SequencePlace &place, std::int64_t left) noexcept
+{
+    const SequencePhase *phase = PhaseAt(sequence, place);
+    if (phase == nullptr)
+        return 0;
+    // Every value here is at most 99:59:59.99 but the rounds of one that runs until stopped.
+    const std::int64_t round = roundLength(sequence);
+    const std::int64_t rounds = place.last ? sequence.rounds : place.round;
+    if (round > 0 && rounds > (kMaxElapsed - 2 * kMaxSequenceLength) / round)
+        return kMaxElapsed;
+    std::int64_t before = rounds * round;
+    for (std::int32_t i = 0; !place.last && i < place.phase; ++i)
+        before += sequence.phases[static_cast<std::size_t>(i)].duration;
+    const std::int64_t gone = phase->duration - std::clamp<std::int64_t>(left, -kMaxSequenceLength, kMaxSequenceLength);
+    return std::min(before + gone, kMaxElapsed);
+}
+
 std::optional<SequencePlace> NextPlace(const Sequence &sequence, const SequencePlace &place) noexcept
 {
     if (PhaseAt(sequence, place) == nullptr || place.last)

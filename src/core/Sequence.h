@@ -86,6 +86,14 @@ const SequencePhase *PhaseAt(const Sequence &sequence, const SequencePlace &plac
 // The place after `place`; none after the end of the sequence.
 std::optional<SequencePlace> NextPlace(const Sequence &sequence, const SequencePlace &place) noexcept;
 
+// The time the schedule has run from the sequence's start to the phase at `place` with
+// `left` hundredths of it to go (negative: past zero, after the last phase): every phase
+// before it whole, and what of this one has gone (less than nothing when a minute added
+// leaves more to go than the phase's length). Saturates at kMaxElapsed; 0 for a place the
+// sequence has not.
+inline constexpr std::int64_t kMaxElapsed = std::int64_t(1) << 62;
+std::int64_t ElapsedAt(const Sequence &sequence, const SequencePlace &place, std::int64_t left) noexcept;
+
 enum class SequenceState {
     Running, // counting down the phase at `place`
     Waiting, // the phase at `place` waits for a click to start (its full length left)

@@ -106,6 +106,15 @@ void checkArithmetic(const Sequence &s, std::string_view numbers)
         }
     }
 
+    // The schedule's elapsed time, whatever the place and the value left asked for: bounded,
+    // and moved by exactly the ticks used short of saturation.
+    FUZZ_CHECK(ElapsedAt(s, SequencePlace{n[0], static_cast<std::int32_t>(n[1]), n[2] != 0}, n[3]) <= kMaxElapsed);
+    if (const std::optional<SequenceProgress> p = AdvanceSequence(s, place, left, ticks < 0 ? -(ticks + 1) : ticks)) {
+        const std::int64_t before = ElapsedAt(s, place, left);
+        const std::int64_t after = ElapsedAt(s, p->place, p->left);
+        FUZZ_CHECK(after == kMaxElapsed || after - before == p->ticksUsed);
+    }
+
     const std::int64_t steps = std::min(ticks < 0 ? -(ticks + 1) : ticks, kMaxStepped);
     SequenceProgress stepped{place, left, SequenceState::Running, 0, {}, 0};
     for (std::int64_t i = 0; i < steps && stepped.state == SequenceState::Running; ++i)
