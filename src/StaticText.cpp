@@ -21,6 +21,9 @@ constexpr int kInkPad = 1;
 StaticText::StaticText(QWidget *parent) : QFrame(parent)
 {
     Accessibility::Install();
+    // It paints its whole area itself: a change of a character repaints only this control,
+    // not the window behind it as well (a hundred times a second with hundredths shown).
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 bool StaticText::isSimple(const QString &text)
@@ -172,6 +175,7 @@ void StaticText::paintEvent(QPaintEvent *event)
 {
     ensureLaidOut();
     QPainter painter(this);
+    painter.fillRect(event->rect(), palette().brush(backgroundRole()));
     if (!contentsRect().contains(event->rect()))
         drawFrame(&painter);
     painter.setPen(palette().color(foregroundRole()));
