@@ -206,8 +206,10 @@ private Q_SLOTS:
             TForm1::TickHandOver(m_form1.get());
         m_form1->CatchUp();
         QTRY_COMPARE(finished.count(), 2);
-        QCOMPARE(records(),
-                 (QStringList{QStringLiteral("0||phase||a|00:00:01"), QStringLiteral("0||end||b|00:00:02")}));
+        // Both run at once (one burst): in whichever order they write.
+        QStringList got = records();
+        got.sort();
+        QCOMPARE(got, (QStringList{QStringLiteral("0||end||b|00:00:02"), QStringLiteral("0||phase||a|00:00:01")}));
     }
 
     // Both outputs reach the program's standard error, however long.
