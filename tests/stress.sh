@@ -3,15 +3,17 @@
 # Runs every test of every stage many times in a row, to find the tests that fail now and
 # then for a reason that is not a fault of the program (the machine's load, its services).
 # Outside ./test.sh; run it as root (it installs Debian packages).
-#   1. busy:    each stage with every other core kept busy by a busy loop
+#   1. busy:    each stage with the cores its tests do not use kept busy by busy loops
 #   2. desktop: each stage again inside a session bus such as a desktop has (the standard
 #               configuration, whose service directories hold a notification daemon), with
 #               a notification daemon and a PulseAudio server installed and PulseAudio
 #               running; the tests' own buses must activate neither
 # Usage: tests/stress.sh [--rounds N] [--stages "asan tsan e2e fuzz"] [--phases "busy desktop"]
-#                        [--tests REGEX] [--no-build]
+#                        [--tests REGEX] [--jobs N] [--no-build]
 #   --rounds N   runs of each test in a row (default 20); a test stops at its first failure
 #   --tests RE   only the tests whose name matches RE (ctest -R), for a quick check
+#   --jobs N     tests run N at a time (ctest -j N; default 1), and the busy phase keeps the
+#                cores that leaves busy: nproc - N of them, at least one
 # Exits non-zero when any test failed even once; says per stage how many runs each had.
 set -euo pipefail
 
@@ -19,7 +21,7 @@ cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.."
 root=$PWD
 
 usage() {
-    sed -n '3,15p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//' >&2
+    sed -n '3,17p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//' >&2
     exit 2
 }
 
@@ -27,6 +29,7 @@ rounds=20
 stages=(asan tsan e2e fuzz)
 phases=(busy desktop)
 only=
+jobs=1
 build=1
 while (($# > 0)); do
     case $1 in
@@ -34,12 +37,13 @@ while (($# > 0)); do
     --stages) (($# >= 2)) || usage; read -ra stages <<<"$2"; shift 2 ;;
     --phases) (($# >= 2)) || usage; read -ra phases <<<"$2"; shift 2 ;;
     --tests) (($# >= 2)) || usage; only=$2; shift 2 ;;
+    --jobs) (($# >= 2)) || usage; jobs=$2; shift 2 ;;
     --no-build) build=0; shift ;;
     -h | --help) usage ;;
     *) usage ;;
     esac
 done
-[[ $rounds =~ ^[1-9][0-9]*$ ]] || usage
+[[ $rounds =~ ^[1-9][0-9]*$ && $jobs =~ ^[1-9][0-9]*$ ]] || usage
 
 say() { printf '\n==> %s\n' "$*" >&2; }
 
@@ -99,9 +103,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Every other core kept busy, so the tests have one core between them and whatever else runs.
+# Every core the tests do not have kept busy: each test that runs has about one core to share
+# with whatever it starts (the program, Xvfb, a bus).
 start_busy() {
-    local n=$(($(nproc) - 1))
+    local n=$(($(nproc) - jobs))
     ((n >= 1)) || n=1
     for ((i = 0; i < n; ++i)); do
         (while :; do :; done) &
@@ -109,7 +114,7 @@ start_busy() {
     done
 }
 
-ctest_args=(--output-on-failure --no-tests=error --timeout 600 --repeat "until-fail:$rounds")
+ctest_args=(--output-on-failure --no-tests=error --timeout 600 --repeat "until-fail:$rounds" -j "$jobs")
 [[ -z $only ]] || ctest_args+=(-R "$only")
 
 results=()
