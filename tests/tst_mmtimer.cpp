@@ -3,6 +3,7 @@
 #include "MMTimer.h"
 
 #include <QDir>
+#include <QSet>
 #include <QTest>
 
 #include <atomic>
@@ -64,9 +65,12 @@ std::int64_t bootNs()
     return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-qsizetype threadCount()
+// The process's threads by id: a thread of an earlier test may end at any moment, so a test
+// asks which threads are new, never how many there are.
+QSet<QString> threadIds()
 {
-    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    const QStringList ids = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return {ids.cbegin(), ids.cend()};
 }
 
 bool readable(int fd, int timeoutMs)
@@ -207,13 +211,13 @@ private Q_SLOTS:
         TMMTimer timer;
         timer.FInterval = 2;
         timer.SetPacedByOwner(true);
-        const qsizetype threadsBefore = threadCount();
+        const QSet<QString> threadsBefore = threadIds();
         const std::int64_t beforeStart = bootNs();
         timer.SetEnabled(true);
         const std::int64_t afterStart = bootNs();
         QVERIFY(timer.FEnabled);
         QVERIFY(timer.FTimerID != 0);
-        QCOMPARE(threadCount(), threadsBefore);
+        QCOMPARE(threadIds() - threadsBefore, QSet<QString>());
         const int fd = timer.Descriptor();
         QVERIFY(fd >= 0);
 
