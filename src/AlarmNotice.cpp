@@ -47,6 +47,13 @@ void AlarmNotice::onAlarmFired(bool timeIsUp)
     facts.timerName = m_form.TimerName().toStdString();
     facts.start = m_form.RevFromTime;
     facts.shown = m_form.ShownText().toStdString();
+    if (const Sequence *sequence = m_form.Runner().Current(); sequence && timeIsUp) {
+        // Only the last phase's end reaches the window's own zero.
+        if (const SequencePhase *phase = PhaseAt(*sequence, m_form.Runner().Place())) {
+            facts.lastPhase = phase->label;
+            facts.sequenceName = sequence->name;
+        }
+    }
     if (const QString trouble = m_form.AlarmSoundTrouble(); !trouble.isEmpty()) {
         facts.unplayedSound = m_form.SoundFileName().toStdString();
         facts.soundTrouble = trouble.toStdString();

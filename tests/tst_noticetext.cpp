@@ -61,6 +61,51 @@ private Q_SLOTS:
         QTEST(QString::fromStdString(text.summary), "summary");
         QTEST(QString::fromStdString(text.body), "body");
     }
+
+    // A sequence's last end is told as its phase ends are, not as the last phase's countdown.
+    void sequenceEnds_data()
+    {
+        QTest::addColumn<bool>("timeIsUp");
+        QTest::addColumn<QString>("timer");
+        QTest::addColumn<QString>("sequence");
+        QTest::addColumn<QString>("sound");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("body");
+        const QString none;
+        const QString over = QStringLiteral("Long rest done: the sequence is over");
+        QTest::newRow("the last phase and the sequence named")
+            << true << none << "Pomodoro" << none << over << "Pomodoro";
+        QTest::newRow("a named timer's sequence") << true << "talk"
+                                                  << "Pomodoro" << none << over << "talk: Pomodoro";
+        QTest::newRow("a sequence written out has no name") << true << none << none << none << over << "";
+        QTest::newRow("a named timer's sequence without a name") << true << "talk" << none << none << over << "talk";
+        QTest::newRow("the sound that could not play, with no empty line before it")
+            << true << none << none << "/media/usb/bell.wav" << over
+            << "Could not play /media/usb/bell.wav: it does not exist. The desktop's alarm sound played instead.";
+        QTest::newRow("an alarm on the way of the last phase stays an alarm")
+            << false << none << "Pomodoro" << none << "Alarm"
+            << "15:00 countdown, at 00:05:00";
+    }
+    void sequenceEnds()
+    {
+        QFETCH(bool, timeIsUp);
+        QFETCH(QString, timer);
+        QFETCH(QString, sequence);
+        QFETCH(QString, sound);
+        AlarmFacts facts;
+        facts.timeIsUp = timeIsUp;
+        facts.countdown = true;
+        facts.timerName = timer.toStdString();
+        ParseTime("00150000", facts.start);
+        facts.shown = "00:05:00";
+        facts.lastPhase = "Long rest";
+        facts.sequenceName = sequence.toStdString();
+        facts.unplayedSound = sound.toStdString();
+        facts.soundTrouble = "it does not exist";
+        const NoticeText text = AlarmNoticeText(facts);
+        QTEST(QString::fromStdString(text.summary), "summary");
+        QTEST(QString::fromStdString(text.body), "body");
+    }
 };
 
 QTEST_APPLESS_MAIN(TestNoticeText)

@@ -632,6 +632,13 @@ private Q_SLOTS:
         Q_EMIT m_server->ActionInvoked(first.id, QStringLiteral("start"));
         waitForMarker();
         QVERIFY(m_form1->IsRunning());
+
+        tick(300); // the last phase ends: the sequence is over, and the notice says so
+        QTRY_COMPARE(m_server->notified.size(), 3);
+        const NotificationServer::Notification last = m_server->notified.at(2);
+        QCOMPARE(last.summary, QStringLiteral("Rest done: the sequence is over"));
+        QCOMPARE(last.body, QStringLiteral("Drill"));
+        QVERIFY(last.actions.contains(QStringLiteral("stop")));
     }
 
     // The user ends the alarm at the window: the notice is withdrawn, and only then.

@@ -22,13 +22,25 @@ std::string ShortTime(const TCounterTime &time)
 NoticeText AlarmNoticeText(const AlarmFacts &facts)
 {
     NoticeText notice;
-    notice.summary = facts.timeIsUp ? "Time is up" : "Alarm";
-    std::string what = facts.countdown ? ShortTime(facts.start) + " countdown" : std::string("Stopwatch");
-    if (!facts.timeIsUp)
-        what += (facts.countdown ? ", at " : " at ") + facts.shown;
-    notice.body = facts.timerName.empty() ? what : facts.timerName + ": " + what;
-    if (!facts.unplayedSound.empty())
-        notice.body += "\nCould not play " + facts.unplayedSound + ": " + facts.soundTrouble
+    // The last phase's countdown is the window's, but what ended is the sequence.
+    if (facts.timeIsUp && !facts.lastPhase.empty()) {
+        notice.summary = facts.lastPhase + " done: the sequence is over";
+        if (facts.timerName.empty() || facts.sequenceName.empty())
+            notice.body = facts.timerName + facts.sequenceName;
+        else
+            notice.body = facts.timerName + ": " + facts.sequenceName;
+    } else {
+        notice.summary = facts.timeIsUp ? "Time is up" : "Alarm";
+        std::string what = facts.countdown ? ShortTime(facts.start) + " countdown" : std::string("Stopwatch");
+        if (!facts.timeIsUp)
+            what += (facts.countdown ? ", at " : " at ") + facts.shown;
+        notice.body = facts.timerName.empty() ? what : facts.timerName + ": " + what;
+    }
+    if (!facts.unplayedSound.empty()) {
+        if (!notice.body.empty())
+            notice.body += '\n';
+        notice.body += "Could not play " + facts.unplayedSound + ": " + facts.soundTrouble
                        + ". The desktop's alarm sound played instead.";
+    }
     return notice;
 }
