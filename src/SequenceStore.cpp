@@ -60,8 +60,10 @@ void SequenceStore::Save(TIniFile &ini) const
     const std::string absent(1, '\0');
     for (std::size_t i = 0; i < kMaxStoredSequences; ++i) {
         const std::string key = keyOf(i);
-        if (i < values.size())
+        if (i < m_sequences.size())
             ini.WriteString(kExtras, key, values[i]);
+        else if (i < values.size())
+            ini.WriteStringAsRead(kExtras, key, values[i]); // one that could not be used, as it stood
         else if (ini.ReadString(kExtras, key, absent) != absent)
             ini.WriteString(kExtras, key, std::string()); // one removed since: read as none
     }

@@ -327,6 +327,36 @@ private Q_SLOTS:
             << QByteArray() << QByteArrayList{"A|k|a\nb=c\r\n[B]"} << QByteArray("[A]\nk=a b=c  [B]\n");
     }
 
+    // A value as it was read, written back: the same value reads back, and the same bytes
+    // stand in the file where no quotes were needed.
+    void writeAsRead_data()
+    {
+        QTest::addColumn<QByteArray>("line"); // the key's line in the file read
+        QTest::addColumn<QByteArray>("written"); // that line in the file written
+        QTest::newRow("a carriage return inside") << QByteArray("k=a\rb") << QByteArray("k=a\rb");
+        QTest::newRow("a carriage return at the end") << QByteArray("k=ab\r\r") << QByteArray("k=ab\r\r");
+        QTest::newRow("control characters and a zero byte")
+            << QByteArray("k=a\x01\0z\x7f", 7) << QByteArray("k=a\x01\0z\x7f", 7);
+        QTest::newRow("quoted blanks stay quoted") << QByteArray("k=\" a \"") << QByteArray("k=\" a \"");
+    }
+    void writeAsRead()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, written);
+        const QString dir = freshDir();
+        const QString from = QDir(dir).filePath(QStringLiteral("from.ini"));
+        const QString to = QDir(dir).filePath(QStringLiteral("to.ini"));
+        writeBytes(from, "[A]\n" + line + "\n");
+        const std::string value = TIniFile(toStd(from)).ReadString("A", "k", "<missing>");
+        {
+            TIniFile ini(toStd(to));
+            ini.WriteStringAsRead("A", "k", value);
+            ini.UpdateFile();
+        }
+        QCOMPARE(readBytes(to), "[A]\n" + written + "\n");
+        QCOMPARE(TIniFile(toStd(to)).ReadString("A", "k", "<missing>"), value);
+    }
+
     // Edits in memory, one save, then the exact bytes on disk and a fresh read of each value.
     void write()
     {

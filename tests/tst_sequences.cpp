@@ -126,27 +126,30 @@ private Q_SLOTS:
     }
 
     // A stored value that cannot be used is said once, with where it fails, and stays in
-    // the file through every save.
+    // the file through every save, byte for byte: a carriage return inside it too, which
+    // a save once turned into a space (and so into a sequence that could be used).
     void unusableStoredValueIsKept()
     {
         const QByteArray settings = "[Extras]\nSequence1=Bad: Work 5q\nSequence2=Good: Work 1m\n"
-                                    "Sequence3=Good: Rest 1m\n";
+                                    "Sequence3=Good: Rest 1m\nSequence4=Odd: Work\r1m\n";
         BoxAnswerer boxes;
         makeForms(&settings);
-        QTRY_COMPARE(boxes.texts.size(), 2);
+        QTRY_COMPARE(boxes.texts.size(), 3);
         QVERIFY2(boxes.texts.at(0).contains(QStringLiteral("Sequence1")), qPrintable(boxes.texts.at(0)));
         QVERIFY2(boxes.texts.at(0).contains(QStringLiteral("character 11")), qPrintable(boxes.texts.at(0)));
         QVERIFY2(boxes.texts.at(1).contains(QStringLiteral("Sequence3")), qPrintable(boxes.texts.at(1)));
+        QVERIFY2(boxes.texts.at(2).contains(QStringLiteral("Sequence4")), qPrintable(boxes.texts.at(2)));
         QCOMPARE(m_form1->SequenceTexts(), QStringList{QStringLiteral("Good: Work 1m")});
 
         QString why;
         QVERIFY(m_form1->SetSequenceTexts({QStringLiteral("Good: Work 1m"), QStringLiteral("Other: Rest 2m")}, &why));
         m_form1->LoadSettings(m_form1->IniFileName); // loaded again: not said again
         QTest::qWait(50);
-        QCOMPARE(boxes.texts.size(), 2);
+        QCOMPARE(boxes.texts.size(), 3);
         const QByteArray saved = readFile(iniFile());
         QVERIFY2(saved.contains("=Bad: Work 5q\n"), saved.constData());
         QVERIFY2(saved.contains("=Good: Rest 1m\n"), saved.constData());
+        QVERIFY2(saved.contains("=Odd: Work\r1m\n"), saved.constData());
         QCOMPARE(m_form1->SequenceTexts().size(), 2);
     }
 

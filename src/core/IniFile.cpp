@@ -6,6 +6,7 @@
 #include "StrToInt.h"
 #include "WriteAll.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -296,6 +297,19 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
         if (c == '\n' || c == '\r')
             c = ' ';
     }
+    writeEncoded(section, key, std::move(encoded));
+}
+
+void TIniFile::WriteStringAsRead(std::string_view section, std::string_view key, std::string_view value)
+{
+    std::string encoded(value);
+    // Only a value that did not come from a file can hold one.
+    std::replace(encoded.begin(), encoded.end(), '\n', ' ');
+    writeEncoded(section, key, std::move(encoded));
+}
+
+void TIniFile::writeEncoded(std::string_view section, std::string_view key, std::string encoded)
+{
     if (!encoded.empty() && (isBlank(encoded.front()) || isBlank(encoded.back()) || isQuoted(encoded)))
         encoded = '"' + encoded + '"';
 

@@ -44,7 +44,11 @@ public:
     std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t defaultValue) const;
     bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
 
+    // A line break in the value becomes a space: "\n" or "\r" would end the line.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
+    // A value as ReadString gave it, written back byte for byte. It holds no "\n", and a
+    // lone "\r" ends no line of this reader's, so a value kept unread stays as it stood.
+    void WriteStringAsRead(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
     void WriteBool(std::string_view section, std::string_view key, bool value);
 
@@ -68,6 +72,7 @@ private:
     };
 
     static Line parseLine(std::string text);
+    void writeEncoded(std::string_view section, std::string_view key, std::string encoded);
     Found find(std::string_view section, std::string_view key) const;
     void load();
     std::string contents() const;
