@@ -139,9 +139,19 @@ run_stage() {
         ;;
     fuzz)
         # Every target for 2000 inputs, as test.sh does, once per round.
-        local round
+        # The seed is fixed, but the inputs follow the coverage, which is not the same in
+        # every process: the rounds try different inputs (seen: round 1 passed, round 2 not).
+        local round round_log=$logdir/$phase-fuzz-round.log
         for ((round = 1; round <= rounds; ++round)); do
-            tests/fuzz/run.sh --no-build --runs 2000 >>"$log" 2>&1 || { status=$?; break; }
+            tests/fuzz/run.sh --no-build --runs 2000 >"$round_log" 2>&1 || status=$?
+            cat "$round_log" >>"$log"
+            if ((status != 0)); then
+                # What failed and the end of its log, before the logs go with the script.
+                sed -n '/: FAILED/,$p' "$round_log"
+                grep -E '^fuzz_[a-z]+: FAILED' "$round_log" | sed "s/^/    $phase fuzz, round $round: /" \
+                    >>"$logdir/failures" || true
+                break
+            fi
         done
         tests=$(grep -cE '^fuzz_[a-z]+: passed' "$log" || true)
         fails=$(grep -cE '^fuzz_[a-z]+: FAILED' "$log" || true)

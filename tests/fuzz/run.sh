@@ -79,7 +79,8 @@ for target in "${targets[@]}"; do
         continue
     fi
     if [[ $mode == runs ]]; then
-        # A fixed seed: the same inputs at every run, so that a failure here reproduces.
+        # A fixed seed: mostly the same inputs at every run. Where the coverage differs from
+        # one process to the next the inputs drift, so a failure's input is kept below.
         corpus=$logdir/corpus-$target
         limit=(-runs="$amount" -seed=1)
     else
