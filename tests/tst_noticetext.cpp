@@ -13,34 +13,60 @@ private Q_SLOTS:
         QTest::addColumn<bool>("countdown");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("start"); // eight digits
+        QTest::addColumn<QString>("phase"); // a sequence's last phase, when a sequence ended
+        QTest::addColumn<QString>("sequence"); // its name
         QTest::addColumn<QString>("sound"); // a file that could not play
         QTest::addColumn<QString>("summary");
         QTest::addColumn<QString>("body");
         const QString none;
+        const QString unplayed =
+            QStringLiteral("Could not play /media/usb/bell.wav: it does not exist. The desktop's alarm sound played "
+                           "instead.");
         QTest::newRow("a countdown's end says which countdown")
-            << true << true << none << "00250000" << none << "Time is up"
+            << true << true << none << "00250000" << none << none << none << "Time is up"
             << "25:00 countdown";
         QTest::newRow("a named timer's end says its name") << true << true << "talk"
-                                                           << "00250000" << none << "Time is up"
+                                                           << "00250000" << none << none << none << "Time is up"
                                                            << "talk: 25:00 countdown";
         QTest::newRow("hours shown only when there are some")
-            << true << true << none << "01300000" << none << "Time is up"
+            << true << true << none << "01300000" << none << none << none << "Time is up"
             << "1:30:00 countdown";
         QTest::newRow("hundredths shown only when not zero")
-            << true << true << none << "00004550" << none << "Time is up"
+            << true << true << none << "00004550" << none << none << none << "Time is up"
             << "00:45.50 countdown";
         QTest::newRow("an alarm on the way of a countdown, at the time shown")
-            << false << true << none << "00100000" << none << "Alarm"
+            << false << true << none << "00100000" << none << none << none << "Alarm"
             << "10:00 countdown, at 00:05:00";
         QTest::newRow("a stopwatch's alarm") << false << false << "talk"
-                                             << "00100000" << none << "Alarm"
+                                             << "00100000" << none << none << none << "Alarm"
                                              << "talk: Stopwatch at 00:05:00";
         QTest::newRow("a sound file that could not play is named, and why")
-            << true << true << none << "00250000"
-            << "/media/usb/bell.wav"
-            << "Time is up"
-            << "25:00 countdown\nCould not play /media/usb/bell.wav: it does not exist. The desktop's alarm sound "
-               "played instead.";
+            << true << true << none << "00250000" << none << none << "/media/usb/bell.wav"
+            << "Time is up" << QStringLiteral("25:00 countdown\n") + unplayed;
+
+        // A sequence's last end is told as its phase ends are, not as the last phase's countdown.
+        const QString over = QStringLiteral("Long rest done: the sequence is over");
+        QTest::newRow("a sequence's end: its last phase, and the sequence named")
+            << true << true << none << "00150000"
+            << "Long rest"
+            << "Pomodoro" << none << over << "Pomodoro";
+        QTest::newRow("a named timer's sequence") << true << true << "talk"
+                                                  << "00150000"
+                                                  << "Long rest"
+                                                  << "Pomodoro" << none << over << "talk: Pomodoro";
+        QTest::newRow("a sequence written out has no name") << true << true << none << "00150000"
+                                                            << "Long rest" << none << none << over << "";
+        QTest::newRow("a named timer's sequence without a name") << true << true << "talk"
+                                                                 << "00150000"
+                                                                 << "Long rest" << none << none << over << "talk";
+        QTest::newRow("a sequence's sound that could not play, with no empty line before it")
+            << true << true << none << "00150000"
+            << "Long rest" << none << "/media/usb/bell.wav" << over << unplayed;
+        QTest::newRow("an alarm on the way of a sequence's last phase stays an alarm")
+            << false << true << none << "00150000"
+            << "Long rest"
+            << "Pomodoro" << none << "Alarm"
+            << "15:00 countdown, at 00:05:00";
     }
     void texts()
     {
@@ -48,6 +74,8 @@ private Q_SLOTS:
         QFETCH(bool, countdown);
         QFETCH(QString, name);
         QFETCH(QString, start);
+        QFETCH(QString, phase);
+        QFETCH(QString, sequence);
         QFETCH(QString, sound);
         AlarmFacts facts;
         facts.timeIsUp = timeIsUp;
@@ -55,50 +83,7 @@ private Q_SLOTS:
         facts.timerName = name.toStdString();
         ParseTime(start.toStdString(), facts.start);
         facts.shown = "00:05:00";
-        facts.unplayedSound = sound.toStdString();
-        facts.soundTrouble = "it does not exist";
-        const NoticeText text = AlarmNoticeText(facts);
-        QTEST(QString::fromStdString(text.summary), "summary");
-        QTEST(QString::fromStdString(text.body), "body");
-    }
-
-    // A sequence's last end is told as its phase ends are, not as the last phase's countdown.
-    void sequenceEnds_data()
-    {
-        QTest::addColumn<bool>("timeIsUp");
-        QTest::addColumn<QString>("timer");
-        QTest::addColumn<QString>("sequence");
-        QTest::addColumn<QString>("sound");
-        QTest::addColumn<QString>("summary");
-        QTest::addColumn<QString>("body");
-        const QString none;
-        const QString over = QStringLiteral("Long rest done: the sequence is over");
-        QTest::newRow("the last phase and the sequence named")
-            << true << none << "Pomodoro" << none << over << "Pomodoro";
-        QTest::newRow("a named timer's sequence") << true << "talk"
-                                                  << "Pomodoro" << none << over << "talk: Pomodoro";
-        QTest::newRow("a sequence written out has no name") << true << none << none << none << over << "";
-        QTest::newRow("a named timer's sequence without a name") << true << "talk" << none << none << over << "talk";
-        QTest::newRow("the sound that could not play, with no empty line before it")
-            << true << none << none << "/media/usb/bell.wav" << over
-            << "Could not play /media/usb/bell.wav: it does not exist. The desktop's alarm sound played instead.";
-        QTest::newRow("an alarm on the way of the last phase stays an alarm")
-            << false << none << "Pomodoro" << none << "Alarm"
-            << "15:00 countdown, at 00:05:00";
-    }
-    void sequenceEnds()
-    {
-        QFETCH(bool, timeIsUp);
-        QFETCH(QString, timer);
-        QFETCH(QString, sequence);
-        QFETCH(QString, sound);
-        AlarmFacts facts;
-        facts.timeIsUp = timeIsUp;
-        facts.countdown = true;
-        facts.timerName = timer.toStdString();
-        ParseTime("00150000", facts.start);
-        facts.shown = "00:05:00";
-        facts.lastPhase = "Long rest";
+        facts.lastPhase = phase.toStdString();
         facts.sequenceName = sequence.toStdString();
         facts.unplayedSound = sound.toStdString();
         facts.soundTrouble = "it does not exist";
