@@ -17,7 +17,9 @@ require_tools Xvfb openbox xdotool xprop timeout
 start_e2e_session
 echo "Xvfb is on display $DISPLAY"
 
-new_wm_ready() { local c; c=$(wm_check); [[ -n "$c" && "$c" != "$1" ]]; }
+# While the old manager still runs, the new one's check window has an id of its own.
+new_wm_ready() { wm_ready && [[ "$(wm_check)" != "$1" ]]; }
+window_gone() { ! window_exists "$1"; }
 
 start_tickaro "$program"
 timeout 10 xdotool windowactivate --sync "$win" || fail "the window could not be activated"
@@ -65,9 +67,10 @@ wm_pid=
 xprop -id "$win" -remove _NET_FRAME_EXTENTS
 sleep 0.5
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended when its window manager was killed"
-openbox --sm-disable >"$work/openbox3.log" 2>&1 &
-wm_pid=$!
-wait_until 15 new_wm_ready "$old" || fail "the new openbox did not start: $(cat "$work/openbox3.log")"
+# Gone with its manager's connection: from then on a live check window is the new one's,
+# even where the server gives it the old id again.
+wait_until 5 window_gone "$old" || fail "the killed openbox's check window $old is still there"
+start_wm "$work/openbox3.log" || fail "the new openbox did not start: $(cat "$work/openbox3.log")"
 check "after openbox was killed and started anew"
 
 # The program still answers its keys and ends cleanly.

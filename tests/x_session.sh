@@ -13,25 +13,55 @@ wait_until() {
     done
 }
 
-# The window manager's check window on the root window, empty until one manages it;
-# a new id proves that a new manager has taken over.
+# The window manager's check window on the root window, empty until one manages it. The
+# root keeps the id after its manager is gone, and the X server hands a new client the ids
+# of an old one, so an id alone proves nothing: a live manager's check window exists and
+# names itself.
 wm_check() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # *//p'; }
-wm_ready() { [[ -n "$(wm_check)" ]]; }
+window_exists() { xprop -id "$1" WM_NAME >/dev/null 2>&1; }
+wm_ready() {
+    local id
+    id=$(wm_check)
+    [[ -n $id ]] && xprop -id "$id" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id # $id\$"
+}
+x_answers() { xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1; }
+
+# start_wm LOG [OPENBOX_ARGUMENT...]: starts openbox, sets wm_pid and waits until it manages
+# the screen. Under load, one start in about a hundred found the display refused although
+# the server ran and answered at once (seen with eight sessions starting side by side): an
+# openbox that ends without managing is started again, at most three times in all.
+start_wm() {
+    local log=$1 attempt
+    shift
+    for attempt in 1 2 3; do
+        openbox --sm-disable "$@" >"$log" 2>&1 &
+        wm_pid=$!
+        wait_until 15 wm_ready_or_gone && wm_ready && return 0
+        kill -0 "$wm_pid" 2>/dev/null && return 1 # running, but not managing
+        wait "$wm_pid" 2>/dev/null || true
+        echo "openbox ended without managing the screen (attempt $attempt): $(cat "$log")" >&2
+    done
+    return 1
+}
+wm_ready_or_gone() { wm_ready || ! kill -0 "$wm_pid" 2>/dev/null; }
 
 # start_x_session WORKDIR [WIDTHxHEIGHT]: starts Xvfb and openbox, exports DISPLAY and
 # sets xvfb_pid and wm_pid. Says what failed and returns 1 when either does not start.
 start_x_session() {
     local work=$1 size=${2:-1024x768}
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    # -noreset: a client that leaves (a probe, a restarted window manager) never resets it.
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     if ! wait_until 15 grep -q '[0-9]' "$work/display"; then
         echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2
         return 1
     fi
     export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    wm_pid=$!
-    if ! wait_until 15 wm_ready; then
+    if ! wait_until 15 x_answers; then
+        echo "Xvfb on $DISPLAY does not answer: $(cat "$work/xvfb.log")" >&2
+        return 1
+    fi
+    if ! start_wm "$work/openbox.log"; then
         echo "openbox did not start: $(cat "$work/openbox.log")" >&2
         return 1
     fi
