@@ -44,7 +44,8 @@ public:
     std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t defaultValue) const;
     bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
 
-    // A line break in the value becomes a space: "\n" or "\r" would end the line.
+    // A line break in the value becomes a space: "\n" would end the line here, and "\r"
+    // would in other programs that read the file.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     // A value as ReadString gave it, written back byte for byte. It holds no "\n", and a
     // lone "\r" ends no line of this reader's, so a value kept unread stays as it stood.
