@@ -86,7 +86,10 @@ private Q_SLOTS:
         row("three fraction digits", "1.234", "has more than two digits after the point");
         row("a point without digits", "5.", notOne);
         row("a fraction on the minutes", "1.5m", "has a fraction outside the seconds");
+        row("a zero fraction on the minutes", "1.0m", "has a fraction outside the seconds");
+        row("a zero fraction on the hours", "2.00h", "has a fraction outside the seconds");
         row("a fraction on a colon field before the seconds", "1.5:00", "has a fraction outside the seconds");
+        row("a zero fraction on a colon field before the seconds", "1.0:00:00", "has a fraction outside the seconds");
         row("three fraction digits in colons", "0:05.123", "has more than two digits after the point");
         row("four colon fields", "1:00:00:00", "has more than three fields (H:MM:SS at most)");
         row("60 seconds after a colon", "1:60", "has 60 or more seconds");

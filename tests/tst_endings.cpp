@@ -87,6 +87,9 @@ private Q_SLOTS:
             << warn << QList<int>{600} << "00:00:04" << true << kOrange << "warning";
         QTest::newRow("the warning's own moment")
             << warn << QList<int>{500} << "00:00:05" << true << kOrange << "warning";
+        QTest::newRow("a stopwatch restarted below the warning time: no warning")
+            << QByteArray("[Setting]\nRevCount=0\n[Extras]\nWarnTime=00000500\n") << QList<int>{100, -1, -1, 100}
+            << "00:00:02" << true << kBlack << "counting";
         QTest::newRow("no warning set: black to the end")
             << countdown("00001000", "") << QList<int>{900} << "00:00:01" << true << kBlack << "counting";
         const QByteArray over = countdown("00000200", "Overtime=1\n", "AutoReset=1\n");
@@ -115,7 +118,7 @@ private Q_SLOTS:
         m_form1->ControlTimer();
         for (const int burst : bursts) {
             if (burst < 0)
-                m_form1->ControlTimer(); // started again
+                m_form1->ControlTimer(); // stopped or started again
             else
                 ticks(burst);
         }
@@ -130,7 +133,8 @@ private Q_SLOTS:
         QCOMPARE(this->colour(), kGrey);
         m_form1->ResetCommand();
         QVERIFY(!m_form1->IsOver());
-        QCOMPARE(shown(), QString::fromStdString(FormatTime(m_form1->RevFromTime, 1)));
+        const bool reverse = m_form1->Options().IsOn(TimerOptions::Flag::Reverse);
+        QCOMPARE(shown(), QString::fromStdString(FormatTime(reverse ? m_form1->RevFromTime : TCounterTime{}, 1)));
     }
 
     // Past zero every display type shows "-" before the time.

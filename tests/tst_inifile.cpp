@@ -266,6 +266,16 @@ private Q_SLOTS:
                                       << QByteArray("K") << QByteArray(2047, 'v');
         QTest::newRow("UTF-8 not cut through") << QByteArray("[G]\nK=" + QByteArray(2046, 'a') + "\xC3\xA9zzz\n")
                                                << QByteArray("G") << QByteArray("K") << QByteArray(2046, 'a');
+        // The longest sequence: the cut backs up over three continuation bytes.
+        QTest::newRow("four-byte UTF-8 across the 2047th byte not cut through")
+            << QByteArray("[G]\nK=" + QByteArray(2044, 'a') + "\xF0\x9F\x98\x80zzz\n") << QByteArray("G")
+            << QByteArray("K") << QByteArray(2044, 'a');
+        QTest::newRow("three-byte UTF-8 across the 2047th byte not cut through")
+            << QByteArray("[G]\nK=" + QByteArray(2045, 'a') + "\xE2\x82\xACzzz\n") << QByteArray("G") << QByteArray("K")
+            << QByteArray(2045, 'a');
+        QTest::newRow("four-byte UTF-8 ending at the 2047th byte kept")
+            << QByteArray("[G]\nK=" + QByteArray(2043, 'a') + "\xF0\x9F\x98\x80zzz\n") << QByteArray("G")
+            << QByteArray("K") << QByteArray(2043, 'a') + "\xF0\x9F\x98\x80";
     }
 
     void readString()

@@ -146,20 +146,29 @@ private Q_SLOTS:
 
     void anchorInTheFutureIsRefused_data()
     {
-        QTest::addColumn<bool>("sameBoot");
+        QTest::addColumn<QByteArray>("thenBoot");
+        QTest::addColumn<QByteArray>("nowBoot");
         QTest::addColumn<qint64>("bootElapsed");
         QTest::addColumn<qint64>("wallElapsed");
-        QTest::newRow("same boot, boot clock behind the anchor") << true << -kSecond << 10 * kSecond;
-        QTest::newRow("after a reboot, wall clock behind the anchor") << false << 0LL << -kSecond;
-        QTest::newRow("no boot id: the wall clock decides") << false << 5 * kSecond << -kSecond;
+        QTest::newRow("same boot, boot clock behind the anchor")
+            << QByteArray("a") << QByteArray("a") << -kSecond << 10 * kSecond;
+        QTest::newRow("after a reboot, wall clock behind the anchor")
+            << QByteArray("a") << QByteArray("b") << 0LL << -kSecond;
+        QTest::newRow("no boot id now: the wall clock decides")
+            << QByteArray("a") << QByteArray() << 5 * kSecond << -kSecond;
+        // Two unknown boots are not one boot: the boot clock may have restarted between them.
+        QTest::newRow("no boot id either time: the wall clock decides")
+            << QByteArray() << QByteArray() << 5 * kSecond << -kSecond;
     }
     void anchorInTheFutureIsRefused()
     {
-        QFETCH(bool, sameBoot);
+        QFETCH(QByteArray, thenBoot);
+        QFETCH(QByteArray, nowBoot);
         QFETCH(qint64, bootElapsed);
         QFETCH(qint64, wallElapsed);
-        const RunningCount count{true, T(0, 0, 0, 0), T(0, 0, 0, 0), {100 * kSecond, 100 * kSecond, "boot-a"}};
-        const ClockReading now{count.at.wallNs + wallElapsed, count.at.bootNs + bootElapsed, sameBoot ? "boot-a" : ""};
+        const RunningCount count{
+            true, T(0, 0, 0, 0), T(0, 0, 0, 0), {100 * kSecond, 100 * kSecond, thenBoot.toStdString()}};
+        const ClockReading now{count.at.wallNs + wallElapsed, count.at.bootNs + bootElapsed, nowBoot.toStdString()};
         QVERIFY(!ResumeCount(count, now, CountRules{}).valid);
     }
 

@@ -16,19 +16,25 @@ private Q_SLOTS:
         QTest::addColumn<TCounterTime>("value");
         QTest::addColumn<TCounterTime>("warnAt");
         QTest::addColumn<qint64>("steps"); // until the warning; 0: in it or never
-        QTest::newRow("a time a clock shows") << T(0, 1, 0, 0) << T(0, 0, 30, 0) << 3000LL;
-        QTest::newRow("70 seconds: as 00:01:10.17") << T(0, 1, 20, 17) << T(0, 0, 70, 17) << 1000LL;
-        QTest::newRow("75 minutes: as 01:15") << T(2, 0, 0, 0) << T(0, 75, 0, 0) << 45LL * 6000;
-        QTest::newRow("already in it") << T(0, 0, 20, 0) << T(0, 0, 30, 0) << 0LL;
-        QTest::newRow("warning off") << T(0, 1, 0, 0) << T(0, 0, 0, 0) << 0LL;
-        QTest::newRow("a negative warning time: off") << T(0, 1, 0, 0) << T(0, 0, -5, 0) << 0LL;
+        QTest::addColumn<bool>("inIt"); // at `value` already
+        QTest::newRow("a time a clock shows") << T(0, 1, 0, 0) << T(0, 0, 30, 0) << 3000LL << false;
+        QTest::newRow("70 seconds: as 00:01:10.17") << T(0, 1, 20, 17) << T(0, 0, 70, 17) << 1000LL << false;
+        QTest::newRow("75 minutes: as 01:15") << T(2, 0, 0, 0) << T(0, 75, 0, 0) << 45LL * 6000 << false;
+        QTest::newRow("already in it") << T(0, 0, 20, 0) << T(0, 0, 30, 0) << 0LL << true;
+        QTest::newRow("at the warning time: in it") << T(0, 0, 30, 0) << T(0, 0, 30, 0) << 0LL << true;
+        QTest::newRow("a hundredth left: in it") << T(0, 0, 0, 1) << T(0, 0, 30, 0) << 0LL << true;
+        QTest::newRow("at zero the warning is over") << T(0, 0, 0, 0) << T(0, 0, 30, 0) << 0LL << false;
+        QTest::newRow("warning off") << T(0, 1, 0, 0) << T(0, 0, 0, 0) << 0LL << false;
+        QTest::newRow("a negative warning time: off") << T(0, 1, 0, 0) << T(0, 0, -5, 0) << 0LL << false;
     }
     void warningMoment()
     {
         QFETCH(TCounterTime, value);
         QFETCH(TCounterTime, warnAt);
         QFETCH(qint64, steps);
+        QFETCH(bool, inIt);
         QCOMPARE(StepsUntilWarning(value, warnAt), steps);
+        QCOMPARE(InWarning(value, warnAt), inIt);
         if (steps == 0)
             return;
         TCounterTime t = value;
@@ -53,6 +59,8 @@ private Q_SLOTS:
         QTest::newRow("exactly a minute over: at zero, still over")
             << T(0, 1, 0, 0) << true << 6000LL << T(0, 0, 0, 0) << true;
         QTest::newRow("just over, nothing added: still over") << T(0, 0, 0, 0) << true << 0LL << T(0, 0, 0, 0) << true;
+        QTest::newRow("stopped at zero, nothing added: not over")
+            << T(0, 0, 0, 0) << false << 0LL << T(0, 0, 0, 0) << false;
         QTest::newRow("two minutes over: one minute over") << T(0, 2, 0, 0) << true << 6000LL << T(0, 1, 0, 0) << true;
         QTest::newRow("ended at zero, not over: a minute left")
             << T(0, 0, 0, 0) << false << 6000LL << T(0, 1, 0, 0) << false;
