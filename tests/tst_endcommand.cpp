@@ -67,6 +67,8 @@ private:
     uint m_lastId = 0;
 };
 
+const char *const kEndVariables[] = {"TICKARO_EVENT", "TICKARO_NAME", "TICKARO_PHASE", "TICKARO_TIME"};
+
 class TestEndCommand : public QObject {
     Q_OBJECT
 private:
@@ -134,6 +136,9 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        for (const char *name : kEndVariables)
+            qunsetenv(name);
+        qunsetenv("TICKARO_PHASEX");
         m_end.reset();
         m_notifier.reset();
         m_form2.reset();
@@ -170,10 +175,15 @@ private Q_SLOTS:
         QFETCH(QString, label);
         QFETCH(QString, record);
         writeFile(path(QStringLiteral("keep")), "kept");
-        // The program's own environment may hold the names: the end's values replace them.
-        qputenv("TICKARO_PHASE", "stale");
-        makeWindow("EndCommand=$REC\n", timer);
-        qunsetenv("TICKARO_PHASE");
+        // The program's own environment may hold the names: the end's values replace them, so
+        // the shell is given each once (which of two a program reads is its own choice), and
+        // a name that only begins like one is not touched.
+        for (const char *name : kEndVariables)
+            qputenv(name, "stale");
+        qputenv("TICKARO_PHASEX", "kept");
+        makeWindow("EndCommand=$REC; tr '\\0' '\\n' < /proc/$$/environ | grep -E '^TICKARO_(EVENT|NAME|PHASE|"
+                   "PHASEX|TIME)=' | sort > environ.txt\n",
+                   timer);
         QSignalSpy finished(m_end.get(), &EndCommand::Finished);
         if (phase) {
             m_end->Run(EndCommand::Event::Phase, label, QStringLiteral("5:00"));
@@ -188,6 +198,13 @@ private Q_SLOTS:
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0).toString(), QString());
         QCOMPARE(records(), QStringList{record});
+        QStringList names;
+        for (const QString &line : QString::fromUtf8(readFile(path(QStringLiteral("environ.txt")))).split(u'\n'))
+            if (!line.isEmpty())
+                names << line.section(u'=', 0, 0);
+        QCOMPARE(names, (QStringList{QStringLiteral("TICKARO_EVENT"), QStringLiteral("TICKARO_NAME"),
+                                     QStringLiteral("TICKARO_PHASE"), QStringLiteral("TICKARO_PHASEX"),
+                                     QStringLiteral("TICKARO_TIME")}));
         QVERIFY(!QFile::exists(path(QStringLiteral("x"))));
         QVERIFY(QFile::exists(path(QStringLiteral("keep"))));
         QCOMPARE(m_server->notified, QStringList());
