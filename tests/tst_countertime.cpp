@@ -21,6 +21,11 @@ private Q_SLOTS:
         QTest::newRow("carry into minutes") << T(0, 0, 59, 99) << T(0, 1, 0, 0);
         QTest::newRow("carry into hours") << T(0, 59, 59, 99) << T(1, 0, 0, 0);
         QTest::newRow("wrap after 99 hours") << T(99, 59, 59, 99) << T(0, 0, 0, 0);
+        // One step short of each carry: the field reaches its last value and keeps it.
+        QTest::newRow("hundredths reach 99 without a carry") << T(0, 0, 0, 98) << T(0, 0, 0, 99);
+        QTest::newRow("seconds reach 59 without a carry") << T(0, 0, 58, 99) << T(0, 0, 59, 0);
+        QTest::newRow("minutes reach 59 without a carry") << T(0, 58, 59, 99) << T(0, 59, 0, 0);
+        QTest::newRow("hours reach 99 without a wrap") << T(98, 59, 59, 99) << T(99, 0, 0, 0);
         QTest::newRow("75 seconds keep until a carry") << T(0, 0, 75, 50) << T(0, 0, 75, 51);
         QTest::newRow("75 seconds carry to a minute") << T(0, 0, 75, 99) << T(0, 1, 0, 0);
         QTest::newRow("negative seconds only move on carry") << T(0, 0, -3, 99) << T(0, 0, -2, 0);
@@ -43,6 +48,11 @@ private Q_SLOTS:
         QTest::newRow("borrow from seconds") << T(0, 0, 1, 0) << T(0, 0, 0, 99);
         QTest::newRow("borrow from hours") << T(1, 0, 0, 0) << T(0, 59, 59, 99);
         QTest::newRow("to zero") << T(0, 0, 0, 1) << T(0, 0, 0, 0);
+        // Each field reaching zero keeps it: only going below borrows.
+        QTest::newRow("hundredths reach zero without a borrow") << T(0, 0, 1, 1) << T(0, 0, 1, 0);
+        QTest::newRow("seconds reach zero without a borrow") << T(0, 1, 1, 0) << T(0, 1, 0, 99);
+        QTest::newRow("minutes reach zero without a borrow") << T(1, 1, 0, 0) << T(1, 0, 59, 99);
+        QTest::newRow("borrow from minutes") << T(0, 1, 0, 0) << T(0, 0, 59, 99);
         QTest::newRow("clamps at zero") << T(0, 0, 0, 0) << T(0, 0, 0, 0);
         QTest::newRow("75 minutes count down through their excess") << T(0, 75, 0, 0) << T(0, 74, 59, 99);
         QTest::newRow("negative hours give zero") << T(-1, 0, 0, 0) << T(0, 0, 0, 0);
@@ -136,6 +146,8 @@ private Q_SLOTS:
         QTest::newRow("down from zero stays at zero") << T(0, 0, 0, 0) << T(0, 0, 0, 0) << false;
         QTest::newRow("out-of-range target is never met") << T(0, 0, 0, 0) << T(0, 60, 0, 0) << true;
         QTest::newRow("out-of-range start: every step") << T(0, 0, 75, 50) << T(0, 1, 0, 0) << true;
+        QTest::newRow("out-of-range start down: every step") << T(0, 0, 0, -5) << T(0, 0, 0, 0) << false;
+        QTest::newRow("up to a moment a cycle away less one") << T(0, 0, 0, 1) << T(0, 0, 0, 0) << true;
     }
     void stepsUntilMatchesStepping()
     {
@@ -143,7 +155,12 @@ private Q_SLOTS:
         QFETCH(TCounterTime, target);
         QFETCH(bool, forward);
         const std::int64_t answer = StepsUntilEqual(from, target, forward);
-        // The answer is never later than the real moment, and exact for in-range values.
+        // Out of the steps' range the answer is 1, so that the caller looks at every step.
+        if (!IsInRange(from)) {
+            QCOMPARE(answer, std::int64_t(1));
+            return;
+        }
+        // In range it is exact: the first step that meets the target, 0 for none in a cycle.
         TCounterTime t = from;
         std::int64_t real = 0;
         for (std::int64_t i = 1; i <= 36000000 + 1; ++i) { // one whole 100-hour cycle
@@ -153,12 +170,7 @@ private Q_SLOTS:
                 break;
             }
         }
-        if (answer == 0)
-            QCOMPARE(real, std::int64_t(0));
-        else if (from.Seconds <= 59 && from.Minutes <= 59)
-            QCOMPARE(answer, real);
-        else
-            QVERIFY(answer == 1 && (real == 0 || real >= 1));
+        QCOMPARE(answer, real);
     }
 
     void stepsUntilShownChange_data()
