@@ -15,11 +15,27 @@ namespace {
 constexpr std::int64_t kHundredthsPerSecond = 100;
 constexpr std::int64_t kHundredthsPerMinute = 60 * kHundredthsPerSecond;
 constexpr std::int64_t kHundredthsPerHour = 60 * kHundredthsPerMinute;
-// A round index until stopped stays below this, so that adding any number of ticks' rounds
-// to it cannot overflow.
-constexpr std::int64_t kMaxRoundIndex = std::int64_t{1} << 62;
 // How much of a word a message quotes.
 constexpr std::size_t kQuotedMax = 20;
+
+static_assert(kMinPhaseLength == kHundredthsPerSecond, "the messages say a second");
+
+// The bounds as the messages say them, made from the bounds themselves.
+struct BoundTexts {
+    std::string label = "is longer than " + std::to_string(kMaxSequenceLabel) + " characters";
+    std::string phases = "has more than " + std::to_string(kMaxSequencePhases) + " phases in a round";
+    std::string roundsMarker = "(x1 to x" + std::to_string(kMaxSequenceRounds) + ", or forever)";
+    std::string rounds = "has rounds outside 1 to " + std::to_string(kMaxSequenceRounds);
+    std::string length = FormatTime(FromHundredths(kMaxSequenceLength), 3);
+    std::string phaseLength = "has a phase shorter than a second or longer than " + length;
+    std::string total = "is longer than " + length + " in all";
+    std::string text = "is longer than " + std::to_string(kMaxSequenceText) + " bytes";
+};
+const BoundTexts &bounds()
+{
+    static const BoundTexts texts;
+    return texts;
+}
 
 constexpr bool isDigit(char c) noexcept
 {
@@ -83,7 +99,7 @@ const char *labelProblem(std::string_view label) noexcept
         i += length;
     }
     if (characters > kMaxSequenceLabel)
-        return "is longer than 40 characters";
+        return bounds().label.c_str();
     return nullptr;
 }
 
@@ -106,19 +122,19 @@ const char *shapeProblem(const Sequence &sequence) noexcept
     if (sequence.phases.empty())
         return "has no phase";
     if (sequence.phases.size() > kMaxSequencePhases)
-        return "has more than 30 phases in a round";
+        return bounds().phases.c_str();
     if (sequence.rounds != kUntilStopped && (sequence.rounds < 1 || sequence.rounds > kMaxSequenceRounds))
-        return "has rounds outside 1 to 99";
+        return bounds().rounds.c_str();
     if (sequence.rounds == kUntilStopped && sequence.last)
         return "has a last phase after forever, which it never reaches";
     if (!std::all_of(sequence.phases.begin(), sequence.phases.end(), phaseLengthFits)
         || (sequence.last && !phaseLengthFits(*sequence.last)))
-        return "has a phase shorter than a second or longer than 99:59:59.99";
+        return bounds().phaseLength.c_str();
     // Each phase is bounded, so the sum of at most 30 cannot overflow.
     const std::int64_t round = roundLength(sequence);
     const std::int64_t rounds = sequence.rounds == kUntilStopped ? 1 : sequence.rounds;
     if (round * rounds + (sequence.last ? sequence.last->duration : 0) > kMaxSequenceLength)
-        return "is longer than 99:59:59.99 in all";
+        return bounds().total.c_str();
     return nullptr;
 }
 
@@ -204,7 +220,7 @@ public:
     Sequence read()
     {
         if (m_text.size() > kMaxSequenceText)
-            throw Refusal{kMaxSequenceText, "is longer than 2000 bytes"};
+            throw Refusal{kMaxSequenceText, bounds().text};
         for (std::size_t i = 0; i < m_text.size();) {
             if (isControl(m_text[i]) && m_text[i] != '\t')
                 throw Refusal{i, "holds a control character (a sequence is one line)"};
@@ -228,25 +244,25 @@ public:
                 throw Refusal{m_pos, atEnd() ? "ends with a comma" : "has two commas with no phase between them"};
             }
             if (!marked && items.size() == kMaxSequencePhases)
-                throw Refusal{m_pos, "has more than 30 phases in a round"};
+                throw Refusal{m_pos, bounds().phases};
             if (marked && items.size() > *marked + 1)
                 throw Refusal{m_pos, "has more than one phase after the rounds (xN or forever)"};
             Item item = readItem(items.size() + 1);
             if (!marked) {
                 round += item.phase.duration;
                 if (round > kMaxSequenceLength)
-                    throw Refusal{item.durationOffset, "makes a round longer than 99:59:59.99"};
+                    throw Refusal{item.durationOffset, "makes a round longer than " + bounds().length};
             } else {
                 if (*items[*marked].rounds == kUntilStopped)
                     throw Refusal{item.offset, "has a last phase after forever, which it never reaches"};
                 if (round * *items[*marked].rounds + item.phase.duration > kMaxSequenceLength)
-                    throw Refusal{item.durationOffset, "makes the sequence longer than 99:59:59.99 in all"};
+                    throw Refusal{item.durationOffset, "makes the sequence longer than " + bounds().length + " in all"};
             }
             if (item.rounds) {
                 if (marked)
                     throw Refusal{item.roundsOffset, "gives the rounds twice (the phases before the first xN repeat)"};
                 if (*item.rounds != kUntilStopped && round * *item.rounds > kMaxSequenceLength)
-                    throw Refusal{item.roundsOffset, "makes the sequence longer than 99:59:59.99 in all"};
+                    throw Refusal{item.roundsOffset, "makes the sequence longer than " + bounds().length + " in all"};
                 marked = items.size();
             }
             items.push_back(std::move(item));
@@ -265,7 +281,7 @@ public:
         }
         // Durations written out may be longer than typed ("5999" is "1h39m59s").
         if (FormatSequence(sequence).size() > kMaxSequenceText)
-            throw Refusal{m_text.size(), "is longer than 2000 bytes written out"};
+            throw Refusal{m_text.size(), bounds().text + " written out"};
         return sequence;
     }
 
@@ -410,9 +426,10 @@ private:
         for (const char c : digits)
             rounds = std::min<std::int32_t>(rounds * 10 + (c - '0'), kMaxSequenceRounds + 1);
         if (rounds < 1)
-            throw Refusal{offset, "has no round (x1 to x99, or forever)"};
+            throw Refusal{offset, "has no round " + bounds().roundsMarker};
         if (rounds > kMaxSequenceRounds)
-            throw Refusal{offset, "has more than 99 rounds (x1 to x99, or forever)"};
+            throw Refusal{offset,
+                          "has more than " + std::to_string(kMaxSequenceRounds) + " rounds " + bounds().roundsMarker};
         return rounds;
     }
 
@@ -462,6 +479,11 @@ std::string FormatSequence(const Sequence &sequence)
     return out;
 }
 
+const char *SequenceShapeProblem(const Sequence &sequence) noexcept
+{
+    return shapeProblem(sequence);
+}
+
 std::string CheckSequence(const Sequence &sequence)
 {
     if (const char *problem = shapeProblem(sequence))
@@ -478,7 +500,7 @@ std::string CheckSequence(const Sequence &sequence)
                 return "phase " + std::to_string(i + 1) + "'s label " + problem;
     }
     if (FormatSequence(sequence).size() > kMaxSequenceText)
-        return "is longer than 2000 bytes written out";
+        return bounds().text + " written out";
     return {};
 }
 
@@ -488,8 +510,8 @@ const SequencePhase *PhaseAt(const Sequence &sequence, const SequencePlace &plac
     if (place.last)
         return sequence.last && !untilStopped && place.round == sequence.rounds && place.phase == 0 ? &*sequence.last
                                                                                                     : nullptr;
-    if (place.round < 0 || (!untilStopped && place.round >= sequence.rounds) || place.phase < 0
-        || static_cast<std::size_t>(place.phase) >= sequence.phases.size())
+    if (place.round < 0 || place.round > kMaxSequenceRound || (!untilStopped && place.round >= sequence.rounds)
+        || place.phase < 0 || static_cast<std::size_t>(place.phase) >= sequence.phases.size())
         return nullptr;
     return &sequence.phases[static_cast<std::size_t>(place.phase)];
 }
@@ -518,7 +540,7 @@ std::optional<SequencePlace> NextPlace(const Sequence &sequence, const SequenceP
     if (static_cast<std::size_t>(place.phase) + 1 < sequence.phases.size())
         return SequencePlace{place.round, place.phase + 1, false};
     if (sequence.rounds == kUntilStopped) {
-        if (place.round == std::numeric_limits<std::int64_t>::max())
+        if (place.round >= kMaxSequenceRound)
             return std::nullopt;
         return SequencePlace{place.round + 1, 0, false};
     }
@@ -555,7 +577,7 @@ std::optional<SequenceProgress> AdvanceSequence(const Sequence &sequence, const 
 {
     const bool untilStopped = sequence.rounds == kUntilStopped;
     if (shapeProblem(sequence) != nullptr || PhaseAt(sequence, place) == nullptr || left < 1
-        || left > kMaxSequenceLength || ticks < 0 || (untilStopped && place.round > kMaxRoundIndex))
+        || left > kMaxSequenceLength || ticks < 0 || (untilStopped && place.round > kMaxSequenceRound))
         return std::nullopt;
 
     SequenceProgress progress{place, left, SequenceState::Running, 0, {}, 0};

@@ -22,6 +22,9 @@ inline constexpr std::int64_t kMaxSequenceLength = 100LL * 60 * 60 * 100 - 1;
 inline constexpr std::size_t kMaxSequenceText = 2000;
 // The rounds of a sequence that repeats until stopped.
 inline constexpr std::int32_t kUntilStopped = 0;
+// The last round index of one that repeats until stopped: there it ends. A place past it
+// is no place (a hostile count file's), so every sum over a round index is carried.
+inline constexpr std::int64_t kMaxSequenceRound = std::int64_t{1} << 62;
 
 struct SequencePhase {
     std::string label; // UTF-8, 1..kMaxSequenceLabel characters, no control character, no blank at either end
@@ -71,6 +74,9 @@ SequenceResult ParseSequence(std::string_view text);
 std::string FormatSequence(const Sequence &sequence);
 // Empty when the sequence is one ParseSequence could give (every bound above), or why not.
 std::string CheckSequence(const Sequence &sequence);
+// Why the phase arithmetic cannot run the sequence (its counts and lengths out of their
+// bounds; the labels are not read); nullptr when it can. Cheap: the tick asks it.
+const char *SequenceShapeProblem(const Sequence &sequence) noexcept;
 
 // A phase of a running sequence. In the last phase `last` is set, `phase` is 0 and `round`
 // is the number of rounds.
