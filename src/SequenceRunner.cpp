@@ -183,10 +183,13 @@ bool SequenceRunner::Skip()
         return true;
     }
     const bool waits = PhaseAt(*m_sequence, endedAt)->waits;
+    const bool wasWaiting = m_waiting;
     m_place = *next;
     m_waiting = waits;
     showPhase(PhaseAt(*m_sequence, m_place)->duration);
-    if (waits && running)
+    // The next phase starts or waits as the sequence says; a phase skipped while it waited
+    // passes that on as its own end would, and one paused by the user stays paused.
+    if ((waits && running) || (wasWaiting && !waits && !running))
         m_form.ControlTimer();
     Q_EMIT m_form.CountAdjusted(-skipped);
     ended(endedAt, false); // the user's own doing: no sound, no notice

@@ -232,6 +232,39 @@ private Q_SLOTS:
         QCOMPARE(left(), 100);
     }
 
+    // Skip on a phase that waits: the phase after it starts, or waits in turn, as the
+    // sequence says; skipped with N, as a user does.
+    void skipAWaitingPhase_data()
+    {
+        QTest::addColumn<QByteArray>("sequence");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<qint64>("left");
+        QTest::newRow("the next phase starts by itself")
+            << QByteArray("Work 1s wait, Rest 2s, Cool 3s") << true << QStringLiteral("Cool") << qint64(290);
+        QTest::newRow("the next phase waits in turn")
+            << QByteArray("Work 1s wait, Rest 2s wait, Cool 3s") << false << QStringLiteral("Cool") << qint64(300);
+        QTest::newRow("the next round's first phase starts")
+            << QByteArray("Work 1s wait, Rest 2s x2") << true << QStringLiteral("Work 2/2") << qint64(90);
+    }
+    void skipAWaitingPhase()
+    {
+        QFETCH(QByteArray, sequence);
+        QFETCH(bool, running);
+        makeForms();
+        start(sequence.constData());
+        ticks(100);
+        QVERIFY(m_form1->Runner().Waiting());
+        m_form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form1.get()));
+        QTest::keyClick(m_form1.get(), Qt::Key_N);
+        QTEST(m_form1->IsRunning(), "running");
+        QCOMPARE(m_form1->Runner().Waiting(), !running);
+        QTEST(m_form1->PhaseCaption(), "caption");
+        ticks(10); // counts on only where it runs
+        QTEST(left(), "left");
+    }
+
     // Skip (key N) ends the phase early, keeping the count running; Reset goes back to the
     // first phase of the first round; a plain countdown ends the sequence.
     // A lap's total is the time counted since the sequence began, across phases, an added
