@@ -243,6 +243,6 @@ void EndCommand::reap(Child *child, int status)
 void EndCommand::fail(const QString &summary, const QString &body)
 {
     // The summary and the body, never the command: a server may read the body as markup.
-    m_notifier.Show(summary, body, false, false);
+    m_notifier.ShowProblem(summary, body);
     Q_EMIT Finished(summary + QStringLiteral(": ") + body);
 }

@@ -20,6 +20,9 @@ const QString kStopKey = QStringLiteral("stop");
 const QString kAddMinuteKey = QStringLiteral("add-minute");
 const QString kSkipKey = QStringLiteral("skip");
 const QString kStartKey = QStringLiteral("start");
+// Categories of the program's own ("x-vendor.class", as the specification has them).
+const QString kAlarmCategory = QStringLiteral("x-tickaro.alarm");
+const QString kProblemCategory = QStringLiteral("x-tickaro.error");
 
 } // namespace
 
@@ -59,7 +62,7 @@ void Notifier::Show(const QString &summary, const QString &body, bool critical, 
     QStringList actions{kStopKey, QStringLiteral("Stop")};
     if (addMinute)
         actions << kAddMinuteKey << QStringLiteral("Add a Minute");
-    show(Request{summary, body, critical, actions});
+    show(Request{summary, body, critical, actions, kAlarmCategory});
 }
 
 void Notifier::ShowPhaseEnd(const QString &summary, const QString &body, bool waits)
@@ -67,7 +70,12 @@ void Notifier::ShowPhaseEnd(const QString &summary, const QString &body, bool wa
     QStringList actions{kSkipKey, QStringLiteral("Skip"), kAddMinuteKey, QStringLiteral("Add a Minute")};
     if (waits)
         actions << kStartKey << QStringLiteral("Start");
-    show(Request{summary, body, false, actions});
+    show(Request{summary, body, false, actions, kAlarmCategory});
+}
+
+void Notifier::ShowProblem(const QString &summary, const QString &body)
+{
+    show(Request{summary, body, false, {}, kProblemCategory});
 }
 
 void Notifier::show(Request request)
@@ -98,7 +106,7 @@ void Notifier::notify(const Request &request)
     const QVariantMap hints{
         {QStringLiteral("urgency"), QVariant::fromValue(uchar(request.critical ? 2 : 1))},
         {QStringLiteral("desktop-entry"), kAppId},
-        {QStringLiteral("category"), QStringLiteral("x-tickaro.alarm")},
+        {QStringLiteral("category"), request.category},
     };
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     call << QStringLiteral("Tickaro") << m_id << kAppId << request.summary << request.body << request.actions << hints

@@ -35,6 +35,10 @@ public:
     // before: urgency 1, the server's default expiry, actions "Skip", "Add a Minute" and,
     // when the next phase waits, "Start".
     void ShowPhaseEnd(const QString &summary, const QString &body, bool waits);
+    // Shows a problem that is not the alarm ("The command at the end failed"), replacing the
+    // one shown before: no action, urgency 1, the server's default expiry, a category of its
+    // own, so that a desktop that treats alarms specially does not treat it as one.
+    void ShowProblem(const QString &summary, const QString &body);
     // Withdraws the notification shown, if any (the user stopped the alarm another way).
     void Withdraw();
 
@@ -54,6 +58,7 @@ private:
         QString body;
         bool critical = false;
         QStringList actions; // key, caption, key, caption...
+        QString category;
     };
     void show(Request request);
     void notify(const Request &request);

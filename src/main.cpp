@@ -128,8 +128,6 @@ int runTimer(int argc, char *argv[], const QString &timerName)
         notice = std::make_unique<AlarmNotice>(*Form1, *notifier);
         // A notification of its own, so that a failed command never replaces the alarm's.
         endNotifier = std::make_unique<Notifier>();
-        QObject::connect(endNotifier.get(), &Notifier::StopRequested, Form1,
-                         [] { TApplication::Guard([] { Form1->StopCommand(); }); });
         endCommand = std::make_unique<EndCommand>(*Form1, *endNotifier);
         keeper = std::make_unique<CountKeeper>(*Form1, state);
         keeper->AttachLaps(*laps);

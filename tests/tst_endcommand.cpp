@@ -35,6 +35,8 @@ class NotificationServer : public QObject {
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 public:
     QStringList notified; // "summary|body"
+    QList<QStringList> actions; // of each notification
+    QStringList categories;
 
     NotificationServer()
         : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("tst_endcommand server")))
@@ -55,9 +57,11 @@ public:
 
 public Q_SLOTS:
     uint Notify(const QString &, uint replacesId, const QString &, const QString &summary, const QString &body,
-                const QStringList &, const QVariantMap &, int)
+                const QStringList &actionList, const QVariantMap &hints, int)
     {
         notified << summary + u'|' + body;
+        actions << actionList;
+        categories << hints.value(QStringLiteral("category")).toString();
         return replacesId != 0 ? replacesId : ++m_lastId;
     }
     void CloseNotification(uint) {}
@@ -275,6 +279,9 @@ private Q_SLOTS:
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0).toString(), QString(notified).replace(u'|', QStringLiteral(": ")));
         QTRY_COMPARE(m_server->notified, QStringList{notified});
+        // Not the alarm: no Stop to press, and not filed with the alarms.
+        QCOMPARE(m_server->actions, QList<QStringList>{QStringList()});
+        QCOMPARE(m_server->categories, QStringList{QStringLiteral("x-tickaro.error")});
     }
 
     // Ends that come while earlier commands still run: at most kMaxRunning at once, the

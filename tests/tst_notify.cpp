@@ -286,6 +286,26 @@ private Q_SLOTS:
         QCOMPARE(shown.hints.value(QStringLiteral("desktop-entry")),
                  QVariant(QStringLiteral("io.github.tickaro.Tickaro")));
         QTEST(shown.expireTimeout, "expiry");
+        QCOMPARE(shown.hints.value(QStringLiteral("category")), QVariant(QStringLiteral("x-tickaro.alarm")));
+    }
+
+    // A problem that is not the alarm has nothing to press and a category of its own; it
+    // replaces the notification shown before as any other does.
+    void showsAProblem()
+    {
+        startServer();
+        Notifier notifier;
+        showAndWait(notifier);
+        notifier.ShowProblem(QStringLiteral("The command at the end failed"),
+                             QStringLiteral("It exited with status 3."));
+        QTRY_COMPARE(m_server->notified.size(), 2);
+        const NotificationServer::Notification &shown = m_server->notified.at(1);
+        QCOMPARE(shown.replacesId, m_server->notified.at(0).id);
+        QCOMPARE(shown.summary, QStringLiteral("The command at the end failed"));
+        QCOMPARE(shown.actions, QStringList());
+        QCOMPARE(shown.hints.value(QStringLiteral("category")), QVariant(QStringLiteral("x-tickaro.error")));
+        QCOMPARE(int(shown.hints.value(QStringLiteral("urgency")).value<uchar>()), 1);
+        QCOMPARE(shown.expireTimeout, -1);
     }
 
     void oneNotificationAtATime()
