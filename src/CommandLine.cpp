@@ -129,7 +129,9 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         if (words.size() > 2)
             return failure(
                 QStringLiteral("'%1' takes one duration; put a duration with blanks in quotes").arg(command));
-        const DurationResult duration = ParseDuration(words.at(1).toStdString());
+        const std::string text = words.at(1).toStdString();
+        const DurationResult duration =
+            command == QLatin1String("countdown") ? ParseCountdownStart(text) : ParseDuration(text);
         if (!duration.ok)
             return failure(QString::fromStdString(duration.error));
         line.argument = words.at(1);
@@ -173,7 +175,7 @@ QString UsageText()
                "  --             ends the options: what follows is the command\n"
                "\n"
                "DURATION: 90 (seconds), 90s, 5m, 1h30m, \"1h 30m 15s\", 10:00, 1:30:00, 00:10:00.50; at most "
-               "99:59:59.99\n"
+               "99:59:59.99; a countdown at least 0.01s\n"
                "\n"
                "Exit status: 0 done, 1 the command could not be done (the reason is printed), 2 a usage error.\n")
         .arg(kNameRule);

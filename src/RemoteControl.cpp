@@ -282,7 +282,8 @@ RemoteControl::Answer RemoteControl::command(const QString &member, const QVaria
     const bool takesDuration = member == QLatin1String("Countdown") || member == QLatin1String("Add");
     DurationResult duration;
     if (takesDuration) {
-        duration = ParseDuration(arguments.value(0).toString().toStdString());
+        const std::string text = arguments.value(0).toString().toStdString();
+        duration = member == QLatin1String("Countdown") ? ParseCountdownStart(text) : ParseDuration(text);
         if (!duration.ok)
             return invalid(QString::fromStdString(duration.error));
     }

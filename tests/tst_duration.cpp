@@ -125,6 +125,32 @@ private Q_SLOTS:
         QCOMPARE(r.value.Seconds, 0);
         QCOMPARE(r.value.Hundredths, 0);
     }
+
+    // A countdown's start: zero in every spelling is refused, saying the shortest; the
+    // shortest itself and the duration's own errors are as for any duration.
+    void countdownStart_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("error"); // empty: accepted
+        const QByteArray tooShort = "is too short for a countdown (the shortest is 0.01s)";
+        QTest::newRow("zero seconds") << QByteArray("0") << "'0' " + tooShort;
+        QTest::newRow("zero in colons, blanks kept in the quote") << QByteArray(" 0:00 ") << "' 0:00 ' " + tooShort;
+        QTest::newRow("zero in groups") << QByteArray("0h 0m 0.00s") << "'0h 0m 0.00s' " + tooShort;
+        QTest::newRow("the shortest") << QByteArray("0.01s") << QByteArray();
+        QTest::newRow("the longest") << QByteArray("99:59:59.99") << QByteArray();
+        QTest::newRow("not a duration says so first")
+            << QByteArray("soon") << QByteArray("'soon' is not a duration (try 90, 5m, 1h30m or 10:00)");
+    }
+    void countdownStart()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, error);
+        const DurationResult r = ParseCountdownStart(std::string_view(input.constData(), input.size()));
+        QCOMPARE(r.ok, error.isEmpty());
+        QCOMPARE(QByteArray::fromStdString(r.error), error);
+        if (r.ok)
+            QCOMPARE(TotalHundredths(r.value), TotalHundredths(ParseDuration(input.toStdString()).value));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestDuration)

@@ -200,6 +200,8 @@ private Q_SLOTS:
                                         << QByteArray("'soon' is not a duration (try 90, 5m, 1h30m or 10:00)");
         QTest::newRow("too long") << QStringList{QStringLiteral("countdown"), QStringLiteral("100h")}
                                   << QByteArray("'100h' is longer than 99:59:59.99");
+        QTest::newRow("a countdown of zero") << QStringList{QStringLiteral("countdown"), QStringLiteral("0")}
+                                             << QByteArray("'0' is too short for a countdown (the shortest is 0.01s)");
         QTest::newRow("add without a duration")
             << QStringList{QStringLiteral("add")} << QByteArray("'add' needs a duration");
         QTest::newRow("an argument too many")
@@ -501,6 +503,20 @@ private Q_SLOTS:
             QCOMPARE(spy.changes.last().value(QStringLiteral("Running")).toBool(), status().endsWith("\trunning\n"));
     }
 
+    // The bus reads a countdown's start as the command line does: zero is refused, and the
+    // countdown set before stays.
+    void countdownOfZeroOverTheBus()
+    {
+        QCOMPARE(run({QStringLiteral("countdown"), QStringLiteral("10m")}).code, 0);
+        QDBusMessage message =
+            QDBusMessage::createMethodCall(serviceOf(QString()), kPath, kInterface, QStringLiteral("Countdown"));
+        message << QStringLiteral("00:00");
+        const QDBusMessage reply = QDBusConnection::sessionBus().call(message);
+        QCOMPARE(reply.errorName(), QStringLiteral("io.github.tickaro.Error.InvalidArgument"));
+        QCOMPARE(reply.errorMessage(), QStringLiteral("'00:00' is too short for a countdown (the shortest is 0.01s)"));
+        QCOMPARE(status(), QByteArray("00:10:00\tstopped\n"));
+    }
+
     // Outside sees the interface's own members: no toolkit property, nothing writable.
     void onlyTheInterfaceIsShown()
     {
@@ -689,6 +705,51 @@ private Q_SLOTS:
         // The window's own change still says it, once.
         form.ui->NShowTitle->trigger();
         QTRY_COMPARE(boxes.texts, QStringList{unwritable});
+    }
+
+    // No DBUS_SESSION_BUS_ADDRESS: the user's own bus at $XDG_RUNTIME_DIR/bus is used, and
+    // without one the command says so; a bus is never launched (a dbus-launch on the PATH,
+    // where the bus library would look for one, is never run).
+    void withoutABusAddress_data()
+    {
+        QTest::addColumn<bool>("runtimeBus");
+        QTest::newRow("none at the standard place either") << false;
+        QTest::newRow("the user's bus at the standard place") << true;
+    }
+    void withoutABusAddress()
+    {
+        QFETCH(bool, runtimeBus);
+        const QString runtime = m_env->path() + QStringLiteral("/runtime");
+        const QString tools = m_env->path() + QStringLiteral("/bin");
+        const QString launched = m_env->path() + QStringLiteral("/launched");
+        QVERIFY(QDir().mkpath(runtime) && QDir().mkpath(tools));
+        writeFile(tools + QStringLiteral("/dbus-launch"), "#!/bin/sh\ntouch '" + launched.toUtf8() + "'\nexit 1\n");
+        QVERIFY(QFile::setPermissions(tools + QStringLiteral("/dbus-launch"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        if (runtimeBus) {
+            const QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+            const QString socket = address.section(u',', 0, 0).section(u'=', 1);
+            QVERIFY2(address.startsWith(QLatin1String("unix:path=")), qPrintable(address));
+            QVERIFY(QFile::link(socket, runtime + QStringLiteral("/bus")));
+        }
+        QProcessEnvironment environment = this->environment();
+        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":97")); // the bus library launches only for X
+        environment.insert(QStringLiteral("PATH"), tools + u':' + environment.value(QStringLiteral("PATH")));
+        QProcess command;
+        command.setProcessEnvironment(environment);
+        command.start(QStringLiteral(TICKARO_BINARY), {QStringLiteral("countdown"), QStringLiteral("5m")});
+        QVERIFY(command.waitForFinished(30000));
+        if (runtimeBus) {
+            QCOMPARE(command.exitCode(), 0);
+            QCOMPARE(status(), QByteArray("00:05:00\tstopped\n")); // the same bus as the test's
+        } else {
+            QCOMPARE(command.exitCode(), 1);
+            QCOMPARE(command.readAllStandardError(), QByteArray("tickaro: no session bus\n"));
+            QVERIFY(!registered(QString()));
+        }
+        QVERIFY2(!QFile::exists(launched), "a bus was launched");
     }
 
     void withoutASessionBus()

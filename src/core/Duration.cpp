@@ -260,3 +260,11 @@ DurationResult ParseDuration(std::string_view text)
     result.value.Hundredths = static_cast<std::int32_t>(rest % kHundredthsPerSecond);
     return result;
 }
+
+DurationResult ParseCountdownStart(std::string_view text)
+{
+    DurationResult result = ParseDuration(text);
+    if (result.ok && TotalHundredths(result.value) == 0)
+        return DurationResult{false, {}, "'" + quoted(text) + "' is too short for a countdown (the shortest is 0.01s)"};
+    return result;
+}

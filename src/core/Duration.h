@@ -24,3 +24,7 @@ struct DurationResult {
 // up to 99:59:59.99; zero is a duration. Everything else is refused with a reason that
 // names the text. Numbers of any length are read without overflow.
 DurationResult ParseDuration(std::string_view text);
+
+// A countdown's start time: a duration as above, and not zero, which could never run (the
+// shortest is a hundredth, "0.01s"). The command line and the bus read it alike.
+DurationResult ParseCountdownStart(std::string_view text);
