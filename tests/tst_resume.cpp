@@ -25,6 +25,40 @@ CountRules noAlarm(bool autoReset)
     rules.autoReset = autoReset;
     return rules;
 }
+
+bool sameFields(const TCounterTime &a, const TCounterTime &b)
+{
+    return a.Hours == b.Hours && a.Minutes == b.Minutes && a.Seconds == b.Seconds && a.Hundredths == b.Hundredths;
+}
+
+// One tick of a count as the options read to a user, written out here on its own so that
+// the jumps are checked against something that shares no rule with them: the alarm at its
+// time (or at a countdown's zero when so set), stopping when so set; at a countdown's zero
+// on into overtime, back to the start, or stopped; past zero only counting up.
+void modelTick(AdvancedCount &count, bool forward, const CountRules &rules)
+{
+    if (count.over) {
+        StepUp(count.value);
+        return;
+    }
+    forward ? StepUp(count.value) : StepDown(count.value);
+    const bool atZero = !forward && sameFields(count.value, TCounterTime{});
+    if (rules.alarmEnabled && (sameFields(count.value, rules.alarmAt) || (atZero && rules.alarmAtZero))) {
+        count.alarm = true;
+        if (rules.stopWhenAlarm)
+            count.running = false;
+    }
+    if (!atZero)
+        return;
+    count.reachedZero = true;
+    if (rules.overtime) {
+        count.over = true;
+    } else {
+        if (rules.autoReset)
+            count.value = kTenMinutes;
+        count.running = false;
+    }
+}
 } // namespace
 
 class TestResume : public QObject {
@@ -180,28 +214,30 @@ private Q_SLOTS:
         QTest::addColumn<TCounterTime>("value");
         QTest::addColumn<CountRules>("rules");
         QTest::addColumn<int>("ticks");
-        QTest::newRow("stopwatch with an alarm") << true << T(0, 0, 58, 50) << alarm(T(0, 1, 0, 0)) << 30000;
+        QTest::addColumn<bool>("over"); // past zero already
+        QTest::newRow("stopwatch with an alarm") << true << T(0, 0, 58, 50) << alarm(T(0, 1, 0, 0)) << 30000 << false;
         QTest::newRow("stopwatch stopping at its alarm")
-            << true << T(0, 0, 0, 0) << alarm(T(0, 0, 30, 0), true) << 5000;
+            << true << T(0, 0, 0, 0) << alarm(T(0, 0, 30, 0), true) << 5000 << false;
         QTest::newRow("countdown with alarm and zero")
-            << false << T(0, 1, 0, 0) << alarm(T(0, 0, 20, 0), false, true, true) << 9000;
-        QTest::newRow("countdown from 75 minutes out of range") << false << T(0, 75, 0, 0) << noAlarm(false) << 300000;
+            << false << T(0, 1, 0, 0) << alarm(T(0, 0, 20, 0), false, true, true) << 9000 << false;
+        QTest::newRow("countdown from 75 minutes out of range")
+            << false << T(0, 75, 0, 0) << noAlarm(false) << 300000 << false;
         QTest::newRow("stopwatch with a negative second field")
-            << true << T(0, 0, -3, 0) << alarm(T(0, 0, 2, 0)) << 2000;
+            << true << T(0, 0, -3, 0) << alarm(T(0, 0, 2, 0)) << 2000 << false;
         QTest::newRow("alarm time out of range is never met")
-            << true << T(0, 0, 0, 0) << alarm(T(0, 0, 75, 0), true) << 20000;
+            << true << T(0, 0, 0, 0) << alarm(T(0, 0, 75, 0), true) << 20000 << false;
         CountRules overtime = alarm(T(0, 0, 10, 0), false, true, true);
         overtime.overtime = true;
-        QTest::newRow("countdown on past zero with its alarms") << false << T(0, 0, 30, 0) << overtime << 9000;
+        QTest::newRow("countdown on past zero with its alarms") << false << T(0, 0, 30, 0) << overtime << 9000 << false;
         // Fields at the edges of what a count holds: the hundredths' quiet stretches are
         // jumped, each carry stepped.
         QTest::newRow("stopwatch from -9 hours, out-of-range alarm met on the way")
-            << true << T(-9, 0, 0, -9) << alarm(T(-9, 0, 1, 50), true) << 400000;
+            << true << T(-9, 0, 0, -9) << alarm(T(-9, 0, 1, 50), true) << 400000 << false;
         QTest::newRow("countdown from 99 minutes, alarm at an out-of-range value")
-            << false << T(0, 99, 99, 99) << alarm(T(0, 99, 99, 3)) << 20000;
+            << false << T(0, 99, 99, 99) << alarm(T(0, 99, 99, 3)) << 20000 << false;
         QTest::newRow("countdown with negative fields to zero")
-            << false << T(0, 0, -9, 50) << alarm(T(0, 0, 0, 0), false, true) << 500;
-        QTest::newRow("over, out of range, counting up") << false << T(0, 75, 0, 0) << overtime << 6000;
+            << false << T(0, 0, -9, 50) << alarm(T(0, 0, 0, 0), false, true) << 500 << false;
+        QTest::newRow("over, out of range, counting up") << false << T(0, 75, 0, 0) << overtime << 6000 << true;
     }
     void advanceMatchesTickByTick()
     {
@@ -209,10 +245,10 @@ private Q_SLOTS:
         QFETCH(TCounterTime, value);
         QFETCH(CountRules, rules);
         QFETCH(int, ticks);
-        const bool over = QByteArray(QTest::currentDataTag()).startsWith("over");
+        QFETCH(bool, over);
         AdvancedCount single{value, true, false, over};
         for (int i = 0; i < ticks && single.running; ++i)
-            StepCount(single, forward, kTenMinutes, rules);
+            modelTick(single, forward, rules);
         const AdvancedCount jumped = AdvanceCount(value, ticks, forward, kTenMinutes, rules, over);
         QVERIFY2(IsTimeEqual(jumped.value, single.value),
                  (text(jumped.value) + " instead of " + text(single.value)).constData());

@@ -65,6 +65,64 @@ QByteArray manyPhases(int count, const char *after)
     return text + after;
 }
 
+// A running sequence one tick at a time, written out here on its own so that the jumps are
+// checked against something that shares no code with them: the phases from `from` on laid
+// out in a row, round after round, then the last phase; each tick takes a hundredth off
+// the phase; at its zero the next starts at once, or waits when the phase ending says so;
+// after the last of them the sequence is finished.
+class SteppedSequence {
+public:
+    SteppedSequence(const Sequence &s, const SequencePlace &from, qint64 left, qint64 ticks)
+    {
+        // Enough phases for `ticks` from `from`: every phase lasts a second or more.
+        const qint64 needed = ticks / kSecond + 2;
+        const auto add = [this](SequencePlace at, const SequencePhase &phase) { m_row.push_back({at, phase}); };
+        if (from.last) {
+            add(from, *s.last);
+        } else {
+            for (qint64 round = from.round; s.rounds == kUntilStopped || round < s.rounds; ++round) {
+                for (int i = round == from.round ? from.phase : 0; i < int(s.phases.size()); ++i)
+                    add(SequencePlace{round, i, false}, s.phases[std::size_t(i)]);
+                if (qint64(m_row.size()) > needed)
+                    break;
+            }
+            if (s.last && s.rounds != kUntilStopped && qint64(m_row.size()) <= needed)
+                add(SequencePlace{s.rounds, 0, true}, *s.last);
+        }
+        m_progress = SequenceProgress{from, left, SequenceState::Running, 0, {}, 0};
+    }
+    void tick()
+    {
+        SequenceProgress &p = m_progress;
+        if (p.state != SequenceState::Running)
+            return;
+        ++p.ticksUsed;
+        if (--p.left > 0)
+            return;
+        const Entry &ended = m_row[m_index];
+        ++p.ends;
+        p.lastEnded = ended.place;
+        if (++m_index == m_row.size()) {
+            p.state = SequenceState::Finished;
+            return;
+        }
+        p.place = m_row[m_index].place;
+        p.left = m_row[m_index].phase.duration;
+        if (ended.phase.waits)
+            p.state = SequenceState::Waiting;
+    }
+    const SequenceProgress &progress() const { return m_progress; }
+
+private:
+    struct Entry {
+        SequencePlace place;
+        SequencePhase phase;
+    };
+    std::vector<Entry> m_row;
+    std::size_t m_index = 0;
+    SequenceProgress m_progress;
+};
+
 } // namespace
 
 class TestSequence : public QObject {
@@ -406,23 +464,26 @@ private Q_SLOTS:
         const SequencePlace start = place(s, from);
         QVERIFY(PhaseAt(s, start));
         const qint64 startLeft = left > 0 ? left : PhaseAt(s, start)->duration;
+        SteppedSequence model(s, start, startLeft, ticks);
         SequenceProgress stepped{start, startLeft, SequenceState::Running, 0, {}, 0};
         bool stopped = false;
         for (int t = 0; t <= ticks; ++t) {
             const std::optional<SequenceProgress> jumped = AdvanceSequence(s, start, startLeft, t);
             QVERIFY(jumped);
-            if (progressText(*jumped) != progressText(stepped))
+            if (progressText(*jumped) != progressText(model.progress()))
                 QFAIL(("after " + QByteArray::number(t) + " ticks: " + progressText(*jumped) + " instead of "
-                       + progressText(stepped))
+                       + progressText(model.progress()))
                           .constData());
+            QCOMPARE(progressText(stepped), progressText(model.progress()));
             // The schedule's elapsed time, what a lap's total counts, moves with the ticks used.
             if (const std::int64_t before = ElapsedAt(s, start, startLeft); before < kMaxElapsed)
                 QCOMPARE(ElapsedAt(s, jumped->place, jumped->left) - before, jumped->ticksUsed);
+            model.tick();
             StepSequence(s, stepped);
-            stopped = stopped || stepped.state != SequenceState::Running;
+            stopped = stopped || model.progress().state != SequenceState::Running;
         }
         // Each row reaches what it is about: a stop, or many ends.
-        QVERIFY(stopped || stepped.ends > 3);
+        QVERIFY(stopped || model.progress().ends > 3);
     }
 
     // Past the last phase's zero the elapsed time goes on; a place the sequence has not is 0;
