@@ -16,7 +16,12 @@
 #include <QSignalSpy>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
+
+// What a row does to the window.
+using Command = std::function<void(TForm1 &)>;
+Q_DECLARE_METATYPE(Command)
 
 namespace {
 const QColor kBlack(0, 0, 0), kGrey(128, 128, 128), kOrange(204, 102, 0), kRed(204, 0, 0);
@@ -255,30 +260,41 @@ private Q_SLOTS:
     // A ringing alarm ends at each way of stopping it, and ends by itself at its limit.
     void ringsUntilStopped_data()
     {
-        QTest::addColumn<QString>("way");
+        QTest::addColumn<Command>("way"); // none: the sound's own limit ends it
         QTest::addColumn<bool>("stopWhenAlarm");
         QTest::addColumn<bool>("runningAfter");
-        QTest::newRow("a click, the count going on: stops it") << "click" << false << false;
-        QTest::newRow("a click, the count stopped by the alarm: silence only") << "click" << true << false;
-        QTest::newRow("Space") << "space" << true << false;
-        QTest::newRow("Esc") << "esc" << false << false;
-        QTest::newRow("the menu's Start/Stop") << "menu" << false << false;
-        QTest::newRow("tickaro stop, the notification's Stop") << "stop" << false << false;
-        QTest::newRow("Add a Minute") << "plus" << false << true;
-        QTest::newRow("a new countdown (its submenu, tickaro countdown)") << "countdown" << false << false;
-        QTest::newRow("its limit") << "limit" << false << true;
+        QTest::addColumn<QString>("shownAfter");
+        const Command click = [](TForm1 &form) { QTest::mouseClick(form.ui->StaticText1, Qt::LeftButton); };
+        const QString atAlarm = QStringLiteral("00:00:50");
+        QTest::newRow("a click, the count going on: stops it") << click << false << false << atAlarm;
+        QTest::newRow("a click, the count stopped by the alarm: silence only") << click << true << false << atAlarm;
+        QTest::newRow("Space") << Command([](TForm1 &form) { QTest::keyClick(&form, Qt::Key_Space); }) << true << false
+                               << atAlarm;
+        QTest::newRow("Esc") << Command([](TForm1 &form) { QTest::keyClick(&form, Qt::Key_Escape); }) << false << false
+                             << QStringLiteral("00:01:00");
+        QTest::newRow("the menu's Start/Stop")
+            << Command([](TForm1 &form) { form.ui->NStart->trigger(); }) << false << false << atAlarm;
+        QTest::newRow("tickaro stop, the notification's Stop")
+            << Command(&TForm1::StopCommand) << false << false << atAlarm;
+        QTest::newRow("Add a Minute") << Command([](TForm1 &form) { QTest::keyClick(&form, Qt::Key_Plus); }) << false
+                                      << true << QStringLiteral("00:01:50");
+        QTest::newRow("a new countdown (its submenu, tickaro countdown)") << Command([](TForm1 &form) {
+            form.SetCountdown({0, 5, 0, 0});
+        }) << false << false << QStringLiteral("00:05:00");
+        QTest::newRow("its limit") << Command() << false << true << atAlarm;
     }
     void ringsUntilStopped()
     {
-        QFETCH(QString, way);
+        QFETCH(Command, way);
         QFETCH(bool, stopWhenAlarm);
         QFETCH(bool, runningAfter);
+        QFETCH(QString, shownAfter);
         const QString wave = m_env->path() + QStringLiteral("/ring.wav");
         writeFile(wave, pcmWave(50, true));
         makeForms(countdown("00010000", "RepeatSound=1\n",
                             "EnableAlarm=1\nAlarmTime=00005000\nWaveFile=" + wave.toUtf8()
                                 + "\nStopTimer=" + (stopWhenAlarm ? "1" : "0") + "\n"));
-        if (way == QLatin1String("limit"))
+        if (!way)
             m_form1->RingLimit = std::chrono::milliseconds(300);
         m_form1->show();
         m_form1->activateWindow();
@@ -292,31 +308,16 @@ private Q_SLOTS:
         QVERIFY2(m_form1->MediaPlayer1.IsPlaying(), "the sound did not go on ringing");
         QCOMPARE(m_form1->IsRunning(), !stopWhenAlarm);
 
-        if (way == QLatin1String("click"))
-            QTest::mouseClick(m_form1->ui->StaticText1, Qt::LeftButton);
-        else if (way == QLatin1String("space"))
-            QTest::keyClick(m_form1.get(), Qt::Key_Space);
-        else if (way == QLatin1String("esc"))
-            QTest::keyClick(m_form1.get(), Qt::Key_Escape);
-        else if (way == QLatin1String("menu"))
-            m_form1->ui->NStart->trigger();
-        else if (way == QLatin1String("stop"))
-            m_form1->StopCommand();
-        else if (way == QLatin1String("plus"))
-            QTest::keyClick(m_form1.get(), Qt::Key_Plus);
-        else if (way == QLatin1String("countdown"))
-            m_form1->SetCountdown({0, 5, 0, 0});
-
-        if (way == QLatin1String("limit")) {
-            QTRY_VERIFY_WITH_TIMEOUT(!m_form1->MediaPlayer1.IsPlaying(), 5000);
-            QCOMPARE(silenced.size(), 0); // nobody stopped it: its notice stays
-        } else {
+        if (way) {
+            way(*m_form1);
             QVERIFY(!m_form1->MediaPlayer1.IsPlaying()); // at once: the next buffer is silent
             QCOMPARE(silenced.size(), 1);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!m_form1->MediaPlayer1.IsPlaying(), 5000);
+            QCOMPARE(silenced.size(), 0); // nobody stopped it: its notice stays
         }
         QCOMPARE(m_form1->IsRunning(), runningAfter);
-        if (way == QLatin1String("plus"))
-            QCOMPARE(shown(), QStringLiteral("00:01:50"));
+        QCOMPARE(shown(), shownAfter);
     }
 
     // Without the option the alarm sounds once, and a click acts on the count as ever.

@@ -16,9 +16,22 @@
 
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <random>
 #include <thread>
+
+// What a row does to the window.
+using Command = std::function<void(TForm1 &)>;
+Q_DECLARE_METATYPE(Command)
+// The settings dialog's check boxes of the alarm and the end.
+struct Checks {
+    bool alarm = false; // Enable alarm
+    bool atZero = false; // Alarm at zero
+    bool stop = false; // Stop when alarm
+    bool reset = false; // Auto reset
+};
+Q_DECLARE_METATYPE(Checks)
 
 namespace {
 int hundredths(const TCounterTime &t)
@@ -181,41 +194,44 @@ private Q_SLOTS:
         QTest::addColumn<TCounterTime>("start");
         QTest::addColumn<TCounterTime>("alarmAt");
         QTest::addColumn<TCounterTime>("revFrom");
-        QTest::addColumn<QString>("options"); // E alarm on, Z alarm at zero, S stop when alarm, R auto reset
+        QTest::addColumn<Checks>("checks");
         QTest::addColumn<int>("ticks");
         QTest::addColumn<int>("alarms");
         QTest::addColumn<bool>("running");
         QTest::addColumn<TCounterTime>("end");
 
         const TCounterTime zero{};
-        QTest::newRow("forward alarm keeps counting")
-            << true << T(0, 0, 0, 98) << T(0, 0, 1, 0) << zero << "E" << 5 << 1 << true << T(0, 0, 1, 3);
-        QTest::newRow("forward alarm stops")
-            << true << T(0, 0, 0, 98) << T(0, 0, 1, 0) << zero << "ES" << 5 << 1 << false << T(0, 0, 1, 0);
-        QTest::newRow("forward alarm off")
-            << true << T(0, 0, 0, 98) << T(0, 0, 1, 0) << zero << "S" << 5 << 0 << true << T(0, 0, 1, 3);
+        QTest::newRow("forward alarm keeps counting") << true << T(0, 0, 0, 98) << T(0, 0, 1, 0) << zero
+                                                      << Checks{.alarm = true} << 5 << 1 << true << T(0, 0, 1, 3);
+        QTest::newRow("forward alarm stops") << true << T(0, 0, 0, 98) << T(0, 0, 1, 0) << zero
+                                             << Checks{.alarm = true, .stop = true} << 5 << 1 << false << T(0, 0, 1, 0);
+        QTest::newRow("forward alarm off") << true << T(0, 0, 0, 98) << T(0, 0, 1, 0) << zero << Checks{.stop = true}
+                                           << 5 << 0 << true << T(0, 0, 1, 3);
         QTest::newRow("not at the start moment")
-            << true << T(0, 0, 1, 0) << T(0, 0, 1, 0) << zero << "ES" << 3 << 0 << true << T(0, 0, 1, 3);
+            << true << T(0, 0, 1, 0) << T(0, 0, 1, 0) << zero << Checks{.alarm = true, .stop = true} << 3 << 0 << true
+            << T(0, 0, 1, 3);
         QTest::newRow("forward zero alarm only at the wrap")
-            << true << T(99, 59, 59, 98) << zero << zero << "E" << 3 << 1 << true << T(0, 0, 0, 1);
-        QTest::newRow("60 minutes never met forward")
-            << true << T(0, 59, 59, 98) << T(0, 60, 0, 0) << zero << "E" << 4 << 0 << true << T(1, 0, 0, 2);
+            << true << T(99, 59, 59, 98) << zero << zero << Checks{.alarm = true} << 3 << 1 << true << T(0, 0, 0, 1);
+        QTest::newRow("60 minutes never met forward") << true << T(0, 59, 59, 98) << T(0, 60, 0, 0) << zero
+                                                      << Checks{.alarm = true} << 4 << 0 << true << T(1, 0, 0, 2);
         QTest::newRow("reverse end stops at zero")
-            << false << T(0, 0, 0, 3) << T(0, 5, 0, 0) << T(0, 1, 0, 0) << "" << 5 << 0 << false << zero;
-        QTest::newRow("reverse end resets")
-            << false << T(0, 0, 0, 3) << T(0, 5, 0, 0) << T(0, 1, 0, 0) << "R" << 5 << 0 << false << T(0, 1, 0, 0);
+            << false << T(0, 0, 0, 3) << T(0, 5, 0, 0) << T(0, 1, 0, 0) << Checks{} << 5 << 0 << false << zero;
+        QTest::newRow("reverse end resets") << false << T(0, 0, 0, 3) << T(0, 5, 0, 0) << T(0, 1, 0, 0)
+                                            << Checks{.reset = true} << 5 << 0 << false << T(0, 1, 0, 0);
         QTest::newRow("reverse from zero ends at once")
-            << false << zero << T(0, 5, 0, 0) << T(0, 1, 0, 0) << "EZ" << 3 << 1 << false << zero;
-        QTest::newRow("alarm at zero") << false << T(0, 0, 0, 2) << T(0, 5, 0, 0) << T(0, 1, 0, 0) << "EZ" << 5 << 1
-                                       << false << zero;
-        QTest::newRow("alarm at zero needs the alarm on")
-            << false << T(0, 0, 0, 2) << T(0, 5, 0, 0) << T(0, 1, 0, 0) << "Z" << 5 << 0 << false << zero;
+            << false << zero << T(0, 5, 0, 0) << T(0, 1, 0, 0) << Checks{.alarm = true, .atZero = true} << 3 << 1
+            << false << zero;
+        QTest::newRow("alarm at zero") << false << T(0, 0, 0, 2) << T(0, 5, 0, 0) << T(0, 1, 0, 0)
+                                       << Checks{.alarm = true, .atZero = true} << 5 << 1 << false << zero;
+        QTest::newRow("alarm at zero needs the alarm on") << false << T(0, 0, 0, 2) << T(0, 5, 0, 0) << T(0, 1, 0, 0)
+                                                          << Checks{.atZero = true} << 5 << 0 << false << zero;
         QTest::newRow("zero alarm moment without alarm at zero")
-            << false << T(0, 0, 0, 2) << zero << T(0, 1, 0, 0) << "E" << 5 << 1 << false << zero;
-        QTest::newRow("reverse alarm before the end")
-            << false << T(0, 0, 0, 10) << T(0, 0, 0, 5) << T(0, 1, 0, 0) << "E" << 7 << 1 << true << T(0, 0, 0, 3);
+            << false << T(0, 0, 0, 2) << zero << T(0, 1, 0, 0) << Checks{.alarm = true} << 5 << 1 << false << zero;
+        QTest::newRow("reverse alarm before the end") << false << T(0, 0, 0, 10) << T(0, 0, 0, 5) << T(0, 1, 0, 0)
+                                                      << Checks{.alarm = true} << 7 << 1 << true << T(0, 0, 0, 3);
         QTest::newRow("stop and auto reset at zero")
-            << false << T(0, 0, 0, 2) << T(0, 5, 0, 0) << T(0, 1, 0, 0) << "EZSR" << 5 << 1 << false << T(0, 1, 0, 0);
+            << false << T(0, 0, 0, 2) << T(0, 5, 0, 0) << T(0, 1, 0, 0)
+            << Checks{.alarm = true, .atZero = true, .stop = true, .reset = true} << 5 << 1 << false << T(0, 1, 0, 0);
     }
     void tickRules()
     {
@@ -223,7 +239,7 @@ private Q_SLOTS:
         QFETCH(TCounterTime, start);
         QFETCH(TCounterTime, alarmAt);
         QFETCH(TCounterTime, revFrom);
-        QFETCH(QString, options);
+        QFETCH(Checks, checks);
         QFETCH(int, ticks);
         QFETCH(int, alarms);
         QFETCH(bool, running);
@@ -231,10 +247,10 @@ private Q_SLOTS:
 
         Ui::TForm2 &dialog = *m_form2->ui;
         (forward ? dialog.RadioBtnForward : dialog.RadioBtnReverse)->setChecked(true);
-        dialog.CheckBoxEnableAlarm->setChecked(options.contains(u'E'));
-        dialog.CheckBoxAlarmAtZero->setChecked(options.contains(u'Z'));
-        dialog.CheckBoxStopWhenAlarm->setChecked(options.contains(u'S'));
-        dialog.CheckBoxAutoReset->setChecked(options.contains(u'R'));
+        dialog.CheckBoxEnableAlarm->setChecked(checks.alarm);
+        dialog.CheckBoxAlarmAtZero->setChecked(checks.atZero);
+        dialog.CheckBoxStopWhenAlarm->setChecked(checks.stop);
+        dialog.CheckBoxAutoReset->setChecked(checks.reset);
         m_form1->AlarmAtTime = alarmAt;
         m_form1->RevFromTime = revFrom;
         m_form1->CurTime = start;
@@ -319,27 +335,39 @@ private Q_SLOTS:
         QTest::addColumn<TCounterTime>("alarmAt"); // zero: alarm off
         QTest::addColumn<TCounterTime>("warnAt");
         QTest::addColumn<qint64>("wakeBefore"); // ticks until the wake, after the start
-        QTest::addColumn<QString>("command");
+        QTest::addColumn<Command>("command");
         QTest::addColumn<qint64>("wakeAfter"); // 0: stopped, nothing to wake for
         const TCounterTime zero{};
+        const Command thirtyTicks = [](TForm1 &form) {
+            for (int i = 0; i < 30; ++i)
+                TForm1::TickHandOver(&form);
+            QCoreApplication::processEvents();
+        };
+        const Command addMinute = &TForm1::AddMinuteCommand;
+
         QTest::newRow("ticks applied: the next second from where they left it")
-            << false << 1 << zero << false << zero << zero << 100LL << "30 ticks" << 70LL;
+            << false << 1 << zero << false << zero << zero << 100LL << thirtyTicks << 70LL;
         QTest::newRow("Add a Minute brings the alarm before the next second")
-            << true << 1 << T(0, 0, 10, 50) << false << T(0, 1, 10, 30) << zero << 51LL << "add a minute" << 20LL;
+            << true << 1 << T(0, 0, 10, 50) << false << T(0, 1, 10, 30) << zero << 51LL << addMinute << 20LL;
         QTest::newRow("an added 0.60 s crosses a second's change")
-            << true << 1 << T(0, 0, 10, 50) << false << zero << zero << 51LL << "add 0.60 s" << 11LL;
+            << true << 1 << T(0, 0, 10, 50) << false << zero << zero << 51LL
+            << Command([](TForm1 &form) { form.AddToCountdown(60); }) << 11LL;
         QTest::newRow("Add a Minute out of the warning: woken at its moment again")
-            << true << 1 << T(0, 0, 0, 60) << false << zero << T(0, 1, 0, 50) << 60LL << "add a minute" << 10LL;
+            << true << 1 << T(0, 0, 0, 60) << false << zero << T(0, 1, 0, 50) << 60LL << addMinute << 10LL;
         QTest::newRow("Add a Minute past zero: counting down, the second changes at once")
-            << true << 1 << T(0, 0, 20, 0) << true << zero << T(0, 0, 39, 50) << 100LL << "add a minute" << 1LL;
-        QTest::newRow("hundredths shown: every tick")
-            << false << 1 << zero << false << zero << zero << 100LL << "type 3" << 1LL;
-        QTest::newRow("whole seconds again") << false << 3 << zero << false << zero << zero << 1LL << "type 1" << 100LL;
+            << true << 1 << T(0, 0, 20, 0) << true << zero << T(0, 0, 39, 50) << 100LL << addMinute << 1LL;
+        QTest::newRow("hundredths shown: every tick") << false << 1 << zero << false << zero << zero << 100LL
+                                                      << Command([](TForm1 &form) { form.SetDisplayType(3); }) << 1LL;
+        QTest::newRow("whole seconds again") << false << 3 << zero << false << zero << zero << 1LL
+                                             << Command([](TForm1 &form) { form.SetDisplayType(1); }) << 100LL;
         QTest::newRow("a value shown while running")
-            << true << 1 << T(0, 0, 10, 50) << false << zero << zero << 51LL << "show 00:00:05.20" << 21LL;
-        QTest::newRow("reset: stopped") << false << 1 << zero << false << zero << zero << 100LL << "reset" << 0LL;
+            << true << 1 << T(0, 0, 10, 50) << false << zero << zero << 51LL
+            << Command([](TForm1 &form) { form.ShowValue(T(0, 0, 5, 20), false); }) << 21LL;
+        QTest::newRow("reset: stopped") << false << 1 << zero << false << zero << zero << 100LL
+                                        << Command(&TForm1::ResetCommand) << 0LL;
         QTest::newRow("a countdown set: stopped")
-            << true << 1 << T(0, 0, 10, 50) << false << zero << zero << 51LL << "countdown 5m" << 0LL;
+            << true << 1 << T(0, 0, 10, 50) << false << zero << zero << 51LL
+            << Command([](TForm1 &form) { form.SetCountdown(T(0, 5, 0, 0)); }) << 0LL;
     }
     void commandsMoveTheWake()
     {
@@ -350,7 +378,7 @@ private Q_SLOTS:
         QFETCH(TCounterTime, alarmAt);
         QFETCH(TCounterTime, warnAt);
         QFETCH(qint64, wakeBefore);
-        QFETCH(QString, command);
+        QFETCH(Command, command);
         QFETCH(qint64, wakeAfter);
 
         (reverse ? m_form2->ui->RadioBtnReverse : m_form2->ui->RadioBtnForward)->setChecked(true);
@@ -363,27 +391,7 @@ private Q_SLOTS:
         m_form1->ControlTimer();
         QCOMPARE(qint64(m_form1->MMTimer->TicksUntilWake()), wakeBefore);
 
-        if (command == QLatin1String("30 ticks")) {
-            for (int i = 0; i < 30; ++i)
-                TForm1::TickHandOver(m_form1.get());
-            QCoreApplication::processEvents();
-        } else if (command == QLatin1String("add a minute")) {
-            m_form1->AddMinuteCommand();
-        } else if (command == QLatin1String("add 0.60 s")) {
-            m_form1->AddToCountdown(60);
-        } else if (command == QLatin1String("type 3")) {
-            m_form1->SetDisplayType(3);
-        } else if (command == QLatin1String("type 1")) {
-            m_form1->SetDisplayType(1);
-        } else if (command == QLatin1String("show 00:00:05.20")) {
-            m_form1->ShowValue(T(0, 0, 5, 20), false);
-        } else if (command == QLatin1String("reset")) {
-            m_form1->ResetCommand();
-        } else if (command == QLatin1String("countdown 5m")) {
-            m_form1->SetCountdown(T(0, 5, 0, 0));
-        } else {
-            QFAIL("no such command");
-        }
+        command(*m_form1);
         QCOMPARE(m_form1->IsRunning(), wakeAfter != 0);
         QCOMPARE(qint64(m_form1->MMTimer->TicksUntilWake()), wakeAfter);
         if (m_form1->IsRunning())

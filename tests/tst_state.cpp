@@ -123,18 +123,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QPoint>("expected");
-        QTest::newRow("first start: the first place") << QByteArray() << QPoint(251, 121);
+        QTest::addColumn<bool>("setAside"); // the file renamed to *.broken
+        QTest::newRow("first start: the first place") << QByteArray() << QPoint(251, 121) << false;
         QTest::newRow("on the second screen")
-            << QByteArray("[Window]\nX=1500\nY=700\nWidth=120\nHeight=60\nScreen=right\n") << QPoint(1500, 700);
+            << QByteArray("[Window]\nX=1500\nY=700\nWidth=120\nHeight=60\nScreen=right\n") << QPoint(1500, 700)
+            << false;
         QTest::newRow("on a screen that is gone: moved onto one there is")
-            << QByteArray("[Window]\nX=2500\nY=200\nWidth=120\nHeight=60\nScreen=third\n") << QPoint(2184, 200);
+            << QByteArray("[Window]\nX=2500\nY=200\nWidth=120\nHeight=60\nScreen=third\n") << QPoint(2184, 200)
+            << false;
         QTest::newRow("a damaged file: the first place")
-            << QByteArray("[Window]\nX=12abc\nY=\x01\xff\n") << QPoint(251, 121);
+            << QByteArray("[Window]\nX=12abc\nY=\x01\xff\n") << QPoint(251, 121) << true;
     }
     void windowComesBackWhereItWas()
     {
         QFETCH(QByteArray, file);
         QFETCH(QPoint, expected);
+        QFETCH(bool, setAside);
         QCOMPARE(QGuiApplication::screens().size(), 2);
         if (!file.isEmpty())
             writeState(QStringLiteral("window"), file);
@@ -146,8 +150,7 @@ private Q_SLOTS:
         QCOMPARE(m_form1->pos(), expected);
         QVERIFY(QGuiApplication::screenAt(m_form1->frameGeometry().center()) != nullptr);
         // A file that could not be used is set aside, not read again.
-        QCOMPARE(QFile::exists(stateFile(QStringLiteral("window")) + QStringLiteral(".broken")),
-                 QTest::currentDataTag() == QByteArray("a damaged file: the first place"));
+        QCOMPARE(QFile::exists(stateFile(QStringLiteral("window")) + QStringLiteral(".broken")), setAside);
     }
 
     void aMoveIsWrittenOnceAndRestored()
