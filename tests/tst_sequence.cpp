@@ -80,7 +80,9 @@ public:
         if (from.last) {
             add(from, *s.last);
         } else {
-            for (qint64 round = from.round; s.rounds == kUntilStopped || round < s.rounds; ++round) {
+            // Until stopped, the last round there is ends it.
+            const qint64 rounds = s.rounds == kUntilStopped ? kMaxSequenceRound + 1 : s.rounds;
+            for (qint64 round = from.round; round < rounds; ++round) {
                 for (int i = round == from.round ? from.phase : 0; i < int(s.phases.size()); ++i)
                     add(SequencePlace{round, i, false}, s.phases[std::size_t(i)]);
                 if (qint64(m_row.size()) > needed)
