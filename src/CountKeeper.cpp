@@ -63,6 +63,12 @@ CountKeeper::CountKeeper(TForm1 &form, StateStore &store) : m_form(form), m_stor
         if (!m_resuming && !m_form.IsRunning())
             onStopped();
     });
+    // A count set back while stopped keeps its file as it now stands (a running one is
+    // stopped first, which does the same).
+    connect(&form, &TForm1::CountReset, this, [this] {
+        if (!m_resuming && !m_form.IsRunning())
+            onStopped();
+    });
     connect(&form, &TForm1::Closed, this, &CountKeeper::onClosed);
 }
 
@@ -158,7 +164,7 @@ void CountKeeper::Resume()
     if (resumed.count.reachedZero)
         Q_EMIT m_form.CountdownEnded();
     if (reset && m_form.Runner().Active())
-        m_form.ResetTimer(); // a sequence goes back to its first phase
+        m_form.ResetTimer(TForm1::ResetBy::Rule); // a sequence goes back to its first phase
     if (!resumed.count.running) {
         m_store.Remove(kFile); // it ended while the program was not running
         removeLaps();

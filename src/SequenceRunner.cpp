@@ -55,11 +55,25 @@ bool SequenceRunner::isFinal(const SequencePlace &place) const
     return !NextPlace(*m_sequence, place).has_value();
 }
 
+bool SequenceRunner::UsersReverse() const
+{
+    return m_sequence ? m_usersReverse : m_form.Options().IsOn(TimerOptions::Flag::Reverse);
+}
+
+void SequenceRunner::keepUsersCount()
+{
+    if (m_sequence)
+        return;
+    m_usersReverse = m_form.Options().IsOn(TimerOptions::Flag::Reverse);
+    m_usersStart = m_form.RevFromTime;
+}
+
 void SequenceRunner::Start(const Sequence &sequence)
 {
     m_form.SilenceAlarm();
     if (m_form.IsRunning())
         m_form.ControlTimer();
+    keepUsersCount();
     m_sequence = sequence;
     m_place = SequencePlace{};
     m_waiting = false;
@@ -72,6 +86,7 @@ void SequenceRunner::Start(const Sequence &sequence)
 
 void SequenceRunner::Restore(const Sequence &sequence, const SequencePlace &place, std::int64_t left, bool waiting)
 {
+    keepUsersCount();
     m_sequence = sequence;
     m_place = place;
     m_waiting = waiting;
@@ -87,6 +102,9 @@ void SequenceRunner::End()
     m_sequence.reset();
     m_place = SequencePlace{};
     m_waiting = false;
+    // The sequence's countdown was the user's count only for as long as it was loaded.
+    m_form.Options().Set(TimerOptions::Flag::Reverse, m_usersReverse);
+    m_form.RevFromTime = m_usersStart;
     update();
 }
 

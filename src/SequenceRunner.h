@@ -4,6 +4,7 @@
 // inside a burst of ticks are applied at once, with one sound.
 #pragma once
 
+#include "CounterTime.h"
 #include "Sequence.h"
 
 #include <QObject>
@@ -27,12 +28,16 @@ public:
     bool Waiting() const { return m_waiting; }
     // "Work 2/4"; empty when none is loaded.
     QString Caption() const;
+    // The count direction the user chose, which a loaded sequence's countdown stands in for
+    // without changing it: what is saved, and what comes back when the sequence is left.
+    bool UsersReverse() const;
 
     // Loads the sequence at its first phase and starts it.
     void Start(const Sequence &sequence);
     // Loads it at a place with `left` hundredths of that phase to go, stopped (a resume).
     void Restore(const Sequence &sequence, const SequencePlace &place, std::int64_t left, bool waiting);
-    // The window is a plain count again.
+    // The window's direction and start time are the user's own again, as before the
+    // sequence; its value is the caller's to set back (TForm1::EndSequence).
     void End();
     // Back to the first phase of the first round (the window's reset goes on from there).
     void Rewind();
@@ -62,6 +67,8 @@ Q_SIGNALS:
 
 private:
     bool isFinal(const SequencePlace &place) const;
+    // Takes the window's count as the user's own, unless a sequence already stands in for it.
+    void keepUsersCount();
     // Shows the phase at m_place with `left` to go.
     void showPhase(std::int64_t left);
     void ended(const SequencePlace &endedAt, bool notify);
@@ -71,5 +78,8 @@ private:
     std::optional<Sequence> m_sequence;
     SequencePlace m_place;
     bool m_waiting = false;
+    // The user's own count while a sequence is loaded.
+    bool m_usersReverse = false;
+    TCounterTime m_usersStart{};
     QAction *m_skip = nullptr;
 };

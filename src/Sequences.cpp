@@ -58,7 +58,10 @@ bool TForm1::StartSequence(const QString &nameOrText, QString *why)
 
 void TForm1::EndSequence()
 {
+    if (!m_runner->Active())
+        return;
     m_runner->End();
+    ResetTimer();
 }
 
 QString TForm1::PhaseCaption() const

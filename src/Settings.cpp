@@ -8,6 +8,7 @@
 #include "Errors.h"
 #include "IniFile.h"
 #include "Presets.h"
+#include "SequenceRunner.h"
 #include "SequenceStore.h"
 #include "ui_Unit1.h"
 
@@ -90,10 +91,6 @@ void TForm1::LoadSettings(const QString &fileName)
         parseStoredTime(*this, ini.ReadString(kSetting, "RevTime", kRevTimeDefault), kRevTimeDefault, RevFromTime);
     m_options.SetText(Field::RevTime, QString::fromStdString(revTime));
     m_revTime = {revTime, m_options.Text(Field::RevTime)};
-    if (m_options.IsOn(Flag::Reverse)) {
-        CurTime = RevFromTime;
-        UpdateDisplay();
-    }
 
     m_options.Set(Flag::AutoReset, ini.ReadBool(kSetting, "AutoReset", true));
     m_options.Set(Flag::EnableAlarm, ini.ReadBool(kSetting, "EnableAlarm", false));
@@ -113,6 +110,10 @@ void TForm1::LoadSettings(const QString &fileName)
     m_options.Set(Flag::StopWhenAlarm, ini.ReadBool(kSetting, "StopTimer", false));
     m_options.Set(Flag::SaveWhenExit, ini.ReadBool(kSetting, "AutoSave", true));
     LoadExtras(ini);
+    // A countdown loaded (at start-up, or Cancel's reload) stands at its start, with
+    // everything that follows the count; a forward count keeps its value.
+    if (m_options.IsOn(Flag::Reverse))
+        ResetTimer();
     m_settingsLoaded = true;
 }
 
@@ -157,7 +158,7 @@ void TForm1::SaveSettings(const QString &fileName)
     ini.WriteBool(kGeneral, "AlwaysOnTOP", ui->NAlwaysOnTOP->isChecked());
     ini.WriteBool(kGeneral, "ShowTitle", ui->NShowTitle->isChecked());
 
-    ini.WriteBool(kSetting, "RevCount", m_options.IsOn(Flag::Reverse));
+    ini.WriteBool(kSetting, "RevCount", m_runner->UsersReverse()); // a sequence's countdown is not the user's
     ini.WriteString(kSetting, "RevTime", m_revTime.bytesFor(m_options.Text(Field::RevTime)));
     ini.WriteBool(kSetting, "AutoReset", m_options.IsOn(Flag::AutoReset));
     ini.WriteBool(kSetting, "EnableAlarm", m_options.IsOn(Flag::EnableAlarm));

@@ -264,7 +264,6 @@ void TForm1::StopCommand()
 
 void TForm1::ResetCommand()
 {
-    SilenceAlarm();
     ResetTimer();
 }
 
@@ -316,8 +315,11 @@ void TForm1::CatchUp()
         ApplyPendingTicks();
 }
 
-void TForm1::ResetTimer()
+void TForm1::ResetTimer(ResetBy by)
 {
+    Q_EMIT CountResetting();
+    if (by == ResetBy::Command)
+        SilenceAlarm();
     const bool wasRunning = MMTimer->FEnabled;
     if (wasRunning) {
         MMTimer->SetEnabled(false);
@@ -333,7 +335,7 @@ void TForm1::ResetTimer()
     AnnounceTime();
     if (wasRunning)
         Q_EMIT RunningChanged(false);
-    Q_EMIT CountReset();
+    Q_EMIT CountReset(by == ResetBy::Rule);
 }
 
 QString TForm1::ShownText() const
@@ -481,7 +483,7 @@ void TForm1::ApplyRules(bool forward)
         EnterOvertime();
         break;
     case ZeroAction::Reset:
-        ResetTimer();
+        ResetTimer(ResetBy::Rule);
         break;
     case ZeroAction::Stop:
         if (MMTimer->FEnabled)

@@ -57,7 +57,14 @@ public:
 
     // Counting.
     void ControlTimer();
-    void ResetTimer();
+    // Who sets the count back: a command (Reset, the settings dialog, a countdown or a
+    // sequence chosen), or the count's own rule (auto reset at its end).
+    enum class ResetBy { Command, Rule };
+    // The one way the count goes back to its start: every path that sets it back comes
+    // here, and what follows the count (laps, the count's file, progress, notices) follows
+    // CountReset. A command's reset ends the alarm and notice of the count it sets back; the
+    // rule's keeps those its own end raised.
+    void ResetTimer(ResetBy by = ResetBy::Command);
     void UpdateDisplay();
     void CountUp();
     void CountDown();
@@ -184,7 +191,8 @@ public:
     // Starts the stored sequence of that name, else the text read as a sequence; false
     // with why (where the text cannot be read).
     bool StartSequence(const QString &nameOrText, QString *why);
-    // The window is a plain count again (a countdown or the settings chosen).
+    // Leaves the loaded sequence, if any: the user's own count again (its direction and
+    // start time as before the sequence), reset to its start.
     void EndSequence();
     // Where the running sequence is ("Work 2/4"); empty when none runs.
     QString PhaseCaption() const;
@@ -209,8 +217,11 @@ Q_SIGNALS:
     void Closed();
     // The count started or stopped, by a command or by a rule.
     void RunningChanged(bool running);
-    // The count went back to its start.
-    void CountReset();
+    // The count is about to go back to its start: its value, laps and sequence place are
+    // still what the reset throws away (what an undo would keep).
+    void CountResetting();
+    // The count went back to its start (ResetTimer); byRule: by auto reset at its end.
+    void CountReset(bool byRule);
     // The countdown presets were loaded or changed.
     void PresetsChanged();
     // The alarm of a rule's moment sounded (not the dialog's Play).

@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "Presets.h"
+#include "SequenceRunner.h"
 #include "SoundFileMark.h"
 #include "Unit1.h"
 #include "ui_Unit2.h"
@@ -378,8 +379,7 @@ bool TForm2::BitBtnOKClick()
 
 void TForm1::SetCountdown(const TCounterTime &from)
 {
-    SilenceAlarm(); // a new countdown ends the alarm of the last one, as Reset does
-    EndSequence();
+    m_runner->End(); // a plain count from now on; set back once, below
     m_options.Set(TimerOptions::Flag::Reverse, true);
     char digits[48];
     std::snprintf(digits, sizeof digits, "%02d%02d%02d%02d", from.Hours, from.Minutes, from.Seconds, from.Hundredths);
@@ -463,7 +463,7 @@ void TForm1::NTimerSettingClick()
 {
     if (IsRunning()) // the command is disabled while counting; a stray call changes nothing
         return;
-    EndSequence(); // the dialog sets a plain count, and Cancel loads one
+    EndSequence(); // the dialog edits the user's own count, and Cancel loads it
     SaveSettings(TmpFileName);
     // No click, menu or shortcut reaches the main window while the dialog is open,
     // so the count cannot start behind it.

@@ -3,12 +3,16 @@
 // the display, across Add a Minute and a restart; the lap list, its table, keys, place,
 // clipboard text and CSV file; the Countdown submenu, its order and its shortcuts; presets
 // in the settings file and the dialog; recent times.
+#include "AlarmNotice.h"
 #include "CountKeeper.h"
 #include "CountdownMenu.h"
 #include "CounterTimeSupport.h"
+#include "IniFile.h"
 #include "LapJournal.h"
 #include "LapRecorder.h"
 #include "LapWindow.h"
+#include "Notifier.h"
+#include "ProgressStrip.h"
 #include "StateStore.h"
 #include "TestEnv.h"
 #include "TestSupport.h"
@@ -32,6 +36,14 @@
 #include <memory>
 
 namespace {
+QAction *findAction(const QList<QAction *> &actions, const QString &text)
+{
+    for (QAction *action : actions)
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
 QStringList captions(const QList<QAction *> &actions)
 {
     QStringList texts;
@@ -89,6 +101,22 @@ private:
     {
         for (int i = 0; i < count; ++i)
             TForm1::TickHandOver(m_form1.get());
+    }
+    // Runs the settings dialog by the main window's command, closed by OK or Cancel.
+    void settingsDialog(bool ok)
+    {
+        QTimer::singleShot(0, m_form2.get(), [this, ok] {
+            QVERIFY(QTest::qWaitForWindowExposed(m_form2.get()));
+            ok ? m_form2->accept() : m_form2->reject();
+        });
+        m_form1->NTimerSettingClick();
+        QVERIFY(!m_form2->isVisible());
+    }
+    // A value as the count's file holds it.
+    static QByteArray storedValue(const TCounterTime &time)
+    {
+        return QByteArray::number(time.Hours) + ',' + QByteArray::number(time.Minutes) + ','
+               + QByteArray::number(time.Seconds) + ',' + QByteArray::number(time.Hundredths);
     }
     bool showActive()
     {
@@ -241,6 +269,91 @@ private Q_SLOTS:
         m_laps->Lap(); // a new list after a reset
         QCOMPARE(list->model()->rowCount(), 1);
         QCOMPARE(row(list, 0), QStringLiteral("1|00:00:00.05|00:00:00.05|"));
+    }
+
+    // Every way the count is set back clears what follows it: the laps (the next lap is
+    // counted from the new start, not from the old one: 99:59:58.98 and "Slowest" after
+    // Cancel), the count's file and its laps' journal, the progress strip and, unless the
+    // count's own rule reset it, the alarm's notice.
+    void everyResetClearsWhatFollowsTheCount_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<bool>("stopFirst"); // the dialog is opened only on a stopped count
+        QTest::addColumn<bool>("byRule");
+        QTest::addColumn<bool>("runsAfter");
+        QTest::newRow("Reset") << QByteArray("reset") << false << false << false;
+        QTest::newRow("Reset while stopped") << QByteArray("reset") << true << false << false;
+        QTest::newRow("OK in Timer Setting") << QByteArray("ok") << true << false << false;
+        QTest::newRow("Cancel in Timer Setting") << QByteArray("cancel") << true << false << false;
+        QTest::newRow("a countdown chosen (Alt+1)") << QByteArray("preset") << false << false << false;
+        QTest::newRow("a sequence chosen in the menu") << QByteArray("sequence") << false << false << true;
+        QTest::newRow("a sequence chosen on a stopped count") << QByteArray("sequence") << true << false << true;
+        QTest::newRow("auto reset at the end") << QByteArray("zero") << false << true << false;
+    }
+    void everyResetClearsWhatFollowsTheCount()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(bool, stopFirst);
+        QFETCH(bool, byRule);
+        QFETCH(bool, runsAfter);
+        // A 10-s countdown whose alarm at 00:00:09.00 leaves a notice out.
+        makeForms("[Setting]\nRevCount=1\nRevTime=00001000\nEnableAlarm=1\nAlarmTime=00000900\n"
+                  "[Extras]\nShowProgress=1\nPresets=00002000\nSequence1=Q: A 5s, B 5s\n");
+        Notifier notifier;
+        AlarmNotice notice(*m_form1, notifier);
+        const auto *progress = m_form1->findChild<ProgressStrip *>();
+        QVERIFY(progress && !progress->isHidden());
+        m_form1->ControlTimer();
+        ticks(150);
+        m_laps->Lap();
+        ticks(50);
+        m_laps->Lap();
+        QCOMPARE(m_laps->Laps().Entries().size(), std::size_t(2));
+        QVERIFY(m_laps->Window()->isVisible());
+        QCOMPARE(progress->Fraction(), 0.8);
+        if (stopFirst)
+            m_form1->ControlTimer();
+        QSignalSpy silenced(m_form1.get(), &TForm1::AlarmSilenced);
+        QSignalSpy resets(m_form1.get(), &TForm1::CountReset);
+
+        if (path == "reset")
+            m_form1->ui->NReset->trigger();
+        else if (path == "ok" || path == "cancel")
+            settingsDialog(path == "ok");
+        else if (path == "preset")
+            m_form1->ui->NCountdown->actions().constFirst()->trigger();
+        else if (path == "sequence")
+            findAction(m_form1->ui->NCountdown->actions(), QStringLiteral("Q"))->trigger();
+        else if (path == "zero") {
+            ticks(800);
+            m_form1->CatchUp();
+        }
+        QVERIFY(!resets.isEmpty());
+        QCOMPARE(resets.constLast().value(0).toBool(), byRule);
+        QCOMPARE(m_form1->IsRunning(), runsAfter);
+
+        QVERIFY(m_laps->Laps().Entries().empty());
+        QVERIFY(!m_form1->ui->NShowLaps->isEnabled());
+        QVERIFY(!m_laps->Window()->isVisible());
+        const QString countFile = m_env->stateDir() + QStringLiteral("/count.ini");
+        if (runsAfter) { // the new count's file and an empty journal
+            QCOMPARE(QByteArray::fromStdString(TIniFile(countFile.toStdString()).ReadString("Count", "Value", "")),
+                     storedValue(m_form1->CurTime));
+            QCOMPARE(readFile(m_keeper->Journal()->Path()), QByteArray());
+        } else {
+            QVERIFY(!QFile::exists(countFile));
+            QVERIFY(!QFile::exists(m_keeper->Journal()->Path()));
+        }
+        QVERIFY(IsTimeEqual(m_form1->CurTime, m_form1->RevFromTime));
+        QCOMPARE(progress->Fraction(), 1.0);
+        QCOMPARE(silenced.size(), byRule ? 0 : 1);
+
+        // The next lap is counted from the new start.
+        if (!m_form1->IsRunning())
+            m_form1->ControlTimer();
+        ticks(100);
+        m_laps->Lap();
+        QCOMPARE(lapsText(), QStringLiteral("1\t00:00:01.00\t00:00:01.00\n"));
     }
 
     // The list is a table with its headers to a screen reader; the window is used from the

@@ -15,12 +15,14 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "ui_Unit1.h"
+#include "ui_Unit2.h"
 
 #include <QAccessible>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -331,6 +333,59 @@ private Q_SLOTS:
         QVERIFY(m_form1->ui->StaticText1->toolTip().isEmpty());
         QVERIFY(!m_form1->Runner().Skip());
         QCOMPARE(left(), 10 * 60 * 100);
+    }
+
+    // A sequence's countdown is transient: what is saved while it is loaded, and what comes
+    // back when it is left (Timer Setting), is the user's own direction and start time.
+    void sequenceLeavesTheUsersCount_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<bool>("reverse");
+        QTest::addColumn<qint64>("from");
+        QTest::newRow("a stopwatch") << QByteArray("[Setting]\nRevCount=0\nRevTime=00030000\n") << false << qint64(0);
+        QTest::newRow("a 3-minute countdown")
+            << QByteArray("[Setting]\nRevCount=1\nRevTime=00030000\n") << true << qint64(3 * 60 * 100);
+    }
+    void sequenceLeavesTheUsersCount()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(bool, reverse);
+        QFETCH(qint64, from);
+        makeForms(&settings);
+        const auto saved = [this] {
+            const TIniFile ini(iniFile().toStdString());
+            return QByteArray::fromStdString(ini.ReadString("Setting", "RevCount", "") + ' '
+                                             + ini.ReadString("Setting", "RevTime", ""));
+        };
+        const QByteArray own = QByteArray(reverse ? "1" : "0") + " 00030000";
+        start("A 5s, B 5s");
+        ticks(700);
+        QCOMPARE(m_form1->PhaseCaption(), QStringLiteral("B"));
+        m_form1->ui->NT50->trigger(); // a change of the settings, saved at once
+        QCOMPARE(saved(), own);
+
+        m_form1->ControlTimer();
+        bool dialogReverse = !reverse;
+        QTimer::singleShot(0, m_form2.get(), [&] {
+            QVERIFY(QTest::qWaitForWindowExposed(m_form2.get()));
+            dialogReverse = m_form2->ui->RadioBtnReverse->isChecked();
+            m_form2->reject();
+        });
+        m_form1->NTimerSettingClick();
+        QCOMPARE(dialogReverse, reverse);
+        QVERIFY(!m_form1->Runner().Active());
+        QCOMPARE(m_form1->Options().IsOn(TimerOptions::Flag::Reverse), reverse);
+        QCOMPARE(TotalHundredths(m_form1->RevFromTime), qint64(3 * 60 * 100));
+        QCOMPARE(left(), from); // at the user's own start
+        m_form1->ControlTimer();
+        ticks(100);
+        QCOMPARE(left(), reverse ? from - 100 : 100);
+        m_form1->ControlTimer();
+
+        // Exit while a sequence is loaded saves the user's count too.
+        start("A 5s");
+        QVERIFY(m_form1->close());
+        QCOMPARE(saved(), own);
     }
 
     // A text that is neither a stored name nor a sequence says where it fails; a stored
