@@ -459,8 +459,12 @@ void LapWindow::Copy()
 
 bool LapWindow::SaveCsv(const QString &path)
 {
+    return writeCsv(path, m_laps.ToCsv());
+}
+
+bool LapWindow::writeCsv(const QString &path, const std::string &csv)
+{
     QSaveFile file(path);
-    const std::string csv = m_laps.ToCsv();
     if (!file.open(QIODevice::WriteOnly) || file.write(csv.data(), qint64(csv.size())) != qint64(csv.size())
         || !file.commit()) {
         TApplication::ShowException(QStringLiteral("Unable to write to %1").arg(path));
@@ -472,6 +476,9 @@ bool LapWindow::SaveCsv(const QString &path)
 
 void LapWindow::SaveAs()
 {
+    // The laps shown when the user asked to save them: the count may clear them while the
+    // dialog is open (a countdown's auto reset), or add to them.
+    const std::string csv = m_laps.ToCsv();
     QFileDialog dialog(this, QStringLiteral("Save Laps"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -485,7 +492,7 @@ void LapWindow::SaveAs()
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    SaveCsv(dialog.selectedFiles().constFirst());
+    writeCsv(dialog.selectedFiles().constFirst(), csv);
 }
 
 void LapWindow::SetStaysOnTop(bool onTop)

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <string>
+
 class LapCellDelegate;
 class LapList;
 class LapTableModel;
@@ -37,7 +39,7 @@ public:
     // Writes the laps as CSV to `path`, replacing it atomically; on failure says "Unable
     // to write to PATH." and returns false. The laps stay as they are either way.
     bool SaveCsv(const QString &path);
-    // Asks where, then SaveCsv.
+    // Asks where, then writes the laps as they were when it asked.
     void SaveAs();
     // Follows the main window's stacking.
     void SetStaysOnTop(bool onTop);
@@ -57,6 +59,8 @@ protected:
     void moveEvent(QMoveEvent *event) override;
 
 private:
+    bool writeCsv(const QString &path, const std::string &csv);
+
     const LapList &m_laps;
     QWidget *m_owner;
     LapTableModel *m_model;

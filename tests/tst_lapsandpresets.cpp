@@ -24,6 +24,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
@@ -354,6 +355,33 @@ private Q_SLOTS:
         ticks(100);
         m_laps->Lap();
         QCOMPARE(lapsText(), QStringLiteral("1\t00:00:01.00\t00:00:01.00\n"));
+    }
+
+    // With auto reset, a countdown that ends while the Save dialog is open clears the laps;
+    // what is saved is what the list showed when the dialog opened.
+    void saveWritesTheLapsShownWhenItWasAsked()
+    {
+        makeForms("[Setting]\nRevCount=1\nRevTime=00000300\n");
+        m_form1->ControlTimer();
+        ticks(100);
+        m_laps->Lap();
+        ticks(50);
+        m_laps->Lap();
+        const QString csv = m_env->path() + QStringLiteral("/laps.csv");
+        bool ended = false;
+        QTimer::singleShot(0, m_laps->Window(), [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            ticks(150); // the end, reset while the user picks a name
+            m_form1->CatchUp();
+            ended = m_laps->Laps().Entries().empty() && !m_form1->IsRunning();
+            dialog->selectFile(csv);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        m_laps->Window()->SaveAs();
+        QVERIFY(ended);
+        QCOMPARE(readFile(csv),
+                 QByteArray("Lap,Lap time,Total\n1,00:00:01.00,00:00:01.00\n2,00:00:00.50,00:00:01.50\n"));
     }
 
     // The list is a table with its headers to a screen reader; the window is used from the
