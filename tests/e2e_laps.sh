@@ -3,7 +3,8 @@
 # Laps on the real program, on a real X server and a private session bus: laps by the "L"
 # key and by `tickaro lap` open the list window "Laps" beside the timer, frames apart; Ctrl+C
 # in it puts every lap on the clipboard as text; Save... writes the CSV file; Esc closes it
-# and leaves the count running with its laps.
+# and leaves the count running with its laps. Cancel in the settings dialog sets a paused
+# countdown back with its laps.
 # Usage: dbus-run-session -- e2e_laps.sh PATH_TO_TICKARO
 set -euo pipefail
 
@@ -82,6 +83,31 @@ wait_until 5 bash -c "! xdotool search --onlyvisible --name '^Laps$' >/dev/null"
 tickaro lap || fail "'tickaro lap' failed"
 timeout 10 xdotool search --sync --onlyvisible --name '^Laps$' >/dev/null || fail "the next lap did not show the list"
 echo "Esc closed the list; the count ran on and the next lap showed it again"
+
+# Cancel in Timer Setting sets a paused countdown back to its start, its laps with it: the
+# next lap is counted from the start (not 99:59:58, the old laps' "Slowest").
+tickaro countdown 1m || fail "'tickaro countdown 1m' failed"
+tickaro start || fail "'tickaro start' failed"
+sleep 1.2
+tickaro lap && sleep 0.3 && tickaro lap || fail "'tickaro lap' failed"
+tickaro stop || fail "'tickaro stop' failed"
+[[ $(tickaro status) == 00:00:5?$'\t'stopped ]] || fail "the countdown did not count: $(tickaro status)"
+timeout 10 xdotool windowactivate --sync "$win" || fail "the window could not be activated"
+xdotool key ctrl+s
+settings=$(timeout 10 xdotool search --sync --onlyvisible --name '計時器設定' | head -n 1) || fail "no settings dialog"
+timeout 10 xdotool windowactivate --sync "$settings" || fail "the settings dialog could not be activated"
+xdotool key Escape
+wait_until 5 bash -c "! xdotool search --onlyvisible --name '計時器設定' >/dev/null" || fail "Esc did not cancel"
+[[ $(tickaro status) == 00:01:00$'\t'stopped ]] || fail "Cancel did not set the countdown back: $(tickaro status)"
+! xdotool search --onlyvisible --name '^Laps$' >/dev/null || fail "the old laps still show after Cancel"
+tickaro start || fail "'tickaro start' failed"
+sleep 0.5
+tickaro lap || fail "'tickaro lap' failed"
+journal="$work/state/Tickaro/laps.txt"
+[[ $(wc -l <"$journal") == 1 ]] || fail "the laps after Cancel: $(cat "$journal")"
+IFS=: read -r lap total <"$journal"
+((lap == total && total > 0 && total < 6000)) || fail "the first lap after Cancel is not from the start: $lap:$total"
+echo "Cancel set the paused countdown back with its laps; the next lap took $total hundredths"
 
 tickaro quit
 wait_until 10 app_ended || fail "the program was still running 10 s after 'quit'"
