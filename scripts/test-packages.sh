@@ -14,6 +14,8 @@ test_packages=(
     dbus
     # the accessibility bus and a client that reads it as a screen reader does
     at-spi2-core python3-pyatspi
+    # the hardening of the release binaries (hardening-check)
+    devscripts
     # fuzzing builds
     clang libclang-rt-14-dev
 )

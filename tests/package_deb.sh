@@ -34,6 +34,14 @@ done
 # The alarm's player loads its back end from beside the binary: without it no sound plays.
 grep -qE ' \./usr/lib/([^/]+/)?tickaro/tickaro-audio\.so$' <<<"$contents" || fail "the package lacks the audio module"
 
+# The packaged binary and module are hardened as the build's are (tests/hardening_check.sh).
+dpkg-deb -x "$deb" "$work/root"
+program=$work/root/usr/bin/tickaro
+module=$(find "$work/root/usr/lib" -name tickaro-audio.so | head -n 1)
+hardening-check --nocfprotection "$program" >"$work/hardening.log" 2>&1 &&
+    hardening-check --nocfprotection --nofortify "$module" >>"$work/hardening.log" 2>&1 ||
+    { cat "$work/hardening.log" >&2; fail "the packaged binaries lack a hardening feature"; }
+
 # Every dependency must be satisfiable on this Debian system.
 dpkg --dry-run -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpkg would not install it"; }
 echo "package ok"

@@ -6,28 +6,67 @@
 #include "PlayerEngine.h"
 
 #include <climits>
-#include <cstdlib>
 #include <string>
 
 #include <dlfcn.h>
 #include <unistd.h>
 
-namespace {
-
-// Where the module is: TICKARO_AUDIO_MODULE, relative to the prefix above the program's
-// directory unless it is absolute.
-std::string modulePath()
+std::optional<std::string> AudioModulePath(const std::optional<std::string> &program, std::string_view installed,
+                                           std::string_view relative)
 {
-    std::string module = TICKARO_AUDIO_MODULE;
-    if (module.starts_with('/'))
-        return module;
+    if (relative.starts_with('/'))
+        return std::string(relative);
+    // <prefix>/bin/tickaro: the prefix is the directory above the program's.
+    if (program && program->starts_with('/')) {
+        const std::string_view bin = std::string_view(*program).substr(0, program->rfind('/'));
+        const std::size_t up = bin.rfind('/');
+        // A program at the root ("/tickaro") has the root for its prefix.
+        const std::string prefix = up == std::string_view::npos ? std::string("/") : std::string(bin.substr(0, up + 1));
+        return prefix + std::string(relative);
+    }
+    // A path relative to the current directory would load whatever lies there.
+    if (installed.starts_with('/'))
+        return std::string(installed);
+    return std::nullopt;
+}
+
+std::optional<std::string> ProgramPath()
+{
     char exe[PATH_MAX];
     const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
     if (n <= 0)
+        return std::nullopt;
+    std::string path(exe, static_cast<std::size_t>(n));
+    // A program replaced while it runs (an upgrade) is still where it was installed.
+    constexpr std::string_view deleted = " (deleted)";
+    if (path.ends_with(deleted))
+        path.resize(path.size() - deleted.size());
+    return path;
+}
+
+namespace {
+
+struct Module {
+    void *handle = nullptr;
+    std::string path;
+    std::string error;
+};
+
+Module load()
+{
+    Module module;
+    const std::optional<std::string> path =
+        AudioModulePath(ProgramPath(), TICKARO_AUDIO_MODULE_INSTALLED, TICKARO_AUDIO_MODULE);
+    if (!path) {
+        module.error = "The audio module cannot be found: the program's own path is not known (is /proc mounted?), "
+                       "and it was built without an absolute install prefix.";
         return module;
-    const std::string program(exe, static_cast<std::size_t>(n));
-    const std::string bin = program.substr(0, program.rfind('/'));
-    return bin.substr(0, bin.rfind('/') + 1) + module;
+    }
+    module.path = *path;
+    module.handle = ::dlopen(path->c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module.handle)
+        module.error = "The audio module cannot be loaded: " + std::string(::dlerror());
+    return module;
 }
 
 } // namespace
@@ -35,16 +74,15 @@ std::string modulePath()
 std::unique_ptr<PlayerEngine> NewPlayerEngine(std::string &error)
 {
     // Loaded once and kept: the back end's threads and SDL live as long as the program.
-    static void *const module = ::dlopen(modulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
-    static const std::string loadError = module ? std::string() : std::string(::dlerror());
-    if (!module) {
-        error = "The audio module cannot be loaded: " + loadError;
+    static const Module module = load();
+    if (!module.handle) {
+        error = module.error;
         return nullptr;
     }
     using Entry = PlayerEngine *(*)();
-    const auto entry = reinterpret_cast<Entry>(::dlsym(module, TICKARO_AUDIO_ENTRY));
+    const auto entry = reinterpret_cast<Entry>(::dlsym(module.handle, TICKARO_AUDIO_ENTRY));
     if (!entry) {
-        error = "The audio module " + modulePath() + " is not this program's.";
+        error = "The audio module " + module.path + " is not this program's.";
         return nullptr;
     }
     std::unique_ptr<PlayerEngine> engine(entry());
