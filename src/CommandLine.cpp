@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 
 #include "Duration.h"
+#include "Excerpt.h"
 
 #include <QSet>
 
@@ -56,6 +57,34 @@ bool isAsciiDigit(QChar c)
 
 } // namespace
 
+QString ArgumentTooLong(const QString &text, const QString &what)
+{
+    // Counted without converting: the text may be megabytes long. A surrogate pair is four
+    // bytes, two for each half.
+    qsizetype bytes = 0;
+    for (const QChar c : text)
+        bytes += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 || c.isSurrogate() ? 2 : 3;
+    if (bytes <= kMaxArgumentBytes)
+        return {};
+    return QStringLiteral("%1 '%2' is %3 bytes long; at most %4 bytes are taken")
+        .arg(what, Excerpt(text))
+        .arg(bytes)
+        .arg(kMaxArgumentBytes);
+}
+
+QString Excerpt(const QString &text)
+{
+    // Cut before converting: the text may be megabytes long. Control characters stay for
+    // Printable to show as escapes.
+    const QByteArray utf8 = text.left(qsizetype(kExcerptMax) + 1).toUtf8();
+    if (utf8.size() <= qsizetype(kExcerptMax) && text.size() <= qsizetype(kExcerptMax))
+        return text;
+    qsizetype length = qsizetype(kExcerptMax);
+    while (length > 0 && (static_cast<unsigned char>(utf8.at(length)) & 0xC0) == 0x80)
+        --length;
+    return QString::fromUtf8(utf8.left(length)) + QLatin1String("...");
+}
+
 bool IsValidTimerName(const QString &name)
 {
     // The bus refuses a name part that begins with a digit, and any character outside
@@ -74,6 +103,9 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     CommandLine line;
     QStringList words;
     bool options = true;
+    for (const QString &argument : arguments)
+        if (const QString why = ArgumentTooLong(argument, QStringLiteral("the word")); !why.isEmpty())
+            return failure(why);
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (!options || argument.size() < 2 || !argument.startsWith(u'-')) {
@@ -102,7 +134,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
                 return failure(QStringLiteral("--name needs a name"));
             }
             if (!IsValidTimerName(name))
-                return failure(QStringLiteral("'%1' is not a timer name (%2)").arg(name, kNameRule));
+                return failure(QStringLiteral("'%1' is not a timer name (%2)").arg(Excerpt(name), kNameRule));
             line.name = name;
             continue;
         }
@@ -114,7 +146,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         if (kToolkitFlags.contains(argument)
             || (argument.contains(u'=') && kToolkitOptionsWithEquals.contains(argument.section(u'=', 0, 0))))
             continue;
-        return failure(QStringLiteral("unknown option '%1'").arg(argument));
+        return failure(QStringLiteral("unknown option '%1'").arg(Excerpt(argument)));
     }
     if (words.isEmpty())
         return line;
@@ -140,9 +172,11 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         const QString text = words.mid(1).join(u' ').trimmed();
         if (text.isEmpty())
             return failure(QStringLiteral("'sequence' needs a stored name or a sequence (\"Work 25m, Rest 5m x4\")"));
+        if (const QString why = ArgumentTooLong(text, QStringLiteral("the sequence")); !why.isEmpty())
+            return failure(why);
         line.argument = text;
     } else {
-        return failure(QStringLiteral("unknown command '%1'").arg(command));
+        return failure(QStringLiteral("unknown command '%1'").arg(Excerpt(command)));
     }
     line.action = CommandLine::Action::Command;
     line.command = command;
@@ -177,7 +211,8 @@ QString UsageText()
                "DURATION: 90 (seconds), 90s, 5m, 1h30m, \"1h 30m 15s\", 10:00, 1:30:00, 00:10:00.50; at most "
                "99:59:59.99; a countdown at least 0.01s\n"
                "\n"
-               "Exit status: 0 done, 1 the command could not be done (the reason is printed), 2 a usage error.\n")
+               "Exit status: 0 done (a change that could not be saved is said on standard error), 1 the command\n"
+               "could not be done (the reason is printed), 2 a usage error.\n")
         .arg(kNameRule);
 }
 

@@ -23,6 +23,15 @@ struct CommandLine {
     QString error;
 };
 
+// Bytes a word of the command line, and an argument of a bus call, may hold: far more
+// than any duration or sequence (a sequence's text is at most 2000 bytes).
+inline constexpr qsizetype kMaxArgumentBytes = 4096;
+// Why `text`, a word or an argument, is longer than kMaxArgumentBytes, or empty when it is not.
+QString ArgumentTooLong(const QString &text, const QString &what);
+
+// Outside text as a message quotes it: its start, on one line and cut short.
+QString Excerpt(const QString &text);
+
 // `arguments` without the program's own name. Options of one dash are the toolkit's
 // ("-platform xcb", "-style=fusion"), passed over with their values; any other is an
 // error. "--" ends the options.

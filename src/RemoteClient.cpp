@@ -199,6 +199,11 @@ int statusOf(QDBusConnection &bus, const QString &name, const QDBusMessage &repl
         std::fprintf(stderr, "%s\n", kTryHelp);
         return 2;
     }
+    // Done: the answer says so, and what could not be saved, as a warning.
+    if (error == Remote::ErrorNotSaved) {
+        SayError(reply.errorMessage());
+        return 0;
+    }
     if (error == Remote::ErrorFailed)
         SayError(reply.errorMessage());
     else if (is("ServiceUnknown") || is("NameHasNoOwner"))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "RemoteControl.h"
 
+#include "CommandLine.h"
 #include "Duration.h"
 #include "LapRecorder.h"
 #include "SequenceRunner.h"
@@ -16,6 +17,7 @@ const QString Remote::ObjectPath = QStringLiteral("/io/github/tickaro/Tickaro");
 const QString Remote::Interface = QStringLiteral("io.github.tickaro.Timer");
 const QString Remote::ErrorFailed = QStringLiteral("io.github.tickaro.Error.Failed");
 const QString Remote::ErrorInvalidArgument = QStringLiteral("io.github.tickaro.Error.InvalidArgument");
+const QString Remote::ErrorNotSaved = QStringLiteral("io.github.tickaro.Error.NotSaved");
 
 namespace {
 
@@ -227,7 +229,12 @@ RemoteControl::Answer RemoteControl::dispatch(const QDBusMessage &call)
                 takesDuration   ? QStringLiteral("%1 takes one string, the duration").arg(member)
                 : takesSequence ? QStringLiteral("%1 takes one string, a stored name or a sequence").arg(member)
                                 : QStringLiteral("%1 takes no arguments").arg(member)};
-    return command(member, call.arguments());
+    const QVariantList arguments = call.arguments();
+    if (!arguments.isEmpty())
+        if (const QString why = ArgumentTooLong(arguments.first().toString(), QStringLiteral("the argument"));
+            !why.isEmpty())
+            return invalid(why);
+    return command(member, arguments);
 }
 
 RemoteControl::Answer RemoteControl::properties(const QDBusMessage &call)
@@ -236,7 +243,7 @@ RemoteControl::Answer RemoteControl::properties(const QDBusMessage &call)
     const QVariantList arguments = call.arguments();
     const QString interface = arguments.value(0).toString();
     const bool ours = interface.isEmpty() || interface == Remote::Interface;
-    const QString noInterface = QStringLiteral("no interface '%1' here").arg(interface);
+    const QString noInterface = QStringLiteral("no interface '%1' here").arg(Excerpt(interface));
     if (member == QLatin1String("GetAll") && call.signature() == QLatin1String("s")) {
         if (!ours)
             return {{}, busError("UnknownInterface"), noInterface};
@@ -249,9 +256,9 @@ RemoteControl::Answer RemoteControl::properties(const QDBusMessage &call)
         const QString name = arguments.value(1).toString();
         const QVariantMap all = values();
         if (!all.contains(name))
-            return {{}, busError("UnknownProperty"), QStringLiteral("no property '%1' here").arg(name)};
+            return {{}, busError("UnknownProperty"), QStringLiteral("no property '%1' here").arg(Excerpt(name))};
         if (member == QLatin1String("Set"))
-            return {{}, busError("PropertyReadOnly"), QStringLiteral("%1 is read-only").arg(name)};
+            return {{}, busError("PropertyReadOnly"), QStringLiteral("%1 is read-only").arg(Excerpt(name))};
         return done({QVariant::fromValue(QDBusVariant(all.value(name)))});
     }
     return {{}, busError("UnknownMethod"), QStringLiteral("no method '%1' with these arguments here").arg(member)};
@@ -269,10 +276,17 @@ QString RemoteControl::busy() const
     return {};
 }
 
-RemoteControl::Answer RemoteControl::act(const std::function<void()> &action)
+RemoteControl::Answer RemoteControl::act(const std::function<void()> &action, const QString &what)
 {
-    const QString trouble = m_form->RunForCaller(action);
-    return trouble.isEmpty() ? done() : failed(trouble);
+    QString notSaved;
+    const QString trouble = m_form->RunForCaller(action, &notSaved);
+    if (!trouble.isEmpty())
+        return failed(trouble);
+    if (!notSaved.isEmpty())
+        return {{},
+                Remote::ErrorNotSaved,
+                QStringLiteral("%1, but the settings could not be saved: %2").arg(what, notSaved)};
+    return done();
 }
 
 RemoteControl::Answer RemoteControl::command(const QString &member, const QVariantList &arguments)
@@ -301,7 +315,9 @@ RemoteControl::Answer RemoteControl::command(const QString &member, const QVaria
     if (member == QLatin1String("Lap"))
         return lap();
     if (member == QLatin1String("Countdown"))
-        return act([&form, value = duration.value] { form.SetCountdown(value); });
+        return act(
+            [&form, value = duration.value] { form.SetCountdown(value); },
+            QStringLiteral("the countdown is set to %1").arg(QString::fromStdString(FormatTime(duration.value, 3))));
     if (member == QLatin1String("Add"))
         return add(TotalHundredths(duration.value));
     if (member == QLatin1String("Sequence"))

@@ -27,6 +27,9 @@ extern const QString Interface; // "io.github.tickaro.Timer"
 // Errors a method returns; the message is what the command line prints after "tickaro: ".
 extern const QString ErrorFailed;
 extern const QString ErrorInvalidArgument; // a bad argument: the command line exits 2
+// The command was done, but the change it made could not be saved; the message says both.
+// The command line says it as a warning and exits 0.
+extern const QString ErrorNotSaved;
 // How long a command waits for the timer's answer: a desktop key must answer quickly.
 inline constexpr int kAnswerWaitMs = 5000;
 // How long a call waits in a timer that is still starting before it is turned away;
@@ -79,8 +82,9 @@ private:
     Answer properties(const QDBusMessage &call);
     Answer command(const QString &member, const QVariantList &arguments);
     // The command's action for a caller that waits: what it would show in a box is its
-    // error instead.
-    Answer act(const std::function<void()> &action);
+    // error instead. A change it made and could not save is ErrorNotSaved, with `done`
+    // (what was done) before why.
+    Answer act(const std::function<void()> &action, const QString &done = QStringLiteral("done"));
     // A reason the window cannot take commands now (the settings dialog is open), or empty.
     QString busy() const;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "SequenceStore.h"
 
+#include "Excerpt.h"
 #include "IniFile.h"
 #include "SequenceBook.h"
 
@@ -21,7 +22,8 @@ QStringList SequenceStore::Load(const TIniFile &ini)
     std::vector<std::string> values;
     std::vector<std::string> keys;
     for (std::size_t i = 0; i < kMaxStoredSequences; ++i) {
-        values.push_back(ini.ReadString(kExtras, keyOf(i), std::string()));
+        // Whole: one longer than the reader gives back is kept as it stands, never cut.
+        values.push_back(ini.ReadWholeString(kExtras, keyOf(i), std::string()));
         keys.push_back(keyOf(i));
     }
     m_sequences.clear();
@@ -45,7 +47,7 @@ QStringList SequenceStore::Load(const TIniFile &ini)
             continue;
         problems << QStringLiteral("The stored sequence %1 (\"%2\") cannot be used: %3. It is kept in the settings "
                                    "file as it is.")
-                        .arg(QString::fromStdString(key), QString::fromStdString(entry.text),
+                        .arg(QString::fromStdString(key), QString::fromStdString(Excerpt(entry.text)),
                              QString::fromStdString(entry.problem));
     }
     return problems;

@@ -4,6 +4,7 @@
 #include "Unit1.h"
 
 #include "Application.h"
+#include "CommandLine.h"
 #include "Errors.h"
 #include "ProgressStrip.h"
 #include "SequenceBook.h"
@@ -49,7 +50,7 @@ bool TForm1::StartSequence(const QString &nameOrText, QString *why)
     if (!read.value) {
         if (why)
             *why = QStringLiteral("'%1' is no stored sequence, and as a sequence: %2")
-                       .arg(nameOrText, QString::fromStdString(read.error.message()));
+                       .arg(Excerpt(nameOrText), QString::fromStdString(read.error.message()));
         return false;
     }
     m_runner->Start(*read.value);

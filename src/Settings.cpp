@@ -50,6 +50,41 @@ void writeExtra(TIniFile &ini, const char *key, const std::string &value, const 
         ini.WriteString(kExtras, key, value);
 }
 
+// A text setting loaded as `bytes` and shown as `shown`: those bytes as they stood while
+// the text is unchanged, else the text.
+void writeText(TIniFile &ini, const char *section, const char *key, const std::string &bytes, const QString &shown,
+               const QString &text)
+{
+    if (text == shown)
+        ini.WriteStringAsRead(section, key, bytes);
+    else
+        ini.WriteString(section, key, text.toStdString());
+}
+
+// An option's text setting, written as writeExtra writes its value.
+void writeExtraText(TIniFile &ini, const char *key, const std::string &bytes, const QString &shown, const QString &text,
+                    const std::string &fallback)
+{
+    const std::string absent(1, '\0');
+    if ((text == shown ? bytes : text.toStdString()) != fallback || ini.ReadString(kExtras, key, absent) != absent)
+        writeText(ini, kExtras, key, bytes, shown, text);
+}
+
+// A text setting as the file holds it, and whether the reader gives it back whole: one
+// longer than kMaxValueLength would be cut at the next start, so it is never used (a cut
+// command would run another command) and is written back as it stands while unchanged.
+struct StoredValue {
+    std::string bytes;
+    bool usable = true;
+};
+
+StoredValue readStored(const TIniFile &ini, const char *section, const char *key, const std::string &fallback)
+{
+    std::string whole = ini.ReadWholeString(section, key, fallback);
+    const bool usable = TIniFile::FitsValue(whole);
+    return {std::move(whole), usable};
+}
+
 // By the stored bytes, which need not be UTF-8.
 bool isFile(const std::string &path)
 {
@@ -64,9 +99,10 @@ void TForm1::LoadSettings(const QString &fileName)
 
     SetTransparency(ini.ReadInteger(kGeneral, "Transparency", 100));
 
-    const std::string fontName = ini.ReadString(kGeneral, "FontName", "Arial");
-    FontDialog1Font.setFamily(QString::fromStdString(fontName));
-    m_fontName = {fontName, FontDialog1Font.family()};
+    const StoredValue fontName = readStored(ini, kGeneral, "FontName", "Arial");
+    FontDialog1Font.setFamily(QString::fromStdString(fontName.usable ? fontName.bytes : "Arial"));
+    m_fontName = {fontName.bytes, FontDialog1Font.family()};
+    sayUnusable("FontName", fontName.usable, fontName.bytes);
     const int points = ini.ReadInteger(kGeneral, "FontSize", 16);
     // Qt refuses sizes below one point; past the font dialog's largest size (512) the window
     // sized to the text would take gigabytes.
@@ -100,10 +136,11 @@ void TForm1::LoadSettings(const QString &fileName)
     m_options.SetText(Field::AlarmTime, QString::fromStdString(alarmTime));
     m_alarmTime = {alarmTime, m_options.Text(Field::AlarmTime)};
 
-    const std::string waveFile = ini.ReadString(kSetting, "WaveFile", "");
-    m_options.SetText(Field::WaveFile, QString::fromStdString(waveFile));
-    m_waveFile = {waveFile, m_options.Text(Field::WaveFile)};
-    if (isFile(waveFile))
+    const StoredValue waveFile = readStored(ini, kSetting, "WaveFile", "");
+    m_options.SetText(Field::WaveFile, waveFile.usable ? QString::fromStdString(waveFile.bytes) : QString());
+    m_waveFile = {waveFile.bytes, m_options.Text(Field::WaveFile)};
+    sayUnusable("WaveFile", waveFile.usable, waveFile.bytes);
+    if (waveFile.usable && isFile(waveFile.bytes))
         LoadWaveFile(m_waveFile.shown);
 
     m_options.Set(Flag::AlarmAtZero, ini.ReadBool(kSetting, "AlarmRev", false));
@@ -129,17 +166,35 @@ void TForm1::LoadExtras(const TIniFile &ini)
     m_options.Set(Flag::Notify, ini.ReadBool(kExtras, "Notify", true));
 
     // A bad entry is left out of the list but stays in the file until the list is changed.
-    const std::string presets = ini.ReadString(kExtras, "Presets", kDefaultPresets);
-    m_options.SetPresets(ParsePresets(presets).times);
-    m_presets = {presets, QString::fromStdString(FormatPresets(m_options.Presets()))};
+    const StoredValue presets = readStored(ini, kExtras, "Presets", kDefaultPresets);
+    m_options.SetPresets(ParsePresets(presets.usable ? presets.bytes : kDefaultPresets).times);
+    m_presets = {presets.bytes, QString::fromStdString(FormatPresets(m_options.Presets()))};
+    sayUnusable("Presets", presets.usable, presets.bytes);
     // A stored sequence that cannot be used is said once, and kept in the file as it is.
     for (const QString &problem : m_sequenceStore->Load(ini))
         TApplication::ShowException(problem);
     Q_EMIT PresetsChanged();
 
-    const std::string endCommand = ini.ReadString(kExtras, "EndCommand", "");
-    m_options.SetText(Field::EndCommand, QString::fromStdString(endCommand));
-    m_endCommand = {endCommand, m_options.Text(Field::EndCommand)};
+    // Never run cut: the field stays empty, and a command typed there replaces it.
+    const StoredValue endCommand = readStored(ini, kExtras, "EndCommand", "");
+    m_options.SetText(Field::EndCommand, endCommand.usable ? QString::fromStdString(endCommand.bytes) : QString());
+    m_endCommand = {endCommand.bytes, m_options.Text(Field::EndCommand)};
+    sayUnusable("EndCommand", endCommand.usable, endCommand.bytes);
+}
+
+void TForm1::sayUnusable(const char *key, bool usable, const std::string &bytes)
+{
+    const QString said = QString::fromLatin1(key) + u'=' + QString::number(qHash(QByteArray::fromStdString(bytes)));
+    if (usable || m_unusableSaid.contains(said))
+        return;
+    // Said once for as long as the program runs: the dialog's Cancel loads the same value.
+    m_unusableSaid << said;
+    TApplication::ShowException(QStringLiteral("The stored %1 is %2 bytes long, more than the settings file gives "
+                                               "back whole (%3), so it is not used. It is kept in the settings file "
+                                               "as it is.")
+                                    .arg(QString::fromLatin1(key))
+                                    .arg(bytes.size())
+                                    .arg(TIniFile::kMaxValueLength));
 }
 
 void TForm1::SaveSettings(const QString &fileName)
@@ -147,7 +202,7 @@ void TForm1::SaveSettings(const QString &fileName)
     TIniFile ini(fileName.toStdString());
 
     ini.WriteInteger(kGeneral, "Transparency", TransparencyPercent);
-    ini.WriteString(kGeneral, "FontName", m_fontName.bytesFor(FontDialog1Font.family()));
+    writeText(ini, kGeneral, "FontName", m_fontName.bytes, m_fontName.shown, FontDialog1Font.family());
     int points = FontDialog1Font.pointSize();
     if (points <= 0) // a font given in pixels, as the form designs it
         points = qRound(FontDialog1Font.pixelSize() * 72.0 / logicalDpiY());
@@ -163,7 +218,7 @@ void TForm1::SaveSettings(const QString &fileName)
     ini.WriteBool(kSetting, "AutoReset", m_options.IsOn(Flag::AutoReset));
     ini.WriteBool(kSetting, "EnableAlarm", m_options.IsOn(Flag::EnableAlarm));
     ini.WriteString(kSetting, "AlarmTime", m_alarmTime.bytesFor(m_options.Text(Field::AlarmTime)));
-    ini.WriteString(kSetting, "WaveFile", m_waveFile.bytesFor(m_options.Text(Field::WaveFile)));
+    writeText(ini, kSetting, "WaveFile", m_waveFile.bytes, m_waveFile.shown, m_options.Text(Field::WaveFile));
     ini.WriteBool(kSetting, "AlarmRev", m_options.IsOn(Flag::AlarmAtZero));
     ini.WriteBool(kSetting, "StopTimer", m_options.IsOn(Flag::StopWhenAlarm));
     ini.WriteBool(kSetting, "AutoSave", m_options.IsOn(Flag::SaveWhenExit));
@@ -173,9 +228,9 @@ void TForm1::SaveSettings(const QString &fileName)
     writeExtra(ini, "RepeatSound", m_options.IsOn(Flag::RepeatSound) ? "1" : "0", "0");
     writeExtra(ini, "ShowProgress", m_options.IsOn(Flag::ShowProgress) ? "1" : "0", "0");
     writeExtra(ini, "Notify", m_options.IsOn(Flag::Notify) ? "1" : "0", "1");
-    writeExtra(ini, "Presets", m_presets.bytesFor(QString::fromStdString(FormatPresets(m_options.Presets()))),
-               kDefaultPresets);
-    writeExtra(ini, "EndCommand", m_endCommand.bytesFor(m_options.Text(Field::EndCommand)), "");
+    writeExtraText(ini, "Presets", m_presets.bytes, m_presets.shown,
+                   QString::fromStdString(FormatPresets(m_options.Presets())), kDefaultPresets);
+    writeExtraText(ini, "EndCommand", m_endCommand.bytes, m_endCommand.shown, m_options.Text(Field::EndCommand), "");
     m_sequenceStore->Save(ini);
 
     ini.UpdateFile();
@@ -188,7 +243,12 @@ void TForm1::SaveChangedSettings()
     try {
         SaveSettings(IniFileName);
         m_changeSaveFailed = false;
-    } catch (const Exception &) {
+    } catch (const Exception &error) {
+        // The change is made: a caller that asked hears that it was, and why it is not saved.
+        if (m_forCaller && m_notSavedForCaller) {
+            *m_notSavedForCaller = QString::fromUtf8(error.what());
+            return;
+        }
         // A read-only or full disk would otherwise say so at every change; the save at
         // exit still reports it as ever. The caller of a command hears of each failure.
         if (m_forCaller || !std::exchange(m_changeSaveFailed, true))

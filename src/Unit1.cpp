@@ -292,17 +292,19 @@ void TForm1::AddToCountdown(std::int64_t hundredths)
     Q_EMIT CountAdjusted(SignedValue(CurTime, m_over) - before);
 }
 
-QString TForm1::RunForCaller(const std::function<void()> &command)
+QString TForm1::RunForCaller(const std::function<void()> &command, QString *notSaved)
 {
     QStringList messages;
     QStringList *const outer = std::exchange(callerMessages, &messages);
     const TApplication::MessageSink sink = TApplication::SetMessageSink(&keepForCaller);
     const bool forCaller = std::exchange(m_forCaller, true);
+    QString *const outerNotSaved = std::exchange(m_notSavedForCaller, notSaved);
     try {
         command();
     } catch (...) {
         TApplication::ShowException(std::current_exception());
     }
+    m_notSavedForCaller = outerNotSaved;
     m_forCaller = forCaller;
     TApplication::SetMessageSink(sink);
     callerMessages = outer;

@@ -171,8 +171,10 @@ public:
 
     // Runs a command for a caller that waits for its answer (a bus call): what the command
     // would show in a box (a failed save, say) is returned as text instead, every time, so
-    // that the answer never waits for a box. Empty: done without a word.
-    QString RunForCaller(const std::function<void()> &command);
+    // that the answer never waits for a box. Empty: done without a word. With `notSaved`, a
+    // change the command made and could not save is told there instead (why), for the
+    // caller to say that the command was done all the same.
+    QString RunForCaller(const std::function<void()> &command, QString *notSaved = nullptr);
 
     // Applies the ticks counted so far, so that what follows (a lap) sees the count as it
     // stands at this instant.
@@ -300,6 +302,10 @@ private:
         std::string bytesFor(const QString &text) const { return text == shown ? bytes : text.toStdString(); }
     };
     StoredText m_fontName, m_revTime, m_alarmTime, m_waveFile, m_warnTime, m_presets, m_endCommand;
+    // A stored text setting longer than the settings file gives back whole is not used, and
+    // said once (key and value) for as long as the program runs.
+    void sayUnusable(const char *key, bool usable, const std::string &bytes);
+    QStringList m_unusableSaid;
     TimerOptions m_options{*this};
     bool m_settingsLoaded = false;
     // The dialog the program built when it was first opened; tests make their own.
@@ -309,6 +315,7 @@ private:
     bool m_closed = false;
     bool m_changeSaveFailed = false; // said once, until a save succeeds again
     bool m_forCaller = false; // RunForCaller runs
+    QString *m_notSavedForCaller = nullptr; // where RunForCaller wants a failed save's reason
     // A ringing alarm: its sound is queued (m_ringPending) or playing; a notice may be out.
     bool m_ringing = false;
     bool m_ringPending = false;

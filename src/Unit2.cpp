@@ -3,6 +3,7 @@
 #include "Unit2.h"
 
 #include "Application.h"
+#include "IniFile.h"
 #include "Presets.h"
 #include "SequenceRunner.h"
 #include "SoundFileMark.h"
@@ -315,6 +316,14 @@ void TForm2::BitBtnAddPresetClick()
             ui->ListPresets->setCurrentRow(row);
             return;
         }
+    std::vector<std::string> times = Presets();
+    times.push_back(time.toStdString());
+    if (!TIniFile::FitsValue(FormatPresets(times))) {
+        QMessageBox::warning(this, QStringLiteral("Tickaro"),
+                             QStringLiteral("No more presets fit in the settings file (%1 at most); remove one first.")
+                                 .arg(times.size() - 1));
+        return;
+    }
     auto *item = new QListWidgetItem(QString::fromStdString(PresetCaption(time.toStdString())), ui->ListPresets);
     item->setData(Qt::UserRole, time);
     ui->ListPresets->setCurrentItem(item);
@@ -341,13 +350,32 @@ void TForm2::CheckBoxEnableAlarmClick()
     ui->Label2->setEnabled(alarm);
 }
 
+bool TForm2::commandFitsTheFile()
+{
+    const std::string command = ui->EditEndCommand->text().toStdString();
+    if (TIniFile::FitsValue(command))
+        return true;
+    QMessageBox::warning(this, QStringLiteral("Tickaro"),
+                         QStringLiteral("The command to run at the end is %1 bytes long; the settings file keeps "
+                                        "at most %2 bytes. Shorten it, or put it in a script and run that.")
+                             .arg(command.size())
+                             .arg(TIniFile::kMaxValueLength));
+    ui->EditEndCommand->setFocus(Qt::OtherFocusReason);
+    ui->EditEndCommand->selectAll();
+    return false;
+}
+
 void TForm2::BitBtnSaveClick()
 {
+    if (!commandFitsTheFile())
+        return;
     Form1->SaveSettings(Form1->IniFileName);
 }
 
 bool TForm2::BitBtnOKClick()
 {
+    if (!commandFitsTheFile())
+        return false;
     const bool reverse = ui->RadioBtnReverse->isChecked();
     const bool alarm = ui->CheckBoxEnableAlarm->isChecked();
     // A selected time the user edited must be complete before anything is applied; the
@@ -419,6 +447,14 @@ void TForm2::BitBtnOpenFileClick()
     m_lastAcceptedWaveFile = fileName;
     if (!QFileInfo(fileName).isFile())
         return;
+    if (const std::string path = fileName.toStdString(); !TIniFile::FitsValue(path)) {
+        QMessageBox::warning(this, QStringLiteral("Tickaro"),
+                             QStringLiteral("The sound file's path is %1 bytes long; the settings file keeps at most "
+                                            "%2 bytes. Choose a file with a shorter path.")
+                                 .arg(path.size())
+                                 .arg(TIniFile::kMaxValueLength));
+        return;
+    }
     ui->EditWaveFile->setText(fileName);
     Form1->LoadWaveFile(fileName);
     m_soundMark->Update();

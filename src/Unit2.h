@@ -50,9 +50,12 @@ public:
     void BitBtnAddPresetClick();
     void BitBtnRemovePresetClick();
     void CheckBoxEnableAlarmClick();
+    // Refused, and said, while the command at the end is longer than the settings file
+    // gives back (CommandFitsTheFile).
     void BitBtnSaveClick();
-    // false when a selected time the user edited is incomplete: the dialog stays open,
-    // nothing applied. A field left as loaded is taken as it stands.
+    // false when a selected time the user edited is incomplete, or the command at the end is
+    // too long for the settings file: the dialog stays open, nothing applied. A field left
+    // as loaded is taken as it stands.
     bool BitBtnOKClick();
     void BitBtnCancelClick();
     void BitBtnOpenFileClick();
@@ -70,6 +73,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // A value the settings file cannot give back whole would come back cut at the next
+    // start: a cut command runs another command. false, said in a box and the field
+    // selected, when the command at the end is longer than that.
+    bool commandFitsTheFile();
     void setTabStopOfDirection();
     QAbstractButton *box(TimerOptions::Flag flag) const;
 

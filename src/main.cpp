@@ -30,6 +30,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -184,6 +185,11 @@ int runTimer(int argc, char *argv[], const QString &timerName)
 
 int main(int argc, char *argv[])
 {
+    // A bus call that is refused for its size (a 10-MB argument) still arrives whole, in
+    // blocks of megabytes. With the threshold fixed, each such block is mapped and given
+    // back when freed; left to glibc, the threshold grows to the block's size and the
+    // memory stays in the heap for as long as the program runs.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));

@@ -229,6 +229,19 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("-platform")} << QByteArray("-platform needs a value");
         QTest::newRow("an option after --")
             << QStringList{QStringLiteral("--"), QStringLiteral("-v")} << QByteArray("unknown command '-v'");
+        // A word is bounded in bytes, and an error quotes only its start.
+        const QByteArray bound = " bytes long; at most 4096 bytes are taken";
+        QTest::newRow("a word over the bound") << QStringList{QStringLiteral("countdown"), QString(4097, u'1')}
+                                               << "the word '" + QByteArray(40, '1') + "...' is 4097" + bound;
+        QTest::newRow("bytes, not characters")
+            << QStringList{QStringLiteral("sequence"), QString(2049, u'\u00e9')}
+            << "the word '" + QString(20, u'\u00e9').toUtf8() + "...' is 4098" + bound;
+        QTest::newRow("a sequence over the bound")
+            << QStringList{QStringLiteral("sequence"), QStringLiteral("Work"), QString(3000, u'x'), QString(3000, u'y')}
+            << "the sequence 'Work " + QByteArray(35, 'x') + "...' is 6006" + bound;
+        QTest::newRow("a long unknown command")
+            << QStringList{QString(300, u'z')} << "unknown command '" + QByteArray(40, 'z') + "...'";
+        QTest::newRow("a long timer name") << named(QString(4000, u'n')) << "'" + QByteArray(40, 'n') + "...'" + rule;
     }
     // A usage error is one line and a pointer to the help; nothing starts.
     void badInput()
@@ -691,8 +704,13 @@ private Q_SLOTS:
             const QDBusPendingCall countdown =
                 callAsync(name, QStringLiteral("Countdown"), {QString::fromLatin1(duration)});
             QTRY_VERIFY_WITH_TIMEOUT(countdown.isFinished(), 10000);
-            QCOMPARE(countdown.error().name(), Remote::ErrorFailed);
-            QCOMPARE(countdown.error().message(), unwritable);
+            // Done, and said so with the failed save.
+            QCOMPARE(countdown.error().name(), Remote::ErrorNotSaved);
+            const QString said = countdown.error().message();
+            const QString done = QStringLiteral("the countdown is set to 00:0%1:00.00, but the settings could not be "
+                                                "saved: ")
+                                     .arg(QLatin1Char(duration[0]));
+            QVERIFY2(said.startsWith(done + unwritable.chopped(1)), qPrintable(said));
         }
         QCOMPARE(form.ShownText(), QStringLiteral("00:06:00")); // done all the same
         const QDBusPendingCall quit = callAsync(name, QStringLiteral("Quit"));
@@ -750,6 +768,50 @@ private Q_SLOTS:
             QVERIFY(!registered(QString()));
         }
         QVERIFY2(!QFile::exists(launched), "a bus was launched");
+    }
+
+    // What was done is said as done: a countdown whose save fails is set; the command says
+    // both and exits 0. One that does nothing (quit) still fails.
+    void aChangeThatCannotBeSavedIsStillDone()
+    {
+        QCOMPARE(run({QStringLiteral("countdown"), QStringLiteral("5m")}).code, 0);
+        const QString ini = m_env->configDir() + QStringLiteral("/Tickaro.ini");
+        QVERIFY(QFile::remove(ini));
+        QVERIFY(QDir().mkpath(ini)); // in the place of the file: every save fails
+        const Run result = run({QStringLiteral("countdown"), QStringLiteral("4m")});
+        QCOMPARE(result.code, 0);
+        const QByteArray said = "tickaro: the countdown is set to 00:04:00.00, but the settings could not be saved: "
+                                "Unable to write to "
+                                + ini.toLocal8Bit();
+        QVERIFY2(result.err.startsWith(said) && result.err.count('\n') == 1, result.err.constData());
+        QCOMPARE(result.out, QByteArray());
+        QCOMPARE(status(), QByteArray("00:04:00\tstopped\n"));
+        QCOMPARE(run({QStringLiteral("quit")}).code, 1);
+        QVERIFY(registered(QString()));
+    }
+
+    // A 10-MB argument is refused by its size, in a short answer; nothing is started.
+    void hugeArgumentsGetShortAnswers()
+    {
+        const QString name = QStringLiteral("huge");
+        RemoteControl remote;
+        QCOMPARE(remote.Register(name), RemoteControl::Registration::Registered);
+        TForm1 form;
+        form.LoadSettingsAtStartup();
+        remote.Attach(form);
+        remote.Ready();
+        const QString huge(10 * 1024 * 1024, u'x');
+        const QDBusPendingCall sequence = callAsync(name, QStringLiteral("Sequence"), {huge});
+        QTRY_VERIFY_WITH_TIMEOUT(sequence.isFinished(), 20000);
+        QCOMPARE(sequence.error().name(), Remote::ErrorInvalidArgument);
+        QCOMPARE(sequence.error().message(), QStringLiteral("the argument '%1...' is 10485760 bytes long; at most 4096 "
+                                                            "bytes are taken")
+                                                 .arg(QString(40, u'x')));
+        QCOMPARE(form.PhaseCaption(), QString());
+        const QDBusPendingCall property = callAsync(name, QStringLiteral("Get"), {kInterface, huge},
+                                                    QStringLiteral("org.freedesktop.DBus.Properties"));
+        QTRY_VERIFY_WITH_TIMEOUT(property.isFinished(), 20000);
+        QCOMPARE(property.error().message(), QStringLiteral("no property '%1...' here").arg(QString(40, u'x')));
     }
 
     void withoutASessionBus()

@@ -354,6 +354,98 @@ private Q_SLOTS:
         QCOMPARE(boxes.texts, QStringList());
     }
 
+    // A value longer than the profile reader gives back (2047 bytes, counted in bytes) would
+    // come back cut at the next start: it is not used (a cut command is never run) and is
+    // saved back byte for byte, through the dialog's snapshot too; one that fits is used.
+    void valuesAtTheReadersLimit_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("usable");
+        const auto filled = [](const QByteArray &head, int bytes) {
+            return head + QByteArray(bytes - head.size(), 'v');
+        };
+        for (const int bytes : {2046, 2047, 2048, 3000}) {
+            const bool fits = bytes <= 2047;
+            const QByteArray size = QByteArray::number(bytes);
+            QTest::newRow("EndCommand " + size) << QByteArray("EndCommand") << filled("echo ", bytes) << fits;
+            QTest::newRow("FontName " + size) << QByteArray("FontName") << filled("F", bytes) << fits;
+            QTest::newRow("WaveFile " + size) << QByteArray("WaveFile") << filled("/nowhere/", bytes) << fits;
+            QTest::newRow("Presets " + size) << QByteArray("Presets") << filled("00050000,", bytes) << fits;
+            // Past a sequence's own bound (2000 bytes) at every length: kept as it stands.
+            QTest::newRow("Sequence1 " + size) << QByteArray("Sequence1") << filled("S: Work 1m, ", bytes) << false;
+        }
+        const QByteArray e = "\xC3\xA9"; // two bytes, one character
+        QTest::newRow("EndCommand 1023 characters, 2047 bytes")
+            << QByteArray("EndCommand") << "x" + e.repeated(1023) << true;
+        QTest::newRow("EndCommand 1024 characters, 2048 bytes")
+            << QByteArray("EndCommand") << e.repeated(1024) << false;
+    }
+    void valuesAtTheReadersLimit()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, value);
+        QFETCH(bool, usable);
+        const char *section = key == "FontName" ? "[General]\n" : key == "WaveFile" ? "[Setting]\n" : "[Extras]\n";
+        BoxAnswerer boxes;
+        start(section + key + "=" + value + "\n");
+        const QString text = QString::fromUtf8(value);
+        if (key == "EndCommand") // what runs at the end
+            QCOMPARE(m_form1->Options().Text(TimerOptions::Field::EndCommand), usable ? text : QString());
+        else if (key == "FontName")
+            QCOMPARE(m_form1->FontDialog1Font.family(), usable ? text : QStringLiteral("Arial"));
+        else if (key == "WaveFile")
+            QCOMPARE(m_form2->ui->EditWaveFile->text(), usable ? text : QString());
+        const bool sequence = key == "Sequence1";
+        QCOMPARE(boxes.texts.size(), usable ? 0 : 1);
+        if (!usable && !sequence)
+            QVERIFY2(
+                boxes.texts.value(0).contains(
+                    QStringLiteral("The stored %1 is %2 bytes long").arg(QString::fromLatin1(key)).arg(value.size())),
+                qPrintable(boxes.texts.value(0)));
+        // Quoted short, however long the value.
+        QVERIFY(boxes.texts.value(0).size() < 400);
+
+        // Through the snapshot and back, as opening the dialog and Cancel do: said once.
+        m_form1->SaveSettings(m_form1->TmpFileName);
+        m_form1->LoadSettings(m_form1->TmpFileName);
+        m_form1->SaveSettings(m_form1->IniFileName);
+        QVERIFY2(readFile(m_form1->IniFileName).contains("\n" + key + "=" + value + "\n"), key.constData());
+        QCOMPARE(boxes.texts.size(), usable ? 0 : 1);
+    }
+
+    // What the dialog takes is what the file gives back: a longer command is refused at OK
+    // and at Save, with the field kept for shortening.
+    void commandLongerThanTheFileTakes_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("2047 bytes") << QString(2047, u'c') << true;
+        QTest::newRow("2048 bytes") << QString(2048, u'c') << false;
+        QTest::newRow("1024 characters of two bytes") << QString(1024, u'\u00e9') << false;
+    }
+    void commandLongerThanTheFileTakes()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, taken);
+        start(kSample);
+        BoxAnswerer boxes;
+        m_form2->ui->EditEndCommand->setText(command);
+        m_form2->BitBtnSaveClick();
+        m_form2->accept();
+        QCOMPARE(readFile(m_form1->IniFileName).contains(command.toUtf8()), taken);
+        QCOMPARE(m_form2->ui->EditEndCommand->text(), command);
+        if (taken) {
+            QCOMPARE(boxes.texts, QStringList());
+        } else {
+            const QString said = QStringLiteral("The command to run at the end is %1 bytes long; the settings file "
+                                                "keeps at most 2047 bytes. Shorten it, or put it in a script and run "
+                                                "that.")
+                                     .arg(command.toUtf8().size());
+            QCOMPARE(boxes.texts, (QStringList{said, said}));
+        }
+    }
+
     // A wave file whose path is not UTF-8 still opens, by the bytes the file holds.
     void latin1WaveFileOpens()
     {

@@ -3,6 +3,7 @@
 #include "Duration.h"
 
 #include "Blanks.h"
+#include "Excerpt.h"
 
 #include <cstdint>
 #include <utility>
@@ -31,26 +32,9 @@ bool isLetter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// The text as a message shows it: one line (control characters as '?') and cut after
-// kQuotedMax bytes, at the start of a UTF-8 sequence.
 std::string quoted(std::string_view text)
 {
-    std::size_t length = text.size();
-    const bool cut = length > kQuotedMax;
-    if (cut) {
-        length = kQuotedMax;
-        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
-            --length;
-    }
-    std::string out;
-    out.reserve(length + 3);
-    for (const char c : text.substr(0, length)) {
-        const auto u = static_cast<unsigned char>(c);
-        out += u < 0x20 || u == 0x7F ? '?' : c;
-    }
-    if (cut)
-        out += "...";
-    return out;
+    return Excerpt(text, kQuotedMax);
 }
 
 // A reading of the text: its length in hundredths, or why it is not a duration.

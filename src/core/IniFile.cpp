@@ -21,8 +21,7 @@
 namespace {
 
 constexpr std::size_t npos = std::string::npos;
-// The profile functions read into a buffer of 2048 bytes, the terminating zero included.
-constexpr std::size_t maxValueLength = 2047;
+constexpr std::size_t maxValueLength = TIniFile::kMaxValueLength;
 constexpr std::string_view utf8Bom = "\xEF\xBB\xBF";
 
 bool isBlank(char c)
@@ -255,7 +254,8 @@ TIniFile::Found TIniFile::find(std::string_view section, std::string_view key) c
     return found;
 }
 
-std::string TIniFile::ReadString(std::string_view section, std::string_view key, const std::string &defaultValue) const
+std::string TIniFile::ReadWholeString(std::string_view section, std::string_view key,
+                                      const std::string &defaultValue) const
 {
     const Found found = find(section, key);
     if (found.key == npos)
@@ -264,6 +264,13 @@ std::string TIniFile::ReadString(std::string_view section, std::string_view key,
     std::string_view value = std::string_view(line.text).substr(line.valueBegin, line.valueEnd - line.valueBegin);
     if (isQuoted(value))
         value = value.substr(1, value.size() - 2);
+    return std::string(value);
+}
+
+std::string TIniFile::ReadString(std::string_view section, std::string_view key, const std::string &defaultValue) const
+{
+    std::string whole = ReadWholeString(section, key, defaultValue);
+    std::string_view value = whole;
     if (value.size() > maxValueLength) {
         // Back up to the start of a UTF-8 sequence rather than cut through it.
         std::size_t cut = maxValueLength;
@@ -271,9 +278,9 @@ std::string TIniFile::ReadString(std::string_view section, std::string_view key,
             --cut;
         if (isUtf8Continuation(value[cut]))
             cut = maxValueLength; // not UTF-8 after all
-        value = value.substr(0, cut);
+        whole.resize(cut);
     }
-    return std::string(value);
+    return whole;
 }
 
 std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key, std::int32_t defaultValue) const

@@ -24,8 +24,9 @@
 //   is written exactly as given. Line breaks in a written value become blanks.
 // - Reading accepts "\n" and "\r\n" line ends and a last line without one, and skips a
 //   UTF-8 byte-order mark; writing uses "\n" and keeps a byte-order mark the file had.
-// - A read value holds at most 2047 bytes, cut before a UTF-8 sequence rather than
-//   through it.
+// - A read value holds at most 2047 bytes (kMaxValueLength), cut before a UTF-8 sequence
+//   rather than through it. ReadWholeString gives the value uncut, so that a caller can tell
+//   a value the reader cannot give back whole and keep it as it stands.
 // - A file that exists but cannot be read (no permission, a directory in its place)
 //   reads as empty, and UpdateFile() then refuses to replace it.
 class TIniFile {
@@ -37,9 +38,17 @@ public:
     TIniFile &operator=(TIniFile &&) noexcept = default;
     ~TIniFile() = default;
 
+    // The longest value, in bytes, that ReadString gives back whole: the profile functions
+    // read into a buffer of 2048 bytes, the terminating zero included.
+    static constexpr std::size_t kMaxValueLength = 2047;
+    // Whether a value written now is read back whole.
+    static constexpr bool FitsValue(std::string_view value) noexcept { return value.size() <= kMaxValueLength; }
+
     const std::string &FileName() const { return m_path; }
 
     std::string ReadString(std::string_view section, std::string_view key, const std::string &defaultValue) const;
+    // The value as the file holds it, however long: what ReadString gives before its cut.
+    std::string ReadWholeString(std::string_view section, std::string_view key, const std::string &defaultValue) const;
     // The integer rule: "0x"/"0X" in front of a longer text becomes "$", then TryStrToInt.
     std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t defaultValue) const;
     bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
