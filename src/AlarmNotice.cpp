@@ -7,20 +7,41 @@
 #include "SequenceRunner.h"
 #include "Unit1.h"
 
+#include <QTimer>
+
+#include <utility>
+
 AlarmNotice::AlarmNotice(TForm1 &form, Notifier &notifier) : m_form(form), m_notifier(notifier)
 {
     connect(&form, &TForm1::AlarmFired, this, &AlarmNotice::onAlarmFired);
-    connect(&form, &TForm1::AlarmSilenced, &notifier, &Notifier::Withdraw);
+    connect(&form, &TForm1::CountdownEnded, this, &AlarmNotice::onCountdownEnded);
+    connect(&form, &TForm1::AlarmSilenced, this, [this] {
+        m_shown = Shown::None;
+        m_notifier.Withdraw();
+    });
     connect(&notifier, &Notifier::StopRequested, &form,
             [this] { TApplication::Guard([this] { m_form.StopCommand(); }); });
     connect(&notifier, &Notifier::AddMinuteRequested, &form,
             [this] { TApplication::Guard([this] { m_form.AddMinuteCommand(); }); });
-    // A sequence's phase ends.
-    connect(&form.Runner(), &SequenceRunner::PhaseNotice, this,
-            [this](const QString &summary, const QString &body, bool waits) {
-                if (m_form.SettingsLoaded() && m_form.Options().IsOn(TimerOptions::Flag::Notify))
-                    m_notifier.ShowPhaseEnd(summary, body, waits);
-            });
+    connect(&form.Runner(), &SequenceRunner::PhaseNotice, this, &AlarmNotice::onPhaseEnded);
+    // A waiting phase's notice says the time it will start from: Add a Minute changes it.
+    connect(&form, &TForm1::CountAdjusted, this, [this] {
+        const SequenceRunner &runner = m_form.Runner();
+        if (m_shown == Shown::Phase && m_notifier.Shown() && runner.Waiting() && runner.Place() == m_noticePlace)
+            showPhaseEnd();
+    });
+    // Once the sequence has moved on from the phase a notice named (Skip, Reset, another
+    // count), its buttons would act on a phase it does not name. Checked once the change's
+    // own notice, if any, is out.
+    connect(&form.Runner(), &SequenceRunner::Changed, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            const SequenceRunner &runner = m_form.Runner();
+            if (m_shown == Shown::Phase && (!runner.Active() || runner.Place() != m_noticePlace)) {
+                m_notifier.Withdraw();
+                m_shown = Shown::None;
+            }
+        });
+    });
     connect(&notifier, &Notifier::SkipRequested, &form, [this] {
         TApplication::Guard([this] {
             m_form.SilenceAlarm();
@@ -36,29 +57,104 @@ AlarmNotice::AlarmNotice(TForm1 &form, Notifier &notifier) : m_form(form), m_not
     });
 }
 
+bool AlarmNotice::enabled() const
+{
+    return m_form.SettingsLoaded() && m_form.Options().IsOn(TimerOptions::Flag::Notify);
+}
+
 void AlarmNotice::onAlarmFired(bool timeIsUp)
 {
-    const TimerOptions &options = m_form.Options();
-    if (!m_form.SettingsLoaded() || !options.IsOn(TimerOptions::Flag::Notify))
+    if (!enabled())
         return;
+    if (timeIsUp) {
+        // The end follows the alarm of its zero at once; it is said once, with the sound's trouble.
+        showEnd(true);
+        m_endShown = true;
+        QTimer::singleShot(0, this, [this] { m_endShown = false; });
+        return;
+    }
+    const TimerOptions &options = m_form.Options();
     AlarmFacts facts;
-    facts.timeIsUp = timeIsUp;
     facts.countdown = options.IsOn(TimerOptions::Flag::Reverse);
     facts.timerName = m_form.TimerName().toStdString();
     facts.start = m_form.RevFromTime;
     facts.shown = m_form.ShownText().toStdString();
-    if (const Sequence *sequence = m_form.Runner().Current(); sequence && timeIsUp) {
+    if (const QString trouble = m_form.AlarmSoundTrouble(); !trouble.isEmpty()) {
+        facts.unplayedSound = m_form.SoundFileName().toStdString();
+        facts.soundTrouble = trouble.toStdString();
+    }
+    const NoticeText text = AlarmNoticeText(facts);
+    m_notifier.Show(QString::fromStdString(text.summary), QString::fromStdString(text.body), false, facts.countdown);
+    m_shown = Shown::Alarm;
+}
+
+void AlarmNotice::onCountdownEnded()
+{
+    if (std::exchange(m_endShown, false) || !enabled())
+        return;
+    // An end without an alarm is said all the same; the user's next command withdraws it.
+    m_form.EndNoticeShown();
+    showEnd(false);
+}
+
+void AlarmNotice::showEnd(bool soundPlayed)
+{
+    AlarmFacts facts;
+    facts.timeIsUp = true;
+    facts.countdown = true;
+    facts.timerName = m_form.TimerName().toStdString();
+    facts.start = m_form.RevFromTime;
+    facts.shown = m_form.ShownText().toStdString();
+    if (const Sequence *sequence = m_form.Runner().Current()) {
         // Only the last phase's end reaches the window's own zero.
         if (const SequencePhase *phase = PhaseAt(*sequence, m_form.Runner().Place())) {
             facts.lastPhase = phase->label;
             facts.sequenceName = sequence->name;
         }
     }
-    if (const QString trouble = m_form.AlarmSoundTrouble(); !trouble.isEmpty()) {
+    if (const QString trouble = soundPlayed ? m_form.AlarmSoundTrouble() : QString(); !trouble.isEmpty()) {
         facts.unplayedSound = m_form.SoundFileName().toStdString();
         facts.soundTrouble = trouble.toStdString();
     }
     const NoticeText text = AlarmNoticeText(facts);
     // A countdown's end stays until dismissed.
-    m_notifier.Show(QString::fromStdString(text.summary), QString::fromStdString(text.body), timeIsUp, facts.countdown);
+    m_notifier.Show(QString::fromStdString(text.summary), QString::fromStdString(text.body), true, true);
+    m_shown = Shown::Alarm;
+}
+
+void AlarmNotice::onPhaseEnded(const QString &label, qint64 length, qint64 ticks)
+{
+    if (!enabled())
+        return;
+    m_endedPhase = label;
+    if (PhaseEndPopsUp(length, m_form.Runner().Waiting(), ticks)) {
+        showPhaseEnd();
+        return;
+    }
+    // A short phase's end: the sound and the window say it. An older phase's notice would
+    // name a phase that is over, and its buttons act on another.
+    if (m_shown == Shown::Phase) {
+        m_notifier.Withdraw();
+        m_shown = Shown::None;
+    }
+}
+
+void AlarmNotice::showPhaseEnd()
+{
+    const SequenceRunner &runner = m_form.Runner();
+    const Sequence *sequence = runner.Current();
+    const SequencePhase *next = sequence ? PhaseAt(*sequence, runner.Place()) : nullptr;
+    if (!next)
+        return;
+    PhaseEndFacts facts;
+    facts.ended = m_endedPhase.toStdString();
+    facts.next = next->label;
+    // A waiting phase starts from what it shows; one that runs has begun with its length.
+    facts.nextTime = runner.Waiting() ? TotalHundredths(m_form.CurTime) : next->duration;
+    facts.sequenceName = sequence->name;
+    facts.timerName = m_form.TimerName().toStdString();
+    const NoticeText text = PhaseNoticeText(facts);
+    m_notifier.ShowPhaseEnd(QString::fromStdString(text.summary), QString::fromStdString(text.body), runner.Waiting());
+    m_shown = Shown::Phase;
+    m_noticePlace = runner.Place();
 }

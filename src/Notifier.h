@@ -41,6 +41,8 @@ public:
     void ShowProblem(const QString &summary, const QString &body);
     // Withdraws the notification shown, if any (the user stopped the alarm another way).
     void Withdraw();
+    // Whether a notification is shown or on its way: not withdrawn, dismissed or expired.
+    bool Shown() const { return (m_id != 0 || m_awaitingReply) && !m_withdrawOnReply; }
 
 Q_SIGNALS:
     void StopRequested(); // its "Stop" action was invoked

@@ -144,7 +144,7 @@ std::int64_t SequenceRunner::Advance(std::int64_t ticks)
         m_waiting = true;
         m_form.ControlTimer(); // stops: the ticks after the end are not counted
     }
-    ended(progress->lastEnded, !lastEndsToo);
+    ended(progress->lastEnded, !lastEndsToo, ticks);
     return progress->ticksUsed;
 }
 
@@ -175,7 +175,7 @@ std::optional<std::int64_t> SequenceRunner::Resume(std::int64_t ticks)
     m_place = progress->place;
     m_waiting = progress->state == SequenceState::Waiting;
     showPhase(progress->left);
-    ended(progress->lastEnded, notify);
+    ended(progress->lastEnded, notify, ticks);
     return leftOver;
 }
 
@@ -220,7 +220,21 @@ void SequenceRunner::showPhase(std::int64_t left)
     m_form.SetPhaseValue(FromHundredths(phase->duration), FromHundredths(left));
 }
 
-void SequenceRunner::ended(const SequencePlace &endedAt, bool notify)
+bool SequenceRunner::ToFinalPhase(std::int64_t left)
+{
+    if (!m_sequence)
+        return false;
+    const std::optional<SequencePlace> final = FinalPlace(*m_sequence);
+    if (!final)
+        return false;
+    m_place = *final;
+    m_waiting = false;
+    showPhase(left);
+    update();
+    return true;
+}
+
+void SequenceRunner::ended(const SequencePlace &endedAt, bool notify, std::int64_t ticks)
 {
     const SequencePhase *phase = PhaseAt(*m_sequence, endedAt);
     const SequencePhase *next = PhaseAt(*m_sequence, m_place);
@@ -230,11 +244,7 @@ void SequenceRunner::ended(const SequencePlace &endedAt, bool notify)
     const QString label = QString::fromStdString(phase->label);
     if (notify) {
         m_form.ChimePhaseEnd();
-        QString body = QString::fromStdString(m_sequence->name);
-        if (!m_form.TimerName().isEmpty())
-            body = body.isEmpty() ? m_form.TimerName() : m_form.TimerName() + QStringLiteral(": ") + body;
-        Q_EMIT PhaseNotice(QStringLiteral("%1 done: %2 next").arg(label, QString::fromStdString(PhaseWithTime(*next))),
-                           body, m_waiting);
+        Q_EMIT PhaseNotice(label, phase->duration, ticks);
     }
     Q_EMIT m_form.SequencePhaseEnded(
         label, QString::fromStdString(FormatTime(FromHundredths(phase->duration), m_form.GetDisplayType())));

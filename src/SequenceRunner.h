@@ -55,13 +55,18 @@ public:
     std::int64_t Elapsed() const;
     // Ends the phase now (Skip); false when no sequence is loaded.
     bool Skip();
+    // The sequence's final phase with `left` hundredths to go, stopped: a minute more after
+    // its end (a snooze), also once the end's auto reset rewound it. False when none is
+    // loaded.
+    bool ToFinalPhase(std::int64_t left);
 
     QAction *SkipAction() const { return m_skip; }
 
 Q_SIGNALS:
-    // A phase ended by its time: the notice to show ("Work done: Rest 05:00 next"); waits:
-    // the next phase waits for Start.
-    void PhaseNotice(const QString &summary, const QString &body, bool waits);
+    // A phase ended by its time, not the last (whose end is the countdown's): its label and
+    // length, and the ticks that brought the end (one burst, or the time a resume made up);
+    // the phase at Place() is the one that follows.
+    void PhaseNotice(const QString &endedLabel, qint64 endedLength, qint64 ticks);
     // The sequence or its place changed (title, status, the count's file).
     void Changed();
 
@@ -71,7 +76,8 @@ private:
     void keepUsersCount();
     // Shows the phase at m_place with `left` to go.
     void showPhase(std::int64_t left);
-    void ended(const SequencePlace &endedAt, bool notify);
+    // notify: with the sound and the notice, after `ticks`.
+    void ended(const SequencePlace &endedAt, bool notify, std::int64_t ticks = 0);
     void update();
 
     TForm1 &m_form;

@@ -162,6 +162,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     m_sequenceStore = std::make_unique<SequenceStore>();
     m_runner = new SequenceRunner(*this);
     Form1 = this; // the settings dialog reaches this window through the global
+    connect(this, &TForm1::CountdownEnded, this, [this] { m_atEnd = true; });
 }
 
 void TForm1::UseTimerName(const QString &name)
@@ -269,8 +270,13 @@ void TForm1::ResetCommand()
 
 void TForm1::AddMinuteCommand()
 {
+    // Right at the end, what the user means is one more minute from now.
+    const bool snooze = m_atEnd && m_alarmOut && !IsRunning() && m_options.IsOn(Flag::Reverse);
     SilenceAlarm();
-    AddToCountdown(6000);
+    if (snooze)
+        Snooze(6000);
+    else
+        AddToCountdown(6000);
 }
 
 void TForm1::AddToCountdown(std::int64_t hundredths)

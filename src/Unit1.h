@@ -133,6 +133,9 @@ public:
     void SoundAlarm(bool timeIsUp);
     // Ends a ringing alarm and withdraws its notice; true when it was still ringing.
     bool SilenceAlarm();
+    // A notice of a countdown's end is out though no alarm sounded: the user's next command
+    // withdraws it as it ends an alarm, and Add a Minute there is a snooze.
+    void EndNoticeShown() { m_alarmOut = true; }
     // Why the sound file the settings name cannot sound at an alarm (the end of a sentence:
     // "it does not exist ..."); empty when it can, or when none is named. The alarm then
     // sounds the desktop theme's alarm instead.
@@ -156,7 +159,12 @@ public:
     // Adds to the shown value of a countdown, running or stopped; past zero it counts
     // back from the overtime. Nothing in a forward count.
     void AddToCountdown(std::int64_t hundredths);
+    // A minute more, to the countdown's value; right at its end (stopped there, or reset to
+    // its start by it, its alarm or notice still out) a snooze instead.
     void AddMinuteCommand();
+    // One more `hundredths` from now: the count runs again from there, a sequence's final
+    // phase with it (Snooze.cpp).
+    void Snooze(std::int64_t hundredths);
 
     // A named timer has settings files of its own ("Tickaro-NAME.ini") and the title
     // "NAME - Tickaro". Before the settings are loaded.
@@ -321,6 +329,9 @@ private:
     bool m_ringPending = false;
     bool m_ringSkipped = false; // silenced while its sound was still queued
     bool m_alarmOut = false;
+    // The count is at a countdown's end (stopped or reset by it): set by CountdownEnded,
+    // cleared by the user's next command.
+    bool m_atEnd = false;
     bool m_alarmPending = false; // a rule's alarm is queued, not the dialog's Play
     // The theme's alarm, opened the first time an alarm's own sound cannot play.
     std::unique_ptr<TMediaPlayer> m_themeAlarm;

@@ -106,6 +106,7 @@ bool TForm1::SilenceAlarm()
         if (m_themeAlarm)
             m_themeAlarm->Stop();
     }
+    m_atEnd = false;
     if (std::exchange(m_alarmOut, false))
         Q_EMIT AlarmSilenced();
     return ringing;

@@ -91,6 +91,54 @@ private Q_SLOTS:
         QTEST(QString::fromStdString(text.summary), "summary");
         QTEST(QString::fromStdString(text.body), "body");
     }
+
+    void phaseEnd_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("sequence");
+        QTest::addColumn<qint64>("nextTime");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("the next phase with its time")
+            << QString() << "Pomodoro" << qint64(30000) << "Work done: Rest 5:00 next"
+            << "Pomodoro";
+        QTest::newRow("a waiting phase after Add a Minute") << "talk"
+                                                            << "Drill" << qint64(10300) << "Work done: Rest 1:43 next"
+                                                            << "talk: Drill";
+        QTest::newRow("a sequence without a name")
+            << "talk" << QString() << qint64(50) << "Work done: Rest 0:00.50 next"
+            << "talk";
+    }
+    void phaseEnd()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, sequence);
+        QFETCH(qint64, nextTime);
+        const NoticeText text =
+            PhaseNoticeText(PhaseEndFacts{"Work", "Rest", nextTime, sequence.toStdString(), name.toStdString()});
+        QTEST(QString::fromStdString(text.summary), "summary");
+        QTEST(QString::fromStdString(text.body), "body");
+    }
+
+    void phaseEndPopsUp_data()
+    {
+        QTest::addColumn<qint64>("length");
+        QTest::addColumn<bool>("nextWaits");
+        QTest::addColumn<qint64>("ticks");
+        QTest::addColumn<bool>("popsUp");
+        QTest::newRow("a minute's phase") << qint64(6000) << false << qint64(1) << true;
+        QTest::newRow("a second short of a minute") << qint64(5900) << false << qint64(100) << false;
+        QTest::newRow("breathing's two seconds") << qint64(200) << false << qint64(1) << false;
+        QTest::newRow("a short phase before one that waits") << qint64(200) << true << qint64(1) << true;
+        QTest::newRow("a minute of ticks at once") << qint64(200) << false << qint64(6000) << true;
+    }
+    void phaseEndPopsUp()
+    {
+        QFETCH(qint64, length);
+        QFETCH(bool, nextWaits);
+        QFETCH(qint64, ticks);
+        QTEST(PhaseEndPopsUp(length, nextWaits, ticks), "popsUp");
+    }
 };
 
 QTEST_APPLESS_MAIN(TestNoticeText)

@@ -7,6 +7,7 @@
 // withdrawal when the user ends the alarm at the window.
 #include "AlarmNotice.h"
 #include "Notifier.h"
+#include "SequenceRunner.h"
 #include "TestEnv.h"
 #include "TestSupport.h"
 #include "Unit1.h"
@@ -527,6 +528,16 @@ private Q_SLOTS:
             << 2 << 0 << both;
         QTest::newRow("the option off") << QString() << countdownToZero + "[Extras]\nNotify=0\n"
                                         << 200 << QString() << QString() << 0 << 0 << QStringList();
+        // The end is noticed by default, alarm or not: a first countdown on a fresh profile.
+        QTest::newRow("a countdown's end without the alarm")
+            << QString() << QByteArray("[Setting]\nRevCount=1\nRevTime=00000400\n") << 400 << up
+            << QStringLiteral("00:04 countdown") << 2 << 0 << both;
+        QTest::newRow("an end without the alarm, its sound file gone: no sound, no word of it")
+            << QString() << QByteArray("[Setting]\nRevCount=1\nRevTime=00000200\nWaveFile=$GONE\n") << 200 << up
+            << QStringLiteral("00:02 countdown") << 2 << 0 << both;
+        QTest::newRow("an alarm on the way, its end without one, is noticed at its end")
+            << QString() << QByteArray("[Setting]\nRevCount=1\nRevTime=00000200\nEnableAlarm=1\nAlarmTime=00000500\n")
+            << 200 << up << QStringLiteral("00:02 countdown") << 2 << 0 << both;
     }
     void noticeOfTheWindow()
     {
@@ -538,12 +549,15 @@ private Q_SLOTS:
         makeWindow(settings, name);
         body.replace(QStringLiteral("$GONE"), gone());
         QSignalSpy fired(m_form1.get(), &TForm1::AlarmFired);
+        QSignalSpy sounded(m_form1.get(), &TForm1::AlarmRaised);
+        const bool alarmAtEnd = settings.contains("EnableAlarm=1") && !settings.contains("AlarmTime=00000500");
         m_form1->ControlTimer();
         tick(ticks - 1);
         serverCaughtUp();
         QVERIFY(m_server->notified.isEmpty()); // not before its moment
         tick(1);
-        QCOMPARE(fired.size(), 1); // the alarm did sound, with the option off too
+        QCOMPARE(fired.size(), int(alarmAtEnd)); // the alarm did sound, with the option off too
+        QCOMPARE(sounded.size(), int(alarmAtEnd)); // and nothing sounds without it
         serverCaughtUp();
         if (body.isNull()) {
             QCOMPARE(m_server->calls, QStringList());
@@ -614,19 +628,19 @@ private Q_SLOTS:
         QVERIFY(IsTimeEqual(m_form1->CurTime, TCounterTime{0, 0, 39, 99}));
     }
 
-    // A sequence's phase end: "Work done: Rest 0:03 next" with Skip, Add a Minute and, where
+    // A sequence's phase end: "Work done: Rest 1:00 next" with Skip, Add a Minute and, where
     // the next phase waits, Start; the notice's Start starts it, its Skip ends the phase.
     void phaseEndNotice()
     {
         startServer();
         makeWindow("[Setting]\nWaveFile=$WAVE\n");
         QString why;
-        QVERIFY2(m_form1->StartSequence(QStringLiteral("Drill: Work 2s wait, Rest 3s x2"), &why), qPrintable(why));
+        QVERIFY2(m_form1->StartSequence(QStringLiteral("Drill: Work 2s wait, Rest 1m x2"), &why), qPrintable(why));
         tick(200);
         QVERIFY(!m_form1->IsRunning()); // Rest waits for a click
         QVERIFY(noticeShown());
         const NotificationServer::Notification first = m_server->notified.at(0);
-        QCOMPARE(first.summary, QStringLiteral("Work done: Rest 0:03 next"));
+        QCOMPARE(first.summary, QStringLiteral("Work done: Rest 1:00 next"));
         QCOMPARE(first.body, QStringLiteral("Drill"));
         QCOMPARE(first.actions,
                  QStringList({QStringLiteral("skip"), QStringLiteral("Skip"), QStringLiteral("add-minute"),
@@ -636,7 +650,7 @@ private Q_SLOTS:
         waitForMarker();
         QVERIFY(m_form1->IsRunning());
 
-        tick(300); // Rest ends; Work 2/2 starts by itself
+        tick(6000); // Rest ends; Work 2/2 starts by itself
         QTRY_COMPARE(m_server->notified.size(), 2);
         waitForMarker();
         const NotificationServer::Notification second = m_server->notified.at(1);
@@ -647,18 +661,170 @@ private Q_SLOTS:
         waitForMarker();
         QCOMPARE(m_form1->PhaseCaption(), QStringLiteral("Rest 2/2"));
         QVERIFY(!m_form1->IsRunning()); // Work's end makes Rest wait, skipped or not
+        // The skipped phase's notice goes: its Skip would end the phase that waits now.
+        QTRY_COMPARE(m_server->calls.last(), QStringLiteral("CloseNotification %1").arg(second.id));
         // An old notice's Start on a count that runs does not stop it.
         m_form1->StartStopCommand();
         Q_EMIT m_server->ActionInvoked(first.id, QStringLiteral("start"));
         waitForMarker();
         QVERIFY(m_form1->IsRunning());
 
-        tick(300); // the last phase ends: the sequence is over, and the notice says so
+        tick(6000); // the last phase ends: the sequence is over, and the notice says so
         QTRY_COMPARE(m_server->notified.size(), 3);
         const NotificationServer::Notification last = m_server->notified.at(2);
         QCOMPARE(last.summary, QStringLiteral("Rest done: the sequence is over"));
         QCOMPARE(last.body, QStringLiteral("Drill"));
         QVERIFY(last.actions.contains(QStringLiteral("stop")));
+    }
+
+    // Add a Minute at a countdown's end, from its notice or the window while the notice is
+    // out, is a snooze: one more minute from now, running, after an auto reset or not,
+    // whatever the alarm did; a sequence's final phase gets it. Later, on the stopped
+    // countdown, it adds a minute as ever.
+    void addAMinuteAtTheEnd_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("sequence"); // started instead of the countdown, when given
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("caption");
+        const QByteArray countdown = "[Setting]\nRevCount=1\nRevTime=00000300\nWaveFile=$WAVE\n";
+        const QByteArray alarm = countdown + "EnableAlarm=1\nAlarmRev=1\n";
+        const QString notice = QStringLiteral("notice"), key = QStringLiteral("key");
+        const QString minute = QStringLiteral("00:01:00");
+        QTest::newRow("from the notice after the auto reset")
+            << alarm << QString() << 300 << notice << true << minute << QString();
+        QTest::newRow("from the notice, stopped at zero") << alarm + "AutoReset=0\n"
+                                                          << QString() << 300 << notice << true << minute << QString();
+        QTest::newRow("the alarm rung and stopped the count")
+            << alarm + "StopTimer=1\n[Extras]\nRepeatSound=1\n"
+            << QString() << 300 << notice << true << minute << QString();
+        QTest::newRow("an end without the alarm")
+            << countdown << QString() << 300 << notice << true << minute << QString();
+        QTest::newRow("the window's + while the notice is out")
+            << alarm << QString() << 300 << key << true << minute << QString();
+        QTest::newRow("a sequence's final phase gets the minute")
+            << countdown << QStringLiteral("Drill: A 2s, B 3s") << 500 << notice << true << minute
+            << QStringLiteral("B");
+        QTest::newRow("a sequence stopped at its end, the window's +")
+            << countdown + "AutoReset=0\n"
+            << QStringLiteral("Drill: A 2s, B 3s") << 500 << key << true << minute << QStringLiteral("B");
+        // Withdrawn by Esc first: Add a Minute on the stopped countdown, as described.
+        QTest::newRow("+ once the notice is withdrawn") << alarm << QString() << 300 << QStringLiteral("esc, key")
+                                                        << false << QStringLiteral("00:01:03") << QString();
+        QTest::newRow("past zero it counts back from the overtime, as ever")
+            << alarm + "[Extras]\nOvertime=1\n"
+            << QString() << 300 + 2000 << notice << true << QStringLiteral("00:00:40") << QString();
+    }
+    void addAMinuteAtTheEnd()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, sequence);
+        QFETCH(int, ticks);
+        QFETCH(QString, route);
+        startServer();
+        makeWindow(settings);
+        m_form1->show();
+        m_form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form1.get()));
+        QString why;
+        if (sequence.isEmpty())
+            m_form1->ControlTimer();
+        else
+            QVERIFY2(m_form1->StartSequence(sequence, &why), qPrintable(why));
+        tick(ticks);
+        QVERIFY(noticeShown());
+        QCOMPARE(m_server->notified.at(0).summary.endsWith(QLatin1String("the sequence is over")), !sequence.isEmpty());
+        if (route == QLatin1String("notice")) {
+            Q_EMIT m_server->ActionInvoked(m_server->notified.at(0).id, QStringLiteral("add-minute"));
+            waitForMarker();
+        } else {
+            if (route.startsWith(QLatin1String("esc")))
+                QTest::keyClick(m_form1.get(), Qt::Key_Escape);
+            QTest::keyClick(m_form1.get(), Qt::Key_Plus);
+        }
+        QTEST(m_form1->IsRunning(), "running");
+        QTEST(m_form1->ShownText(), "shown");
+        QTEST(m_form1->PhaseCaption(), "caption");
+        const bool snoozed = m_form1->IsRunning();
+        if (settings.contains("RepeatSound=1"))
+            QVERIFY(!m_form1->MediaPlayer1.IsPlaying()); // silenced
+        serverCaughtUp();
+        QCOMPARE(m_server->calls.last(), QStringLiteral("CloseNotification %1").arg(m_server->notified.at(0).id));
+        tick(6000); // the minute runs out: its end is noticed again
+        if (snoozed) {
+            QTRY_COMPARE(m_server->notified.size(), 2);
+            QCOMPARE(m_server->notified.at(1).summary, m_server->notified.at(0).summary);
+        }
+    }
+
+    // Short phases do not flood the screen: a phase under a minute ends with its sound and
+    // the window's change, without a pop-up, unless the next phase waits for the user or the
+    // ticks that brought the end span a minute (the machine slept); a waiting phase's notice
+    // follows Add a Minute.
+    void shortPhases_data()
+    {
+        QTest::addColumn<QString>("sequence");
+        QTest::addColumn<int>("bursts");
+        QTest::addColumn<int>("burst"); // ticks in each
+        QTest::addColumn<int>("chimes");
+        QTest::addColumn<QStringList>("summaries");
+        QTest::newRow("breathing: a phase every two seconds, no pop-up")
+            << QStringLiteral("Breathing: In 2s, Out 2s forever") << 80 << 10 << 4 << QStringList();
+        QTest::newRow("a short phase before one that waits pops up")
+            << QStringLiteral("Drill: On 40s, Off 20s wait x2") << 60 << 100 << 2
+            << QStringList{QStringLiteral("Off done: On 0:40 next"), QStringLiteral("Off done: On 1:40 next")};
+        QTest::newRow("a minute of ticks at once, as after a suspend")
+            << QStringLiteral("Breathing: In 2s, Out 2s forever") << 1 << 6001 << 1
+            << QStringList{QStringLiteral("Out done: In 0:02 next")};
+    }
+    void shortPhases()
+    {
+        QFETCH(QString, sequence);
+        QFETCH(int, bursts);
+        QFETCH(int, burst);
+        QFETCH(QStringList, summaries);
+        startServer();
+        makeWindow("[Setting]\nWaveFile=$WAVE\n");
+        QSignalSpy chimes(m_form1.get(), &TForm1::AlarmRaised);
+        QString why;
+        QVERIFY2(m_form1->StartSequence(sequence, &why), qPrintable(why));
+        for (int i = 0; i < bursts; ++i)
+            tick(burst);
+        QTEST(int(chimes.size()), "chimes");
+        serverCaughtUp();
+        if (summaries.size() > 1) { // the waiting phase: Add a Minute, and its notice says so
+            QVERIFY(m_form1->Runner().Waiting());
+            QVERIFY(noticeShown());
+            m_form1->AddMinuteCommand();
+            QTRY_COMPARE(m_server->notified.size(), 2);
+            QCOMPARE(m_server->notified.at(1).replacesId, m_server->notified.at(0).id);
+            QVERIFY(m_server->notified.at(1).actions.contains(QStringLiteral("start")));
+        }
+        QStringList shown;
+        for (const NotificationServer::Notification &notification : std::as_const(m_server->notified))
+            shown << notification.summary;
+        QCOMPARE(shown, summaries);
+    }
+
+    // An older phase's notice is withdrawn at a short phase's quiet end: its buttons would
+    // act on a phase it does not name.
+    void shortPhaseWithdrawsAnOlderNotice()
+    {
+        startServer();
+        makeWindow("[Setting]\nWaveFile=$WAVE\n");
+        QString why;
+        QVERIFY2(m_form1->StartSequence(QStringLiteral("Drill: Work 1m, Rest 10s, Cool 10s"), &why), qPrintable(why));
+        tick(6000);
+        QVERIFY(noticeShown());
+        QCOMPARE(m_server->notified.at(0).summary, QStringLiteral("Work done: Rest 0:10 next"));
+        for (int i = 0; i < 10; ++i)
+            tick(100);
+        QCOMPARE(m_form1->PhaseCaption(), QStringLiteral("Cool"));
+        QTRY_COMPARE(m_server->calls.size(), 2);
+        QCOMPARE(m_server->calls.at(1), QStringLiteral("CloseNotification %1").arg(m_server->notified.at(0).id));
     }
 
     // The user ends the alarm at the window: the notice is withdrawn, and only then.

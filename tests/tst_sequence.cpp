@@ -501,6 +501,35 @@ private Q_SLOTS:
         QCOMPARE(ElapsedAt(forever, SequencePlace{std::int64_t(1) << 40, 0, false}, 1), kMaxElapsed);
     }
 
+    // The final place is the one phase with none after it, and walking the sequence from its
+    // start reaches it.
+    void finalPlace_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("final");
+        QTest::newRow("one phase") << QByteArray("A 1s") << QByteArray("0/0");
+        QTest::newRow("rounds end with their last phase") << QByteArray("A 1s, B 2s x3") << QByteArray("2/1");
+        QTest::newRow("a last phase after the rounds") << QByteArray("A 1s, B 2s x3, C 3s") << QByteArray("last");
+    }
+    void finalPlace()
+    {
+        QFETCH(QByteArray, text);
+        const Sequence s = parsed(text);
+        const std::optional<SequencePlace> final = FinalPlace(s);
+        QVERIFY(final);
+        QTEST(placeText(*final), "final");
+        QVERIFY(PhaseAt(s, *final));
+        QVERIFY(!NextPlace(s, *final));
+        SequencePlace walked;
+        for (int step = 0; step < 100; ++step) {
+            const std::optional<SequencePlace> next = NextPlace(s, walked);
+            if (!next)
+                break;
+            walked = *next;
+        }
+        QCOMPARE(placeText(walked), placeText(*final));
+    }
+
     void advanceRefusesWhatNoRunHas_data()
     {
         QTest::addColumn<QByteArray>("text");

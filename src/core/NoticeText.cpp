@@ -2,6 +2,8 @@
 // The alarm notification's summary and body.
 #include "NoticeText.h"
 
+#include "SequenceBook.h"
+
 #include <cstdio>
 
 std::string ShortTime(const TCounterTime &time)
@@ -43,4 +45,21 @@ NoticeText AlarmNoticeText(const AlarmFacts &facts)
                        + ". The desktop's alarm sound played instead.";
     }
     return notice;
+}
+
+NoticeText PhaseNoticeText(const PhaseEndFacts &facts)
+{
+    NoticeText notice;
+    notice.summary =
+        facts.ended + " done: " + PhaseWithTime(SequencePhase{facts.next, facts.nextTime, false}) + " next";
+    if (facts.timerName.empty() || facts.sequenceName.empty())
+        notice.body = facts.timerName + facts.sequenceName;
+    else
+        notice.body = facts.timerName + ": " + facts.sequenceName;
+    return notice;
+}
+
+bool PhaseEndPopsUp(std::int64_t endedLength, bool nextWaits, std::int64_t ticks) noexcept
+{
+    return nextWaits || endedLength >= kShortPhase || ticks >= kShortPhase;
 }

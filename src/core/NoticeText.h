@@ -5,6 +5,7 @@
 
 #include "CounterTime.h"
 
+#include <cstdint>
 #include <string>
 
 struct AlarmFacts {
@@ -34,3 +35,22 @@ NoticeText AlarmNoticeText(const AlarmFacts &facts);
 // A start time as people write it: "25:00", "1:30:00", "00:45", with ".50" only when the
 // hundredths are not zero.
 std::string ShortTime(const TCounterTime &time);
+
+// A sequence's phase end: "Work done: Rest 5:00 next" / "talk: Drill".
+struct PhaseEndFacts {
+    std::string ended; // the label of the phase that ended
+    std::string next; // the label of the phase that follows
+    std::int64_t nextTime = 0; // hundredths: its length, or what a waiting one shows now
+    std::string sequenceName; // empty when it was written out without one
+    std::string timerName; // empty for the unnamed timer
+};
+NoticeText PhaseNoticeText(const PhaseEndFacts &facts);
+
+// Phases shorter than this end without a pop-up: their ends come seconds apart, and the
+// sound and the window say them.
+inline constexpr std::int64_t kShortPhase = 60 * 100;
+// Whether a phase's end pops its notice up: always when the next phase waits for the user;
+// else when the phase that ended lasted kShortPhase or more, or the ticks that brought the
+// end span that long (the machine was suspended or the program not running: the user may
+// have been away). `endedLength` and `ticks` in hundredths.
+bool PhaseEndPopsUp(std::int64_t endedLength, bool nextWaits, std::int64_t ticks) noexcept;

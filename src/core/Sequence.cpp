@@ -551,6 +551,16 @@ std::optional<SequencePlace> NextPlace(const Sequence &sequence, const SequenceP
     return std::nullopt;
 }
 
+std::optional<SequencePlace> FinalPlace(const Sequence &sequence) noexcept
+{
+    if (sequence.phases.empty())
+        return std::nullopt;
+    if (sequence.last && sequence.rounds != kUntilStopped)
+        return SequencePlace{sequence.rounds, 0, true};
+    const std::int64_t lastRound = sequence.rounds == kUntilStopped ? kMaxSequenceRound : sequence.rounds - 1;
+    return SequencePlace{lastRound, static_cast<std::int32_t>(sequence.phases.size()) - 1, false};
+}
+
 void StepSequence(const Sequence &sequence, SequenceProgress &progress) noexcept
 {
     const SequencePhase *phase = PhaseAt(sequence, progress.place);

@@ -91,6 +91,9 @@ struct SequencePlace {
 const SequencePhase *PhaseAt(const Sequence &sequence, const SequencePlace &place) noexcept;
 // The place after `place`; none after the end of the sequence.
 std::optional<SequencePlace> NextPlace(const Sequence &sequence, const SequencePlace &place) noexcept;
+// The place of the phase the sequence ends with, the one NextPlace has none after; none for
+// a sequence without phases.
+std::optional<SequencePlace> FinalPlace(const Sequence &sequence) noexcept;
 
 // The time the schedule has run from the sequence's start to the phase at `place` with
 // `left` hundredths of it to go (negative: past zero, after the last phase): every phase
