@@ -270,7 +270,9 @@ void TForm1::ResetCommand()
 
 void TForm1::AddMinuteCommand()
 {
-    // Right at the end, what the user means is one more minute from now.
+    // Right at the end, what the user means is one more minute from now. The end may be
+    // among the ticks counted up to this instant.
+    CatchUp();
     const bool snooze = m_atEnd && m_alarmOut && !IsRunning() && m_options.IsOn(Flag::Reverse);
     SilenceAlarm();
     if (snooze)

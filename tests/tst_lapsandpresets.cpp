@@ -166,6 +166,12 @@ private Q_SLOTS:
             << QByteArrayList{"150", "L", "+", "100", "L", "6000", "L"}
             << "1\t00:00:01.50\t00:00:01.50\n2\t00:00:01.00\t00:00:02.50\n"
                "3\t00:01:00.00\t00:01:02.50\n";
+        // Right at the end, with its alarm out, Add a Minute is a snooze: the count runs again,
+        // and the total counts on from the end.
+        QTest::newRow("a snooze at the end: the total counts on")
+            << QByteArray("[Setting]\nRevCount=1\nRevTime=00000300\nEnableAlarm=1\nAlarmRev=1\nAutoReset=0\n")
+            << QByteArrayList{"100", "L", "200", "+", "500", "L"}
+            << "1\t00:00:01.00\t00:00:01.00\n2\t00:00:07.00\t00:00:08.00\n";
         QTest::newRow("stopped and started again between laps")
             << fiveMinutes << QByteArrayList{"100", "L", "S", "+", "S", "100", "L"}
             << "1\t00:00:01.00\t00:00:01.00\n2\t00:00:01.00\t00:00:02.00\n";
