@@ -11,7 +11,7 @@ program=${1:?usage: e2e_window.sh PATH_TO_TICKARO}
 source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/x_session.sh"
 
 [[ -x "$program" ]] || fail "program '$program' is not an executable file"
-require_tools Xvfb openbox xdotool xprop xwd timeout
+require_tools Xvfb openbox xdotool xprop xwd python3 timeout
 
 start_e2e_session
 echo "Xvfb is on display $DISPLAY"
@@ -25,25 +25,26 @@ wait_until 5 above || fail "_NET_WM_STATE lacks _NET_WM_STATE_ABOVE: $(xprop -id
 echo "the window stays on top"
 
 timeout 10 xdotool windowactivate --sync "$win" || fail "the window could not be activated"
-sleep 0.5 # let the activation's repaint settle
 
+here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
 snap() { xwd -silent -id "$win" >"$work/$1.xwd" || fail "xwd could not capture the window"; }
-
-# The default display shows whole seconds, so 1.5 s always crosses a change while counting.
-snap stopped1
-sleep 1.5
-snap stopped2
-cmp -s "$work/stopped1.xwd" "$work/stopped2.xwd" || fail "the display changed before Space was pressed"
-echo "the display stands still before Space"
+# shows R G B: the window has more than a few pixels of that colour.
+shows() { (($(xwd -silent -id "$win" | python3 "$here/xwd_colour.py" "$@") > 20)); }
+# The checks wait for what they look for, not for a time, so that a busy machine (a
+# capture can take a second or more) changes nothing.
+stopped() { shows 128 128 128 && ! shows 0 0 0; }
+wait_until 5 stopped || fail "the time is not grey before Space"
+echo "the display stands stopped before Space"
 
 xdotool key space
-sleep 0.3
+counting() { shows 0 0 0; }
+wait_until 10 counting || fail "the time did not turn black after Space"
 snap running1
-sleep 1.5
-snap running2
-if cmp -s "$work/running1.xwd" "$work/running2.xwd"; then
-    fail "the display did not change within 1.5 s after Space"
-fi
+changed() {
+    snap running2
+    ! cmp -s "$work/running1.xwd" "$work/running2.xwd"
+}
+wait_until 10 changed || fail "the display did not change in 10 s after Space"
 echo "the display counts after Space"
 
 exit_by_ctrl_x

@@ -18,7 +18,6 @@
 #include <ctime>
 #include <functional>
 #include <memory>
-#include <random>
 #include <thread>
 
 // What a row does to the window.
@@ -430,26 +429,53 @@ private Q_SLOTS:
         QCOMPARE(m_form1->ui->StaticText1->text(), QString::fromStdString(FormatTime(m_form1->CurTime, displayType)));
     }
 
+    // Ticks counted before a stop, their hand-over still queued, and ticks counted in the
+    // instant of the stop (the timer's last callback): a stop by command applies those up
+    // to it, a rule's stop ends the burst at its tick, and nothing queued is applied later,
+    // neither by the queued hand-over nor at the next start.
+    void noTickIsAppliedAfterAStop_data()
+    {
+        QTest::addColumn<int>("alarmAt"); // hundredths at which the alarm stops the count; 0: none
+        QTest::addColumn<int>("before"); // ticks handed over while running
+        QTest::addColumn<Command>("command"); // then; none: the alarm stops it
+        QTest::addColumn<int>("after"); // ticks handed over after the stop
+        QTest::addColumn<int>("expected");
+        const Command stop = &TForm1::ControlTimer;
+        const Command reset = [](TForm1 &form) { form.ResetTimer(); };
+        QTest::newRow("a stop applies the ticks counted up to it") << 0 << 7 << stop << 0 << 7;
+        QTest::newRow("ticks counted after a stop are not applied") << 0 << 7 << stop << 3 << 7;
+        QTest::newRow("a reset with ticks queued stays at the start") << 0 << 7 << reset << 3 << 0;
+        QTest::newRow("the alarm's stop ends the burst at its tick") << 5 << 12 << Command() << 0 << 5;
+        QTest::newRow("ticks after the alarm's stop are not applied") << 5 << 12 << Command() << 3 << 5;
+    }
     void noTickIsAppliedAfterAStop()
     {
-        // Starts, stops and resets at random moments while ticks arrive every 1 ms.
-        m_form1->MMTimer->FInterval = 1;
-        std::mt19937 random(12345);
-        for (int round = 0; round < 60; ++round) {
-            const int action = int(random() % 3);
-            if (action == 2)
-                m_form1->ResetTimer();
-            else
-                m_form1->ControlTimer();
-            QTest::qWait(int(random() % 5));
-            if (!m_form1->IsRunning()) {
-                const TCounterTime stoppedAt = m_form1->CurTime;
-                QTest::qWait(3);
-                QVERIFY(IsTimeEqual(m_form1->CurTime, stoppedAt));
-            }
-        }
-        if (m_form1->IsRunning())
-            m_form1->ControlTimer();
+        QFETCH(int, alarmAt);
+        QFETCH(int, before);
+        QFETCH(Command, command);
+        QFETCH(int, after);
+        QFETCH(int, expected);
+        m_form2->ui->CheckBoxEnableAlarm->setChecked(alarmAt > 0);
+        m_form2->ui->CheckBoxStopWhenAlarm->setChecked(alarmAt > 0);
+        m_form1->AlarmAtTime = FromHundredths(alarmAt);
+        m_form1->SetDisplayType(3); // every tick handed over
+        m_form1->MMTimer->FInterval = 100000; // the test hands the ticks over itself
+        m_form1->ControlTimer();
+        for (int i = 0; i < before; ++i)
+            TForm1::TickHandOver(m_form1.get());
+        if (command)
+            command(*m_form1);
+        else
+            QCoreApplication::processEvents(); // the burst, stopped by its own rule
+        QVERIFY(!m_form1->IsRunning());
+        for (int i = 0; i < after; ++i)
+            TForm1::TickHandOver(m_form1.get());
+        QCoreApplication::processEvents();
+        QCOMPARE(hundredths(m_form1->CurTime), expected);
+        m_form1->ControlTimer();
+        m_form1->CatchUp();
+        QCOMPARE(hundredths(m_form1->CurTime), expected);
+        m_form1->ControlTimer();
     }
 
     void closing_data()

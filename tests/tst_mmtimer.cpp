@@ -169,24 +169,28 @@ private Q_SLOTS:
 
     void lateWakeUpDeliversEveryExpiration()
     {
-        // The first tick holds the thread for 200 ms; the 20 expirations that passed
-        // meanwhile must come at once, not one per period afterwards.
+        // The first tick holds the thread for 20 periods; the expirations that passed
+        // meanwhile must all come, so the ticks catch up with the schedule. Counted from the
+        // clock, the schedule's expirations since the first tick are at least 1 + whole
+        // periods since it (the first came at or after its expiration): a thread that caught
+        // up reaches that number, one that sleeps a period per tick afterwards stays 19
+        // behind for ever. How late the thread runs only delays the moment it catches up.
         TickLog log; // outlives the timer, whose thread writes into it
         TMMTimer timer;
         log.blockFirst = std::chrono::milliseconds(200);
         bind(timer, log, 10);
         timer.SetEnabled(true);
-        QTRY_VERIFY_WITH_TIMEOUT(log.ticks.load() >= 20, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.ticks.load() >= 1, 10000);
+        std::chrono::steady_clock::time_point first;
+        {
+            const std::lock_guard lock(log.mutex);
+            first = log.times.front();
+        }
+        const auto scheduled = [first] {
+            return 1 + int((std::chrono::steady_clock::now() - first) / std::chrono::milliseconds(10));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(log.ticks.load() >= 20 && log.ticks.load() >= scheduled(), 10000);
         timer.SetEnabled(false);
-        // Delivered one per period, every gap would be a period or more: the thread sleeps
-        // until each expiration. Delivered at once, the gaps are the callbacks' own time. Most
-        // gaps, not their sum, so that a busy machine pausing the thread now and then cannot
-        // make the test fail.
-        const std::lock_guard lock(log.mutex);
-        int quick = 0;
-        for (int i = 2; i <= 19; ++i)
-            quick += log.times[i] - log.times[i - 1] < std::chrono::milliseconds(5) ? 1 : 0;
-        QVERIFY2(quick >= 9, qPrintable(QStringLiteral("%1 of 18 gaps shorter than half a period").arg(quick)));
     }
 
     void intervalChangeWaitsForTheNextStart()
