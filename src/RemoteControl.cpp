@@ -148,9 +148,9 @@ bool RemoteControl::handleMessage(const QDBusMessage &message, const QDBusConnec
             reply(message, failed(QStringLiteral("the timer is still starting; too many commands wait for it")));
             return true;
         }
-        m_waiting.push_back({message, QDeadlineTimer(Remote::kReadyWaitMs)});
+        m_waiting.push_back({message, QDeadlineTimer(ReadyWait.count())});
         if (!m_expiry.isActive())
-            m_expiry.start(Remote::kReadyWaitMs);
+            m_expiry.start(ReadyWait);
         return true;
     }
     carryOut(message);

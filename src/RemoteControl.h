@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -59,6 +60,8 @@ public:
     void Ready();
     // Start-up failed: the calls that came meanwhile, and any later, are answered with why.
     void Fail(const QString &why);
+    // How long a call waits for start-up before it is turned away (shorter in tests).
+    std::chrono::milliseconds ReadyWait{Remote::kReadyWaitMs};
 
     QString introspect(const QString &path) const override;
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override;

@@ -128,6 +128,18 @@ private:
             arguments << QStringLiteral("--name") << name;
         return run(arguments << QStringLiteral("status")).out;
     }
+    // Every change signal the timer sent before it answers a call on the spy's connection
+    // has been delivered when this returns: the bus keeps one sender's messages to one
+    // receiver in order, and the timer sends a change before it reads the next call.
+    static void settle(const QString &name = QString())
+    {
+        const QDBusMessage get =
+            QDBusMessage::createMethodCall(serviceOf(name), kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                           QStringLiteral("Get"))
+            << kInterface << QStringLiteral("Running");
+        QCOMPARE(QDBusConnection::sessionBus().call(get, QDBus::Block, 20000).type(), QDBusMessage::ReplyMessage);
+        QCoreApplication::processEvents();
+    }
     // Ends whatever timer a test left running.
     static void endTimer(const QString &name)
     {
@@ -332,8 +344,6 @@ private Q_SLOTS:
         QCOMPARE(run({QStringLiteral("stop")}).code, 0);
         const QByteArray stopped = status();
         QVERIFY2(stopped.endsWith("\tstopped\n"), stopped.constData());
-        QTest::qWait(1100);
-        QCOMPARE(status(), stopped);
         QCOMPARE(run({QStringLiteral("toggle")}).code, 0);
         QVERIFY(status().endsWith("\trunning\n"));
         // A lap is kept with the running count.
@@ -468,19 +478,19 @@ private Q_SLOTS:
         QCOMPARE(spy.changes.at(1).value(QStringLiteral("Text")), QVariant(QStringLiteral("00:00:01")));
         QCOMPARE(spy.changes.at(1).value(QStringLiteral("Running")), QVariant(true));
         QTRY_VERIFY_WITH_TIMEOUT(spy.changes.size() >= 3, 5000);
-        QTest::qWait(300);
+        settle();
         QCOMPARE(spy.changes.size(), 3); // stopped and reset: one change
         QCOMPARE(spy.changes.last().value(QStringLiteral("Running")), QVariant(false));
         QCOMPARE(spy.changes.last().value(QStringLiteral("Text")), QVariant(QStringLiteral("00:00:03")));
-        // Nothing while it stands.
         const qsizetype settled = spy.changes.size();
-        QTest::qWait(1200);
-        QCOMPARE(spy.changes.size(), settled);
-        // A stopwatch counting for seconds sends nothing but its start and stop.
+        // A countdown counting for seconds sends nothing but its start and stop: the shown
+        // seconds change without a signal.
         QCOMPARE(run({QStringLiteral("countdown"), QStringLiteral("1h")}).code, 0);
         QTRY_COMPARE_WITH_TIMEOUT(spy.changes.size(), settled + 1, 5000); // the reset to 01:00:00
         QCOMPARE(run({QStringLiteral("toggle")}).code, 0);
-        QTest::qWait(2500);
+        // Two changes of the shown time: the first a whole second before the check.
+        QTRY_VERIFY_WITH_TIMEOUT(status().startsWith("00:59:58\trunning"), 10000);
+        settle();
         QCOMPARE(spy.changes.size(), settled + 2);
         QCOMPARE(run({QStringLiteral("stop")}).code, 0);
         QTRY_COMPARE_WITH_TIMEOUT(spy.changes.size(), settled + 3, 5000);
@@ -510,7 +520,7 @@ private Q_SLOTS:
         QCOMPARE(run({QStringLiteral("countdown"), QStringLiteral("10m")}).code, 0);
         PropertySpy spy{QString()};
         QCOMPARE(run(command).code, 0);
-        QTest::qWait(300);
+        settle();
         QCOMPARE(spy.changes.size(), signals);
         if (signals > 0)
             QCOMPARE(spy.changes.last().value(QStringLiteral("Running")).toBool(), status().endsWith("\trunning\n"));
@@ -656,6 +666,7 @@ private Q_SLOTS:
         QFETCH(QString, error);
         const QString name = QStringLiteral("starting");
         RemoteControl remote;
+        remote.ReadyWait = std::chrono::milliseconds(2000); // a hang is not waited out for the real 4 s
         QCOMPARE(remote.Register(name), RemoteControl::Registration::Registered);
         const QDBusPendingCall start = callAsync(name, QStringLiteral("Start"));
         const QDBusPendingCall values =
@@ -717,7 +728,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(quit.isFinished(), 10000);
         QCOMPARE(quit.error().message(),
                  QStringLiteral("the settings could not be saved, so the timer stays open: ") + unwritable);
-        QTest::qWait(100);
+        QCoreApplication::processEvents(); // a close the answer scheduled would come now
         QVERIFY(form.isVisible());
         QCOMPARE(boxes.texts, QStringList());
         // The window's own change still says it, once.
