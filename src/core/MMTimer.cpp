@@ -52,13 +52,6 @@ int timeEndPeriod(std::uint32_t period)
     return timeBeginPeriod(period);
 }
 
-std::int64_t bootNs() noexcept
-{
-    timespec now{};
-    ::clock_gettime(CLOCK_BOOTTIME, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
-
 timespec toTimespec(std::int64_t ns) noexcept
 {
     return {static_cast<time_t>(ns / 1000000000LL), static_cast<long>(ns % 1000000000LL)};
@@ -159,16 +152,13 @@ void TMMTimer::SetEnabled(bool Value)
         auto event = std::make_shared<Event>();
         bool created = event->timer.valid() && event->wake.valid() && FInterval >= PeriodMin && FInterval <= PeriodMax;
         if (created) {
-            // Absolute schedule: expirations stay on the grid start + k * interval.
-            timespec now{};
-            ::clock_gettime(CLOCK_BOOTTIME, &now);
-            const long long periodNs = static_cast<long long>(FInterval) * 1000000LL;
+            // Absolute schedule: expirations stay on the grid start + k * interval; a start
+            // in the past has the expirations due since then at once.
+            m_startNs = takeOrigin();
+            const std::int64_t periodNs = static_cast<std::int64_t>(FInterval) * 1000000LL;
             itimerspec spec{};
-            spec.it_interval.tv_sec = static_cast<time_t>(periodNs / 1000000000LL);
-            spec.it_interval.tv_nsec = static_cast<long>(periodNs % 1000000000LL);
-            const long long firstNs = now.tv_nsec + periodNs;
-            spec.it_value.tv_sec = now.tv_sec + static_cast<time_t>(firstNs / 1000000000LL);
-            spec.it_value.tv_nsec = static_cast<long>(firstNs % 1000000000LL);
+            spec.it_interval = toTimespec(periodNs);
+            spec.it_value = toTimespec(m_startNs + periodNs);
             created = ::timerfd_settime(event->timer.get(), TFD_TIMER_ABSTIME, &spec, nullptr) == 0;
         }
         if (!created) {
@@ -248,12 +238,19 @@ void TMMTimer::StartPaced()
         return;
     }
     // The same grid as the thread's schedule: the first tick one period after the start.
-    m_startNs = bootNs();
+    m_startNs = takeOrigin();
     m_periodNs = static_cast<std::int64_t>(FInterval) * 1000000LL;
     m_taken = 0;
     FTimerID = g_nextId.fetch_add(1);
     FEnabled = true;
     WakeAfter(1);
+}
+
+std::int64_t TMMTimer::takeOrigin() noexcept
+{
+    const std::int64_t now = m_clocks->BootNs();
+    const std::optional<std::int64_t> origin = std::exchange(m_nextOrigin, std::nullopt);
+    return origin && *origin >= 0 && *origin < now ? *origin : now;
 }
 
 void TMMTimer::WakeAfter(std::uint64_t ticks) noexcept
@@ -274,7 +271,7 @@ std::uint64_t TMMTimer::TakeTicks() noexcept
 {
     if (FTimerID == 0 || m_event)
         return 0;
-    const std::int64_t elapsed = bootNs() - m_startNs;
+    const std::int64_t elapsed = m_clocks->BootNs() - m_startNs;
     const auto due = static_cast<std::uint64_t>(std::max<std::int64_t>(elapsed, 0) / m_periodNs);
     if (due <= m_taken)
         return 0;

@@ -2,9 +2,12 @@
 // A periodic tick delivered on a thread of its own.
 #pragma once
 
+#include "Clocks.h"
+
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 struct TIMECAPS {
@@ -33,6 +36,16 @@ public:
     void SetEnabled(bool Value);
     // Ends the current resolution request and makes a new one, clamped to FTimeCaps.
     void SetResolution(unsigned Value);
+
+    // The clocks the schedule runs on (the system's by default); kept by reference. A test's
+    // clock must not run behind the system's boot clock, which the descriptor waits on.
+    void SetClocks(const Clocks &clocks) noexcept { m_clocks = &clocks; }
+    // The next start's schedule begins at this instant of the boot clock instead of at the
+    // start itself: the ticks due since then come at the first wake-up (a resumed count
+    // goes on along its old schedule). One start only; an instant after the start is the start.
+    void StartNextAt(std::int64_t bootNs) noexcept { m_nextOrigin = bootNs; }
+    // Running: where the schedule began on the boot clock (tick k is due k periods after it).
+    std::int64_t Origin() const noexcept { return m_startNs; }
 
     // Paced by the owner from the next start: no thread and no FOnTimer; the owner sleeps
     // until the next tick that matters to it instead of being woken at every period.
@@ -80,6 +93,11 @@ private:
     void JoinRetired();
     void StartPaced();
 
+    // Where the schedule starts: the next start's origin if one was given, else now.
+    std::int64_t takeOrigin() noexcept;
+
+    const Clocks *m_clocks = &SystemClocks();
+    std::optional<std::int64_t> m_nextOrigin;
     bool m_paced = false;
     int m_pacer = -1; // a timerfd on CLOCK_BOOTTIME, armed once at the tick to wake at
     std::int64_t m_startNs = 0; // tick k of the running schedule is due at start + k periods

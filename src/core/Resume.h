@@ -3,6 +3,7 @@
 // got, and which of its rules acted meanwhile.
 #pragma once
 
+#include "Clocks.h"
 #include "CounterTime.h"
 #include "Rules.h"
 
@@ -11,13 +12,6 @@
 
 // The counter steps once every 10 ms.
 inline constexpr std::int64_t kTickNs = 10'000'000;
-
-// One reading of the clocks a running count is anchored to.
-struct ClockReading {
-    std::int64_t wallNs = 0; // CLOCK_REALTIME: the only clock that spans a reboot
-    std::int64_t bootNs = 0; // CLOCK_BOOTTIME: steady, counts through a suspend, restarts at boot
-    std::string bootId; // tells one boot from the next; empty when unknown
-};
 
 // What a running count leaves behind: its value at an instant, and that instant.
 struct RunningCount {
