@@ -178,7 +178,9 @@ private Q_SLOTS:
         }
     }
 
-    void anchorInTheFutureIsRefused_data()
+    // A count the program wrote is never thrown away for its clocks: an anchor ahead of
+    // them (a wall clock set back across a reboot) goes on from its value, anchored now.
+    void anchorAheadOfTheClocksGoesOnFromItsValue_data()
     {
         QTest::addColumn<QByteArray>("thenBoot");
         QTest::addColumn<QByteArray>("nowBoot");
@@ -193,17 +195,26 @@ private Q_SLOTS:
         // Two unknown boots are not one boot: the boot clock may have restarted between them.
         QTest::newRow("no boot id either time: the wall clock decides")
             << QByteArray() << QByteArray() << 5 * kSecond << -kSecond;
+        QTest::newRow("a wall clock set back by years")
+            << QByteArray("a") << QByteArray("b") << 0LL << -3LL * 365 * 86400 * kSecond;
     }
-    void anchorInTheFutureIsRefused()
+    void anchorAheadOfTheClocksGoesOnFromItsValue()
     {
         QFETCH(QByteArray, thenBoot);
         QFETCH(QByteArray, nowBoot);
         QFETCH(qint64, bootElapsed);
         QFETCH(qint64, wallElapsed);
-        const RunningCount count{
-            true, T(0, 0, 0, 0), T(0, 0, 0, 0), {100 * kSecond, 100 * kSecond, thenBoot.toStdString()}};
-        const ClockReading now{count.at.wallNs + wallElapsed, count.at.bootNs + bootElapsed, nowBoot.toStdString()};
-        QVERIFY(!ResumeCount(count, now, CountRules{}).valid);
+        for (const bool forward : {true, false}) {
+            const RunningCount count{
+                forward, T(0, 4, 0, 0), kTenMinutes, {1'700'000'000 * kSecond, 100 * kSecond, thenBoot.toStdString()}};
+            const ClockReading now{count.at.wallNs + wallElapsed, count.at.bootNs + bootElapsed, nowBoot.toStdString()};
+            const ResumedCount resumed = ResumeCount(count, now, CountRules{});
+            QVERIFY(resumed.valid);
+            QVERIFY2(IsTimeEqual(resumed.count.value, T(0, 4, 0, 0)), text(resumed.count.value).constData());
+            QVERIFY(resumed.count.running);
+            QCOMPARE(resumed.at.bootNs, now.bootNs);
+            QCOMPARE(resumed.at.wallNs, now.wallNs);
+        }
     }
 
     // The jumps over quiet stretches must land where stepping one tick at a time does,

@@ -44,7 +44,7 @@ std::int64_t ElapsedNs(const ClockReading &then, const ClockReading &now) noexce
     std::int64_t elapsed = 0;
     if (__builtin_sub_overflow(sameBoot ? now.bootNs : now.wallNs, sameBoot ? then.bootNs : then.wallNs, &elapsed))
         return -1;
-    return elapsed < 0 ? -1 : elapsed;
+    return std::max<std::int64_t>(elapsed, 0);
 }
 
 void StepCount(AdvancedCount &count, bool forward, const TCounterTime &startTime, const CountRules &rules) noexcept

@@ -36,8 +36,10 @@ struct AdvancedCount {
 bool IsCountValue(const TCounterTime &value) noexcept;
 
 // Nanoseconds from `then` to `now`: on the boot clock within one boot, so a changed wall
-// clock does not matter; on the wall clock across a reboot. -1 when `then` lies after
-// `now`, which no real reading can, or so far before it that the difference overflows.
+// clock does not matter; on the wall clock across a reboot. 0 when `then` lies after `now`
+// (a wall clock set back across a reboot): the count goes on from where it was, nothing
+// lost and nothing made up. -1 when the difference overflows, which no reading the count
+// file accepts can make.
 std::int64_t ElapsedNs(const ClockReading &then, const ClockReading &now) noexcept;
 
 // Applies `ticks` steps to `value` as the running count would have, with the same rules
@@ -55,7 +57,7 @@ AdvancedCount AdvanceCount(const TCounterTime &value, std::int64_t ticks, bool f
 void StepCount(AdvancedCount &count, bool forward, const TCounterTime &startTime, const CountRules &rules) noexcept;
 
 struct ResumedCount {
-    bool valid = false; // false: the anchor is not in the past, so nothing can be trusted
+    bool valid = false; // false: the anchor holds what no count can, so nothing can be trusted
     AdvancedCount count;
     // The instant `count.value` was reached, on `now`'s clocks: the old anchor plus the
     // whole ticks applied, so the part of a tick not yet counted is not lost.
