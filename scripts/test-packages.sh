@@ -8,6 +8,8 @@ test_packages=(
     libqt6svg6 dpkg-dev
     # window tests: X server, window manager, and the tools that drive and inspect it
     xvfb xauth openbox xdotool x11-utils x11-apps procps xclip python3
+    # syncs of the disk slowed down for the resume test
+    strace
     # validation of the desktop entry and the metainfo
     desktop-file-utils appstream
     # a private session bus for the command-line tests (dbus-run-session)

@@ -9,10 +9,8 @@
 #include "Unit1.h"
 
 #include <QFile>
-#include <QScopeGuard>
 
 #include <charconv>
-#include <ctime>
 #include <optional>
 
 namespace {
@@ -20,13 +18,6 @@ namespace {
 const QString kFile = QStringLiteral("count");
 const QString kLapsFile = QStringLiteral("laps");
 const char *const kSection = kCountSection;
-
-std::int64_t nanoseconds(clockid_t clock)
-{
-    timespec now{};
-    ::clock_gettime(clock, &now);
-    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
 
 // What Add a Minute had added to the count; 0 when missing (an older file), malformed, or
 // past what any count can have added.
@@ -47,27 +38,39 @@ ClockReading later(ClockReading at, std::int64_t ticks)
     return at;
 }
 
+// Whether a running sequence's phases can be applied for the time that passed: refused
+// before anything changes, not found out half-way.
+bool sequenceAdvances(const SequenceAnchor &sequence, const RunningCount &anchor, std::int64_t elapsed)
+{
+    if (sequence.waiting || !NextPlace(sequence.sequence, sequence.place))
+        return true; // nothing runs on, or the last phase: a countdown's resume
+    return AdvanceSequence(sequence.sequence, sequence.place, TotalHundredths(anchor.value), elapsed / kTickNs)
+        .has_value();
+}
+
 } // namespace
 
-CountKeeper::CountKeeper(TForm1 &form, StateStore &store) : m_form(form), m_store(store)
+CountKeeper::CountKeeper(TForm1 &form, StateStore &store, const Clocks &clocks)
+    : m_form(form), m_store(store), m_clocks(clocks)
 {
+    if (form.MMTimer)
+        form.MMTimer->SetClocks(clocks);
+    // Written before the command returns, so that a kill right after it loses nothing.
     connect(&form, &TForm1::RunningChanged, this, &CountKeeper::onRunningChanged);
-    // After the tick that raised it, so a rule that stops the count goes first.
-    connect(&form, &TForm1::AlarmRaised, this, &CountKeeper::reanchor, Qt::QueuedConnection);
-    // A minute added moves the count off its schedule's line: anchored anew.
-    connect(&form, &TForm1::CountAdjusted, this, &CountKeeper::reanchor);
-    // So does a sequence's next phase, whose place is kept with the count.
-    connect(&form, &TForm1::SequencePhaseEnded, this, &CountKeeper::reanchor, Qt::QueuedConnection);
-    // A stopped sequence's place changes too (Skip, Reset, a phase that waits).
+    // A minute added or a phase skipped moves the count off its schedule's line.
+    connect(&form, &TForm1::CountAdjusted, this, &CountKeeper::keep);
+    connect(&form, &TForm1::CountReset, this, &CountKeeper::keep);
+    // What a tick does is written once the tick has run to its end, when the ticks applied
+    // and the value agree: past an alarm's tick, so a resume does not raise it again; a
+    // phase's end, with the sequence's new place.
+    connect(&form, &TForm1::AlarmRaised, this, &CountKeeper::keepSoon);
+    connect(&form, &TForm1::SequencePhaseEnded, this, &CountKeeper::keepSoon);
+    // A sequence's place (Skip, Reset, a phase that waits) is kept with it.
     connect(&form.Runner(), &SequenceRunner::Changed, this, [this] {
-        if (!m_resuming && !m_form.IsRunning())
-            onStopped();
-    });
-    // A count set back while stopped keeps its file as it now stands (a running one is
-    // stopped first, which does the same).
-    connect(&form, &TForm1::CountReset, this, [this] {
-        if (!m_resuming && !m_form.IsRunning())
-            onStopped();
+        if (m_form.IsRunning())
+            keepSoon();
+        else
+            keep();
     });
     connect(&form, &TForm1::Closed, this, &CountKeeper::onClosed);
 }
@@ -79,196 +82,250 @@ void CountKeeper::AttachLaps(LapRecorder &laps)
     m_laps = &laps;
     m_journal = std::make_unique<LapJournal>(m_store.FilePath(kLapsFile, QStringLiteral("txt")));
     connect(&laps, &LapRecorder::LapsChanged, this, [this] {
-        if (m_form.IsRunning())
-            writeLaps();
+        writeLaps(); // a lap is in the kernel when the command returns
+        keep();
     });
 }
 
 ClockReading CountKeeper::ReadClocks()
 {
-    ClockReading now{nanoseconds(CLOCK_REALTIME), nanoseconds(CLOCK_BOOTTIME), std::string()};
-    QFile bootId(QStringLiteral("/proc/sys/kernel/random/boot_id"));
-    if (bootId.open(QIODevice::ReadOnly))
-        now.bootId = bootId.readAll().trimmed().toStdString();
-    return now;
+    return SystemClocks().Read();
+}
+
+void CountKeeper::SetKeepAtClose(bool kept)
+{
+    m_keepAtClose = kept;
+    if (kept && m_keepPosted)
+        keep();
 }
 
 void CountKeeper::Resume()
 {
     const TIniFile file = m_store.Read(kFile);
     if (!QFile::exists(QString::fromStdString(file.FileName()))) {
-        removeLaps(); // left by a start cut short before the count's file was written
+        if (m_journal)
+            m_journal->Remove(); // left by a start cut short before the count's file was written
         return;
     }
     // Where the count's file could neither be moved on nor removed, a count continued now
     // would come back after the user stopped it: the program starts as ever instead.
     if (!m_store.IsWritable())
         return;
-    std::optional<RunningCount> anchor = ReadCountAnchor(file);
-    const ReadSequence sequence = anchor ? ReadSequenceAnchor(file, *anchor) : ReadSequence{};
-    m_resuming = true;
-    const auto resumeEnds = qScopeGuard([this] { m_resuming = false; });
-    if (anchor && sequence.anchor && sequence.anchor->waiting) {
-        // A phase that waits for a click waits on: nothing ran meanwhile.
-        m_form.Runner().Restore(sequence.anchor->sequence, sequence.anchor->place, TotalHundredths(anchor->value),
-                                true);
-        return;
-    }
-    if (anchor && sequence.anchor) {
-        // The sequence's phases that ended meanwhile are applied at once (one sound); from
-        // the start of its last phase on, it is a countdown resumed as one.
-        const std::int64_t elapsed = ElapsedNs(anchor->at, ReadClocks());
-        SequenceRunner &runner = m_form.Runner();
-        runner.Restore(sequence.anchor->sequence, sequence.anchor->place, TotalHundredths(anchor->value), false);
-        const std::int64_t ticks = elapsed / kTickNs;
-        const std::optional<std::int64_t> leftOver = elapsed < 0 ? std::nullopt : runner.Resume(ticks);
-        if (elapsed < 0) {
-            anchor.reset();
-        } else if (leftOver) {
-            if (const std::int64_t lastStart = ticks - *leftOver; lastStart > 0)
-                *anchor =
-                    RunningCount{false, m_form.RevFromTime, m_form.RevFromTime, later(anchor->at, lastStart), false};
-        } else if (runner.Waiting()) {
-            // Stopped at a phase that waits for a click: kept as such.
-            onStopped();
-            return;
-        } else {
-            *anchor = RunningCount{false, m_form.CurTime, m_form.RevFromTime, later(anchor->at, ticks), false};
-        }
-    }
-    const ResumedCount resumed =
-        anchor && sequence.valid ? ResumeCount(*anchor, ReadClocks(), m_form.Rules()) : ResumedCount{};
-    if (!resumed.valid) {
-        m_form.EndSequence();
+
+    // Everything the file says is checked before anything in the window changes: a file
+    // refused leaves the window as the settings made it.
+    const std::optional<RunningCount> read = ReadCountAnchor(file);
+    const ReadSequence sequence = read ? ReadSequenceAnchor(file, *read) : ReadSequence{};
+    const std::optional<bool> running = read && sequence.valid ? ReadCountRunning(file) : std::nullopt;
+    // The one reading of the clocks the resume is measured by; the timer's schedule goes on
+    // from it, so nothing the start does later (its writes) shifts the count.
+    const ClockReading now = m_clocks.Read();
+    const std::int64_t elapsed = read ? ElapsedNs(read->at, now) : -1;
+    if (!running || elapsed < 0
+        || (*running && sequence.anchor && !sequenceAdvances(*sequence.anchor, *read, elapsed))) {
         m_store.SetAside(kFile);
-        removeLaps();
+        if (m_journal)
+            m_journal->Remove();
         return;
     }
-    // The count goes on in the direction it was started in, whatever the settings say.
-    m_form.Options().Set(TimerOptions::Flag::Reverse, !anchor->forward);
-    m_form.ShowValue(resumed.count.value, resumed.count.over);
-    // The laps go with a count that goes on, or that ended without going back to its start.
-    const bool reset = !resumed.count.running && IsTimeEqual(resumed.count.value, anchor->startTime);
-    if (m_laps && !reset) {
+
+    // The laps go with the count; a journal that cannot be read is set aside, the count
+    // goes on without them.
+    std::optional<LapList> laps;
+    if (m_laps) {
         bool broken = false;
-        std::optional<LapList> laps = LapJournal::Read(m_journal->Path(), broken);
+        laps = LapJournal::Read(m_journal->Path(), broken);
         if (!laps && !broken) { // an older program kept them in the count's file
             LapList kept;
             if (kept.Deserialise(file.ReadString(kSection, "Laps", std::string())))
                 laps = std::move(kept);
         }
-        m_laps->Restore(laps.value_or(LapList()), readAdded(file));
     }
-    if (resumed.count.alarm)
-        m_form.SoundAlarm(resumed.count.reachedZero);
-    if (resumed.count.reachedZero)
-        Q_EMIT m_form.CountdownEnded();
-    if (reset && m_form.Runner().Active())
-        m_form.ResetTimer(TForm1::ResetBy::Rule); // a sequence goes back to its first phase
-    if (!resumed.count.running) {
-        m_store.Remove(kFile); // it ended while the program was not running
-        removeLaps();
+    const auto restoreLaps = [this, &laps, &file] {
+        if (!m_laps)
+            return;
+        m_laps->Restore(laps.value_or(LapList()), readAdded(file));
+        if (laps && QFile::exists(m_journal->Path()))
+            m_journal->Continue(*laps); // the next lap is appended, the journal not written anew
+    };
+
+    // Written once, as the resume leaves it: not at each step on the way there.
+    m_resuming = true;
+    const auto resumed = [this] {
+        m_resuming = false;
+        keep();
+    };
+    RunningCount anchor = *read;
+    SequenceRunner &runner = m_form.Runner();
+    // The count goes on in the direction it was started in, whatever the settings say.
+    m_form.Options().Set(TimerOptions::Flag::Reverse, !anchor.forward);
+    if (!*running) {
+        // Stopped part-way or waiting at a phase: as it stood, no time passed for it.
+        if (sequence.anchor)
+            runner.Restore(sequence.anchor->sequence, sequence.anchor->place, TotalHundredths(anchor.value),
+                           sequence.anchor->waiting);
+        if (!sequence.anchor || anchor.over)
+            m_form.ShowValue(anchor.value, anchor.over);
+        restoreLaps();
+        resumed();
         return;
     }
-    // Anchored where the old anchor's schedule says, not at a reading taken now: the part
-    // of a tick not yet counted and the time the start takes are not lost.
-    m_resumedAnchor =
-        RunningCount{anchor->forward, resumed.count.value, anchor->startTime, resumed.at, resumed.count.over};
-    m_form.ControlTimer(); // writes the new anchor
-    m_resumedAnchor.reset();
-    // The timer's schedule starts now, a part of a tick or more after the anchor: the whole
-    // ticks that passed since are owed, as the timer thread would have counted them.
-    if (m_form.IsRunning()) {
-        const std::int64_t owed = ElapsedNs(m_anchor.at, ReadClocks()) / kTickNs;
-        for (std::int64_t i = 0; i < owed; ++i)
-            TForm1::TickHandOver(&m_form);
+    if (sequence.anchor) {
+        // The sequence's phases that ended meanwhile are applied at once (one sound); from
+        // the start of its last phase on, it is a countdown resumed as one.
+        runner.Restore(sequence.anchor->sequence, sequence.anchor->place, TotalHundredths(anchor.value), false);
+        const std::int64_t ticks = elapsed / kTickNs;
+        const std::optional<std::int64_t> leftOver = runner.Resume(ticks);
+        if (leftOver) {
+            if (const std::int64_t lastStart = ticks - *leftOver; lastStart > 0)
+                anchor =
+                    RunningCount{false, m_form.RevFromTime, m_form.RevFromTime, later(anchor.at, lastStart), false};
+        } else if (runner.Waiting()) {
+            // Stopped at a phase that waits for a click: kept as such, with its laps.
+            restoreLaps();
+            resumed();
+            return;
+        } else {
+            anchor = RunningCount{false, m_form.CurTime, m_form.RevFromTime, later(anchor.at, ticks), false};
+        }
     }
+    const ResumedCount count = ResumeCount(anchor, now, m_form.Rules());
+    m_form.ShowValue(count.count.value, count.count.over);
+    // The laps go with a count that goes on, or that ended without going back to its start.
+    const bool reset = !count.count.running && !count.count.over && !anchor.forward
+                       && IsTimeEqual(count.count.value, anchor.startTime);
+    if (!reset)
+        restoreLaps();
+    if (count.count.alarm)
+        m_form.SoundAlarm(count.count.reachedZero);
+    if (count.count.reachedZero)
+        Q_EMIT m_form.CountdownEnded();
+    if (reset && runner.Active())
+        m_form.ResetTimer(TForm1::ResetBy::Rule); // a sequence goes back to its first phase
+    if (!count.count.running) {
+        resumed(); // it ended while the program was not running: kept as it ended
+        return;
+    }
+    // The timer's schedule is the anchor's, read from the same clocks: the ticks that come
+    // due from there on are counted by the timer itself, however long the start takes. Its
+    // start writes the count.
+    m_resuming = false;
+    if (m_form.MMTimer)
+        m_form.MMTimer->StartNextAt(count.at.bootNs);
+    m_form.ControlTimer();
 }
 
 void CountKeeper::onRunningChanged(bool running)
 {
-    if (!running) {
-        onStopped();
+    if (running && m_form.MMTimer) {
+        // The timer's own origin, on both clocks: the anchor and the schedule are one.
+        const ClockReading now = m_clocks.Read();
+        const std::int64_t origin = m_form.MMTimer->Origin();
+        m_origin = ClockReading{now.wallNs - (now.bootNs - origin), origin, now.bootId};
+        m_ticksAtOrigin = m_form.AppliedTicks();
+    }
+    keep();
+}
+
+void CountKeeper::keepSoon()
+{
+    if (m_closed || std::exchange(m_keepPosted, true))
+        return;
+    QMetaObject::invokeMethod(this, &CountKeeper::keep, Qt::QueuedConnection);
+}
+
+bool CountKeeper::atStart() const
+{
+    if (m_form.IsRunning() || m_form.IsOver())
+        return false;
+    if (m_laps && (!m_laps->Laps().Entries().empty() || m_laps->Added() != 0))
+        return false;
+    const SequenceRunner &runner = m_form.Runner();
+    if (runner.Active()) {
+        const SequencePhase *first = PhaseAt(*runner.Current(), SequencePlace{});
+        return runner.Place() == SequencePlace{} && !runner.Waiting() && first
+               && TotalHundredths(m_form.CurTime) == first->duration;
+    }
+    const bool forward = !m_form.Options().IsOn(TimerOptions::Flag::Reverse);
+    return m_form.IsTimeEqual(forward ? m_form.ZeroTime : m_form.RevFromTime);
+}
+
+void CountKeeper::keep()
+{
+    m_keepPosted = false;
+    if (m_closed || m_resuming)
+        return;
+    if (atStart()) {
+        removeAll();
+        m_kept.clear();
         return;
     }
-    // Read at once: the timer's schedule started just now. A resumed count keeps the
-    // instant its value was reached.
-    m_anchor = m_resumedAnchor ? *m_resumedAnchor
-                               : RunningCount{!m_form.Options().IsOn(TimerOptions::Flag::Reverse), m_form.CurTime,
-                                              m_form.RevFromTime, ReadClocks(), m_form.IsOver()};
-    m_ticksAtAnchor = m_form.AppliedTicks();
+    const bool running = m_form.IsRunning();
+    const SequenceRunner &runner = m_form.Runner();
+    // A running count's value is that of the last tick applied, at its instant on the
+    // timer's schedule; a stopped one's instant does not matter.
+    const ClockReading at =
+        running ? later(m_origin, static_cast<std::int64_t>(m_form.AppliedTicks() - m_ticksAtOrigin)) : m_clocks.Read();
+    const RunningCount anchor{!m_form.Options().IsOn(TimerOptions::Flag::Reverse), m_form.CurTime, m_form.RevFromTime,
+                              at, m_form.IsOver()};
     // The laps first: a journal without the count's file is dropped at the next start, a
     // count's file without its journal would lose the laps.
-    if (m_journal)
-        m_journal->Rewrite(m_laps->Laps());
-    write();
-}
-
-void CountKeeper::onStopped()
-{
-    const SequenceRunner &runner = m_form.Runner();
-    if (!runner.Active() || !runner.Waiting()) {
-        m_store.Remove(kFile);
-        removeLaps();
-        return;
-    }
-    m_anchor = RunningCount{false, m_form.CurTime, m_form.RevFromTime, ReadClocks(), false};
-    write();
-}
-
-void CountKeeper::reanchor()
-{
-    // An alarm raised while the count goes on must not be raised again on a resume: the
-    // anchor moves to the value shown now, at the tick that made it.
-    if (!m_form.IsRunning())
-        return;
-    const auto ticks = static_cast<std::int64_t>(m_form.AppliedTicks() - m_ticksAtAnchor);
-    m_anchor.value = m_form.CurTime;
-    m_anchor.startTime = m_form.RevFromTime; // a sequence's phase has its own
-    m_anchor.over = m_form.IsOver();
-    m_anchor.at.wallNs += ticks * kTickNs;
-    m_anchor.at.bootNs += ticks * kTickNs;
-    m_ticksAtAnchor = m_form.AppliedTicks();
-    write();
-}
-
-void CountKeeper::onClosed()
-{
-    if (!m_keepAtClose) {
-        m_store.Remove(kFile);
-        removeLaps();
-    }
-}
-
-void CountKeeper::write()
-{
+    if (m_laps && m_journal && m_journal->Written() != m_laps->Laps().Entries().size())
+        writeLaps();
     TIniFile file = m_store.Read(kFile);
-    WriteCountAnchor(file, m_anchor);
-    const SequenceRunner &runner = m_form.Runner();
+    WriteCountAnchor(file, anchor);
     const std::optional<SequenceAnchor> sequence =
         runner.Active() ? std::optional(SequenceAnchor{*runner.Current(), runner.Place(), runner.Waiting()})
                         : std::nullopt;
     WriteSequenceAnchor(file, sequence ? &*sequence : nullptr);
+    WriteCountStopped(file, !running && !runner.Waiting());
     file.WriteString(kSection, "Added", std::to_string(m_laps ? m_laps->Added() : 0));
     if (!file.ReadString(kSection, "Laps", std::string()).empty())
         file.WriteString(kSection, "Laps", std::string()); // an older program's, now in the journal
-    m_store.Write(file);
+    // One command may tell of its change several times (a stop, a rewind, a new place):
+    // written once.
+    std::string kept;
+    for (const char *key : {"Format", "Direction", "Value", "StartTime", "WallClock", "BootClock", "BootId", "Sequence",
+                            "Round", "Phase", "LastPhase", "Waiting", "Running", "Added"})
+        kept += file.ReadString(kSection, key, std::string()) + '\n';
+    if (kept == m_kept && QFile::exists(QString::fromStdString(file.FileName())))
+        return;
+    if (m_store.Write(file)) {
+        m_kept = std::move(kept);
+        return;
+    }
+    m_kept.clear();
+    // A stopped count whose file still says it runs would come back running: none at all
+    // is the lesser loss.
+    if (!running)
+        m_store.Remove(kFile);
 }
 
 void CountKeeper::writeLaps()
 {
-    if (!m_journal)
+    if (!m_journal || !m_laps)
         return;
     // A lap taken is one line appended; anything else writes the journal anew.
     const std::vector<LapEntry> &laps = m_laps->Laps().Entries();
-    if (laps.size() == m_journal->Written() + 1)
+    if (laps.empty())
+        m_journal->Remove();
+    else if (laps.size() == m_journal->Written() + 1)
         m_journal->Append(laps.back());
     else
         m_journal->Rewrite(m_laps->Laps());
 }
 
-void CountKeeper::removeLaps()
+void CountKeeper::removeAll()
 {
+    m_store.Remove(kFile);
     if (m_journal)
         m_journal->Remove();
+}
+
+void CountKeeper::onClosed()
+{
+    if (!m_keepAtClose)
+        removeAll();
+    // The timer is gone with the window: nothing written after this could be true.
+    m_closed = true;
 }

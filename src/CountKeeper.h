@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
-// Keeps a running count across an end the user did not choose (a crash, a kill, a
-// logout, a power cut): while the count runs, its anchor (the value at an instant, on the
-// wall and boot clocks) is in the state directory, and the next start continues from it.
+// Keeps the count across an end the user did not choose (a crash, a kill, a logout, a
+// power cut): in every state but its start (running, stopped part-way, waiting at a phase,
+// over) the state directory holds it, with its laps and what Add a Minute added, and the
+// next start continues from it. A running count is held as its anchor: the value at an
+// instant of the timer's own schedule, on the wall and boot clocks.
 #pragma once
 
+#include "Clocks.h"
 #include "Resume.h"
 
 #include <QObject>
 
 #include <cstdint>
 #include <memory>
-#include <optional>
+#include <string>
 
 class LapJournal;
 class LapRecorder;
@@ -20,40 +23,50 @@ class TForm1;
 class CountKeeper : public QObject {
     Q_OBJECT
 public:
-    CountKeeper(TForm1 &form, StateStore &store);
+    // The clocks are the count's: the window's timer is set to run on them too, so that
+    // the schedule and the anchor have one origin.
+    CountKeeper(TForm1 &form, StateStore &store, const Clocks &clocks = SystemClocks());
     ~CountKeeper() override;
 
     // The laps kept with the count (restored with it): in a journal beside its file, each
     // lap appended as it is taken.
     void AttachLaps(LapRecorder &laps);
     LapJournal *Journal() const { return m_journal.get(); }
-    // Once the settings are loaded: continues the count that was left running, applying
-    // what its rules did meanwhile (an alarm passed is raised once).
+    // Once the settings are loaded: continues the count that was left, applying what its
+    // rules did meanwhile (an alarm passed is raised once). A file that cannot be used is
+    // set aside before anything in the window changes.
     void Resume();
     // Whether the coming close leaves the count to be continued (a logout or a shutdown)
-    // or ends it (the user's own Exit, the default).
-    void SetKeepAtClose(bool keep) { m_keepAtClose = keep; }
+    // or ends it (the user's own Exit, the default). Kept: the count is written as it
+    // stands now, before the close stops its timer.
+    void SetKeepAtClose(bool keep);
 
-    // The clocks now.
+    // The system's clocks now.
     static ClockReading ReadClocks();
 
 private:
     void onRunningChanged(bool running);
-    void reanchor();
-    void onClosed();
-    void write();
+    // Once the tick that asked for it has run to its end.
+    void keepSoon();
+    // The one rule: the count as it stands is written, or, at its start, removed.
+    void keep();
+    bool atStart() const;
     void writeLaps();
-    void removeLaps();
-    // A stopped count's file: kept while a sequence waits at a phase, else removed.
-    void onStopped();
+    void removeAll();
+    void onClosed();
 
     TForm1 &m_form;
     StateStore &m_store;
+    const Clocks &m_clocks;
     LapRecorder *m_laps = nullptr;
     std::unique_ptr<LapJournal> m_journal;
-    RunningCount m_anchor;
-    std::optional<RunningCount> m_resumedAnchor; // while a resumed count starts
-    std::uint64_t m_ticksAtAnchor = 0;
+    // Where the running count's schedule began, on both clocks, and the ticks the window
+    // had applied then: tick k of the run is the instant origin + k ticks.
+    ClockReading m_origin;
+    std::uint64_t m_ticksAtOrigin = 0;
+    std::string m_kept; // the file as last written
+    bool m_keepPosted = false;
     bool m_keepAtClose = false;
     bool m_resuming = false;
+    bool m_closed = false;
 };

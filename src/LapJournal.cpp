@@ -58,8 +58,27 @@ bool LapJournal::Rewrite(const LapList &laps)
     return true;
 }
 
+bool LapJournal::Continue(const LapList &laps)
+{
+    closeFile();
+    // Only a journal that ends with its last lap is appended to: a line cut short by a power
+    // cut would run into the next one.
+    if (QFileInfo(m_path).size() != qint64(laps.ToJournal().size()))
+        return Rewrite(laps);
+    m_fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (m_fd < 0)
+        return Rewrite(laps);
+    m_written = laps.Entries().size();
+    return true;
+}
+
 bool LapJournal::Append(const LapEntry &lap)
 {
+    if (m_fd < 0 && m_written == 0) {
+        QDir().mkpath(QFileInfo(m_path).path());
+        m_fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_TRUNC | O_CLOEXEC,
+                      0666);
+    }
     if (m_fd < 0 || !WriteAll(m_fd, LapList::JournalLine(lap))) {
         report("Unable to write to");
         return false;

@@ -26,9 +26,13 @@ public:
     // Replaces the journal with these laps, written whole and synced before it returns (a
     // count starts or continues: not on a lap's path). false when it cannot be written.
     bool Rewrite(const LapList &laps);
+    // Goes on with the journal as it is on the disk, which holds these laps (read back at
+    // a resume): the next lap is appended to it. Written anew when it cannot be opened.
+    bool Continue(const LapList &laps);
     // One lap more at the end: in the kernel when it returns, so a crash of the program
     // loses nothing; on the disk soon after, by the sync thread (a power cut may lose the
-    // laps of the last moments). false when it cannot be written.
+    // laps of the last moments). The first lap of a count makes the journal. false when it
+    // cannot be written.
     bool Append(const LapEntry &lap);
     // The laps in the journal since Rewrite.
     std::size_t Written() const { return m_written; }

@@ -13,6 +13,7 @@
 #include "LapWindow.h"
 #include "Notifier.h"
 #include "ProgressStrip.h"
+#include "SequenceRunner.h"
 #include "StateStore.h"
 #include "TestEnv.h"
 #include "TestSupport.h"
@@ -205,8 +206,14 @@ private Q_SLOTS:
         LapList stored;
         QVERIFY(stored.ReadJournal(readFile(m_keeper->Journal()->Path()).toStdString()));
         QCOMPARE(QString::fromStdString(stored.ToText()), text);
+        // Stopped, the count keeps its laps; a reset ends both.
+        const QString count = m_env->stateDir() + QStringLiteral("/count.ini");
         m_form1->ControlTimer();
-        QVERIFY(!QFile::exists(m_keeper->Journal()->Path())); // a stopped count is not continued
+        QCOMPARE(readFile(m_keeper->Journal()->Path()), QByteArray::fromStdString(stored.ToJournal()));
+        QVERIFY(readFile(count).contains("\nRunning=0\n"));
+        m_form1->ResetCommand();
+        QVERIFY(!QFile::exists(m_keeper->Journal()->Path()));
+        QVERIFY(!QFile::exists(count));
     }
 
     void lapListWindow()
@@ -633,8 +640,90 @@ private Q_SLOTS:
         m_laps->Lap();
         const LapEntry &last = m_laps->Laps().Entries().back();
         QVERIFY2(last.totalHundredths >= 6500 && last.totalHundredths < 6600, qPrintable(lapsText()));
-        QVERIFY(readFile(journalPath).endsWith(QByteArray::fromStdString(LapList::JournalLine(last))));
+        // Appended after the laps the journal holds, a lap cut short by a power cut dropped.
+        QCOMPARE(readFile(journalPath), QByteArray::fromStdString(m_laps->Laps().ToJournal()));
         QVERIFY(readFile(m_env->stateDir() + QStringLiteral("/count.ini")).contains("\nAdded=6000\n"));
+        m_keeper->Journal()->Flush();
+    }
+
+    // Every state of the count but its start is kept by one rule, with its laps and what
+    // Add a Minute added: after a kill it comes back as it stood, and the next lap is
+    // appended to the laps kept, not written over them.
+    void everyStateIsKept_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("sequence"); // started first, when there is one
+        QTest::addColumn<QByteArrayList>("steps"); // a number of ticks, "L" a lap, "+" Add a Minute, "S" start/stop
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("waiting");
+        QTest::addColumn<int>("laps");
+        QTest::addColumn<qint64>("added");
+        const QByteArray hundredths = "[General]\nDisplayType=3\n";
+        QTest::newRow("a stopwatch stopped part-way")
+            << hundredths << QString() << QByteArrayList{"S", "150", "L", "75", "L", "S"} << "00:00:02.25" << false
+            << 2 << qint64(0);
+        QTest::newRow("a countdown stopped, a minute added")
+            << hundredths + "[Setting]\nRevCount=1\nRevTime=00050000\n" << QString()
+            << QByteArrayList{"S", "100", "L", "S", "+"} << "00:05:59.00" << false << 1 << qint64(6000);
+        QTest::newRow("a countdown stopped past zero")
+            << hundredths + "[Setting]\nRevCount=1\nRevTime=00000100\n[Extras]\nOvertime=1\n" << QString()
+            << QByteArrayList{"S", "150", "S"} << "-00:00:00.50" << false << 0 << qint64(0);
+        QTest::newRow("a sequence waiting at a phase, with laps and a minute added")
+            << hundredths << QStringLiteral("W: A 3s wait, B 10s") << QByteArrayList{"100", "L", "100", "L", "100", "+"}
+            << "00:01:10.00" << true << 2 << qint64(6000);
+    }
+    void everyStateIsKept()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, sequence);
+        QFETCH(QByteArrayList, steps);
+        QFETCH(QString, shown);
+        QFETCH(bool, waiting);
+        QFETCH(int, laps);
+        QFETCH(qint64, added);
+        makeForms(settings);
+        QString why;
+        if (!sequence.isEmpty())
+            QVERIFY2(m_form1->StartSequence(sequence, &why), qPrintable(why));
+        for (const QByteArray &step : steps) {
+            if (step == "L")
+                m_form1->ui->NLap->trigger();
+            else if (step == "+")
+                m_form1->ui->NAddMinute->trigger();
+            else if (step == "S")
+                m_form1->ControlTimer();
+            else
+                ticks(step.toInt());
+            m_form1->CatchUp();
+        }
+        QVERIFY(!m_form1->IsRunning());
+        const QString caption = m_form1->PhaseCaption();
+        const QString journalPath = m_env->stateDir() + QStringLiteral("/laps.txt");
+        const QByteArray journal = readFile(journalPath);
+
+        // A kill: nothing runs at the end, and a new program starts on the same files.
+        m_keeper.reset();
+        m_menu.reset();
+        m_laps.reset();
+        m_form2.reset();
+        m_form1.reset();
+        makeForms(settings);
+        m_keeper->Resume();
+        QVERIFY(!m_form1->IsRunning());
+        QCOMPARE(m_form1->ShownText(), shown);
+        QCOMPARE(m_form1->PhaseCaption(), caption);
+        QCOMPARE(m_form1->Runner().Waiting(), waiting);
+        QCOMPARE(int(m_laps->Laps().Entries().size()), laps);
+        QCOMPARE(m_laps->Added(), added);
+
+        // Going on: the next lap is one line more in the journal kept.
+        m_form1->ControlTimer();
+        ticks(50);
+        m_laps->Lap();
+        QCOMPARE(int(m_laps->Laps().Entries().size()), laps + 1);
+        const QByteArray now = readFile(journalPath);
+        QVERIFY2(now.startsWith(journal) && now.count('\n') == laps + 1, now.constData());
+        QCOMPARE(now, QByteArray::fromStdString(m_laps->Laps().ToJournal()));
         m_keeper->Journal()->Flush();
     }
 

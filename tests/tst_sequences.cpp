@@ -464,6 +464,8 @@ private Q_SLOTS:
             << drill << qint64(7500) << QByteArray("0") << "Rest 2/2" << qint64(250) << true << 1;
         QTest::newRow("past the end: rung once, back to the start")
             << drill << qint64(20000) << QByteArray("0") << "Work 1/2" << qint64(200) << false << 1;
+        QTest::newRow("anchored ahead of the clocks: on from its value")
+            << drill << qint64(-60000) << QByteArray("0") << "Work 1/2" << qint64(200) << true << 0;
         QTest::newRow("at a phase that waits") << canonical("Work 2s wait, Rest 3s") << qint64(5000) << QByteArray("0")
                                                << "Rest" << qint64(300) << false << 1;
         QTest::newRow("left waiting: waits on, silent") << canonical("Work 2s wait, Rest 3s") << qint64(5000)

@@ -6,6 +6,7 @@
 #include "CountKeeper.h"
 #include "CounterTimeSupport.h"
 #include "IniFile.h"
+#include "SequenceRunner.h"
 #include "StateStore.h"
 #include "TestEnv.h"
 #include "TestSupport.h"
@@ -34,6 +35,38 @@ qint64 hundredths(const TCounterTime &t)
 }
 
 // Two virtual screens side by side: "left" 1024x768 at the origin, "right" 1280x1024.
+// Clocks the test sets: they stand still until told that time passed, or, with a step, each
+// reading comes that long after the one before (a slow machine, where every part of the
+// start takes its time). An hour ahead of the system's, so that the timer's descriptor,
+// which waits on the system's boot clock, never wakes the test.
+class TestClocks final : public Clocks {
+public:
+    TestClocks() : m_base(SystemClocks().Read())
+    {
+        m_base.wallNs += 3600 * kSecond;
+        m_base.bootNs += 3600 * kSecond;
+    }
+    void Pass(qint64 ns) { m_offset += ns; }
+    qint64 step = 0;
+    // The boot clock as last read, by the timer or the count's keeper.
+    qint64 LastBootNs() const { return m_base.bootNs + m_offset; }
+
+    std::int64_t BootNs() const noexcept override
+    {
+        m_offset += step;
+        return LastBootNs();
+    }
+    ClockReading Read() const override
+    {
+        m_offset += step;
+        return ClockReading{m_base.wallNs + m_offset, LastBootNs(), m_base.bootId};
+    }
+
+private:
+    ClockReading m_base;
+    mutable qint64 m_offset = 0;
+};
+
 const char *const kScreens = R"({"screens": [
     {"name": "left", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "dpr": 1},
     {"name": "right", "x": 1024, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "dpr": 1}]})";
@@ -200,9 +233,12 @@ private Q_SLOTS:
         QTest::newRow("countdown ended meanwhile: auto reset, its alarm at zero once")
             << countdown + "EnableAlarm=1\nAlarmRev=1\nAlarmTime=99000000\n"
             << QByteArray("down") << QByteArray("0,0,30,0") << 3600 * kSecond << T(0, 10, 0, 0) << false << 1 << false;
-        QTest::newRow("countdown ended meanwhile without auto reset: stopped at zero")
+        QTest::newRow("countdown ended meanwhile without auto reset: stopped at zero, kept so")
             << QByteArray("[Setting]\nRevCount=1\nAutoReset=0\n") << QByteArray("down") << QByteArray("0,0,30,0")
-            << 40 * kSecond << T(0, 0, 0, 0) << false << 0 << false;
+            << 40 * kSecond << T(0, 0, 0, 0) << false << 0 << true;
+        QTest::newRow("anchored ahead of the clocks: goes on from its value")
+            << QByteArray() << QByteArray("up") << QByteArray("0,1,0,0") << -3600 * kSecond << T(0, 1, 0, 0) << true
+            << 0 << true;
         QTest::newRow("the direction of the count, not of the settings")
             << countdown << QByteArray("up") << QByteArray("0,0,0,0") << 2 * kSecond << T(0, 0, 2, 0) << true << 0
             << true;
@@ -257,7 +293,6 @@ private Q_SLOTS:
         QTest::newRow("a format from a newer program")
             << QByteArray("[Count]\nFormat=2\nDirection=up\nValue=0,0,0,0\nStartTime=0,0,0,0\nWallClock=1\n"
                           "BootClock=1\nBootId=x\n");
-        QTest::newRow("anchored in the future of this boot") << countFile("up", "0,0,0,0", -3600 * kSecond);
         QTest::newRow("a direction that is neither")
             << QByteArray(countFile("up", "0,0,0,0", 0)).replace("=up", "=sideways");
         // Values the program never writes: stepping from them would take billions of ticks,
@@ -319,6 +354,132 @@ private Q_SLOTS:
         QVERIFY(moved / kTickNs >= ago / kTickNs);
     }
 
+    // The time a resume owes the count is measured on the clocks it was anchored by, from
+    // one reading: the count shows it at once, and the part of a tick that had passed makes
+    // the next tick come that much sooner, on the schedule the count kept before.
+    void owedTicksAreApplied_data()
+    {
+        QTest::addColumn<QByteArray>("direction");
+        QTest::addColumn<qint64>("passed"); // since the anchor, on the clocks that decide
+        QTest::addColumn<bool>("reboot"); // the anchor is of an earlier boot: the wall clock decides
+        QTest::addColumn<TCounterTime>("shown");
+        QTest::addColumn<qint64>("toNextTick");
+        QTest::newRow("stopwatch, 10 s passed") << QByteArray("up") << 10 * kSecond + 3'000'000 << false
+                                                << T(0, 1, 10, 0) << qint64(7'000'000);
+        QTest::newRow("countdown, 10 s passed") << QByteArray("down") << 10 * kSecond + 3'000'000 << false
+                                                << T(0, 0, 50, 0) << qint64(7'000'000);
+        QTest::newRow("across a reboot, 10 s on the wall clock")
+            << QByteArray("up") << 10 * kSecond + 9'999'999 << true << T(0, 1, 10, 0) << qint64(1);
+        QTest::newRow("anchored ahead of the clocks: from its value")
+            << QByteArray("up") << -3600 * kSecond << true << T(0, 1, 0, 0) << qint64(kTickNs);
+    }
+    void owedTicksAreApplied()
+    {
+        QFETCH(QByteArray, direction);
+        QFETCH(qint64, passed);
+        QFETCH(bool, reboot);
+        QFETCH(TCounterTime, shown);
+        QFETCH(qint64, toNextTick);
+        TestClocks clocks;
+        const ClockReading then = clocks.Read();
+        writeState(QStringLiteral("count"),
+                   "[Count]\nFormat=1\nDirection=" + direction + "\nValue=0,1,0,0\nStartTime=0,1,0,0\nWallClock="
+                       + QByteArray::number(qint64(then.wallNs)) + "\nBootClock="
+                       + QByteArray::number(qint64(reboot ? 5 * kSecond : then.bootNs))
+                       + "\nBootId=" + (reboot ? QByteArray("an-earlier-boot") : QByteArray::fromStdString(then.bootId))
+                       + '\n');
+        clocks.Pass(passed);
+        makeForms();
+        CountKeeper keeper(*m_form1, *m_store, clocks);
+        keeper.Resume();
+        QVERIFY(m_form1->IsRunning());
+        QVERIFY2(IsTimeEqual(m_form1->CurTime, shown), text(m_form1->CurTime).constData());
+        // The new anchor is the instant of the value shown, never after the clocks' reading.
+        const std::optional<RunningCount> kept =
+            ReadCountAnchor(TIniFile(stateFile(QStringLiteral("count")).toStdString()));
+        QVERIFY(kept);
+        QVERIFY(IsTimeEqual(kept->value, shown));
+        QCOMPARE(kept->at.bootNs, clocks.LastBootNs() - (kTickNs - toNextTick) % kTickNs);
+        clocks.Pass(toNextTick - 1);
+        m_form1->CatchUp();
+        QVERIFY2(IsTimeEqual(m_form1->CurTime, shown), text(m_form1->CurTime).constData());
+        clocks.Pass(1);
+        m_form1->CatchUp();
+        QCOMPARE(hundredths(m_form1->CurTime), hundredths(shown) + (direction == "up" ? 1 : -1));
+    }
+
+    // However long each step of the start takes (a disk whose syncs take half a second), the
+    // count resumed is the time since its anchor, each tick counted once, and no later
+    // anchor lies ahead of the clocks.
+    void aSlowStartCountsEachTickOnce()
+    {
+        QVERIFY(QDir().mkpath(m_env->configDir()));
+        writeFile(m_env->configDir() + QStringLiteral("/Tickaro.ini"),
+                  "[Setting]\nRevCount=1\nRevTime=00100000\nAutoReset=1\n");
+        TestClocks clocks;
+        const ClockReading then = clocks.Read();
+        writeState(QStringLiteral("count"), "[Count]\nFormat=1\nDirection=down\nValue=0,10,0,0\nStartTime=0,10,0,0\n"
+                                            "WallClock="
+                                                + QByteArray::number(qint64(then.wallNs))
+                                                + "\nBootClock=" + QByteArray::number(qint64(then.bootNs))
+                                                + "\nBootId=" + QByteArray::fromStdString(then.bootId) + '\n');
+        clocks.Pass(2 * kSecond + 4'000'000);
+        clocks.step = kSecond / 2;
+        makeForms();
+        CountKeeper keeper(*m_form1, *m_store, clocks);
+        keeper.Resume();
+        m_form1->CatchUp();
+        const qint64 counted = 60'000 - hundredths(m_form1->CurTime);
+        QCOMPARE(counted, (clocks.LastBootNs() - then.bootNs) / kTickNs);
+        // A minute added writes the anchor anew: at the instant of the last tick applied.
+        m_form1->AddMinuteCommand();
+        const std::optional<RunningCount> kept =
+            ReadCountAnchor(TIniFile(stateFile(QStringLiteral("count")).toStdString()));
+        QVERIFY(kept);
+        QVERIFY2(kept->at.bootNs <= clocks.LastBootNs(), "the anchor lies ahead of the clocks");
+        QCOMPARE(60'000 + 6'000 - hundredths(kept->value), (kept->at.bootNs - then.bootNs) / kTickNs);
+    }
+
+    // A count file that is refused changes nothing: everything in it is checked before the
+    // window is touched, so the user's own countdown is what shows and what Reset goes to.
+    void aRefusedFileChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("keys");
+        const QByteArray drill = "Sequence=a 1s, b 1.5s forever\n";
+        QTest::newRow("a round the sequence's arithmetic cannot reach")
+            << "Format=2\n" + drill + "Round=4611686018427387909\nPhase=1\nLastPhase=0\nWaiting=0\n";
+        QTest::newRow("stopped, and waiting as well")
+            << "Format=3\nRunning=0\n" + drill + "Round=0\nPhase=1\nLastPhase=0\nWaiting=1\n";
+        QTest::newRow("format 3 that does not say it is stopped")
+            << "Format=3\nRunning=1\n" + drill + "Round=0\nPhase=1\nLastPhase=0\nWaiting=0\n";
+        QTest::newRow("running in a word the program never writes") << QByteArray("Format=3\nRunning=yes\n");
+    }
+    void aRefusedFileChangesNothing()
+    {
+        QFETCH(QByteArray, keys);
+        QVERIFY(QDir().mkpath(m_env->configDir()));
+        writeFile(m_env->configDir() + QStringLiteral("/Tickaro.ini"), "[Setting]\nRevCount=1\nRevTime=00250000\n");
+        const ClockReading now = CountKeeper::ReadClocks();
+        const QByteArray file = "[Count]\nDirection=down\nValue=0,0,1,50\nStartTime=0,0,1,50\nWallClock="
+                                + QByteArray::number(qint64(now.wallNs - kSecond))
+                                + "\nBootClock=" + QByteArray::number(qint64(now.bootNs - kSecond))
+                                + "\nBootId=" + QByteArray::fromStdString(now.bootId) + '\n' + keys;
+        writeState(QStringLiteral("count"), file);
+        makeForms();
+        CountKeeper keeper(*m_form1, *m_store);
+        keeper.Resume();
+        QCOMPARE(readFile(stateFile(QStringLiteral("count")) + QStringLiteral(".broken")), file);
+        QVERIFY(!m_form1->IsRunning());
+        QVERIFY(!m_form1->Runner().Active());
+        QCOMPARE(m_form1->windowTitle(), QStringLiteral("Tickaro"));
+        QVERIFY(m_form1->Options().IsOn(TimerOptions::Flag::Reverse));
+        QCOMPARE(hundredths(m_form1->RevFromTime), 150'000);
+        QCOMPARE(hundredths(m_form1->CurTime), 150'000);
+        m_form1->ResetCommand();
+        QCOMPARE(hundredths(m_form1->CurTime), 150'000);
+    }
+
+    // Every state but the start is kept by one rule: running, stopped part-way, over.
     void countFileFollowsTheCount()
     {
         makeForms();
@@ -328,8 +489,13 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(count));
         QVERIFY(readFile(count).contains("Direction=up\nValue=0,0,0,0\n"));
         m_form1->ControlTimer();
-        QVERIFY2(!QFile::exists(count), "a stopped count is not resumed");
+        QVERIFY2(!QFile::exists(count), "a count stopped at its start has nothing to keep");
         m_form1->ControlTimer();
+        for (int i = 0; i < 120; ++i)
+            TForm1::TickHandOver(m_form1.get());
+        m_form1->ControlTimer();
+        QVERIFY2(readFile(count).contains("Format=3\nDirection=up\nValue=0,0,1,20\n"), readFile(count).constData());
+        QVERIFY(readFile(count).contains("\nRunning=0\n"));
         m_form1->ResetTimer();
         QVERIFY(!QFile::exists(count));
 

@@ -13,6 +13,8 @@ namespace {
 // phase (format 2) would be continued as a plain countdown by a program of format 1.
 constexpr int kFormat = 1;
 constexpr int kSequenceFormat = 2;
+// A stopped count (format 3) would be continued as a running one by a program of format 2.
+constexpr int kStoppedFormat = 3;
 
 std::string text(const TCounterTime &t)
 {
@@ -81,7 +83,7 @@ std::optional<RunningCount> ReadCountAnchor(const TIniFile &file)
     const std::optional<std::int64_t> wall = readInt64(file, "WallClock");
     const std::optional<std::int64_t> boot = readInt64(file, "BootClock");
     const std::string bootId = file.ReadString(kCountSection, "BootId", std::string());
-    if ((format != kFormat && format != kSequenceFormat)
+    if ((format != kFormat && format != kSequenceFormat && format != kStoppedFormat)
         || (direction != "up" && direction != "down" && direction != "over") || !value || !start || !wall || !boot
         || *wall < 0 || *boot < 0 || !isBootId(bootId))
         return std::nullopt;
@@ -107,11 +109,11 @@ void WriteSequenceAnchor(TIniFile &file, const SequenceAnchor *anchor)
 ReadSequence ReadSequenceAnchor(const TIniFile &file, const RunningCount &count)
 {
     const std::optional<std::int64_t> format = readInt64(file, "Format");
-    if (format == kFormat)
-        return ReadSequence{true, std::nullopt};
-    if (format != kSequenceFormat)
-        return {};
     const std::string text = file.ReadString(kCountSection, "Sequence", std::string());
+    if (format == kFormat || (format == kStoppedFormat && text.empty()))
+        return ReadSequence{true, std::nullopt};
+    if (format != kSequenceFormat && format != kStoppedFormat)
+        return {};
     const SequenceResult read = ParseSequence(text);
     const std::optional<std::int64_t> round = readInt64(file, "Round");
     const std::optional<std::int64_t> phase = readInt64(file, "Phase");
@@ -131,4 +133,27 @@ ReadSequence ReadSequenceAnchor(const TIniFile &file, const RunningCount &count)
         && (count.over || TotalHundredths(count.value) <= 0 || TotalHundredths(count.value) > kMaxSequenceLength))
         return {};
     return ReadSequence{true, SequenceAnchor{*read.value, place, waiting == "1"}};
+}
+
+void WriteCountStopped(TIniFile &file, bool stopped)
+{
+    if (stopped) {
+        file.WriteInteger(kCountSection, "Format", kStoppedFormat);
+        file.WriteString(kCountSection, "Running", "0");
+    } else if (!file.ReadString(kCountSection, "Running", std::string()).empty()) {
+        file.WriteString(kCountSection, "Running", std::string());
+    }
+}
+
+std::optional<bool> ReadCountRunning(const TIniFile &file)
+{
+    const std::optional<std::int64_t> format = readInt64(file, "Format");
+    const std::string running = file.ReadString(kCountSection, "Running", std::string());
+    const std::string waiting = file.ReadString(kCountSection, "Waiting", std::string());
+    if (format == kFormat || format == kSequenceFormat)
+        return running.empty() ? std::optional(waiting != "1") : std::nullopt;
+    // Stopped part-way; a phase that waits is a state of its own (format 2).
+    if (format == kStoppedFormat && running == "0" && waiting != "1")
+        return false;
+    return std::nullopt;
 }

@@ -38,5 +38,12 @@ struct ReadSequence {
 // or while it waits.
 ReadSequence ReadSequenceAnchor(const TIniFile &file, const RunningCount &count);
 
+// A count kept stopped part-way (neither running nor waiting at a phase): it comes back
+// as it stood, and no time passes for it. Written after the other keys; a running count's
+// file stays as an older program reads it. The program writes nothing else.
+void WriteCountStopped(TIniFile &file, bool stopped);
+// Whether the count ran when its file was written; nothing when the file says neither.
+std::optional<bool> ReadCountRunning(const TIniFile &file);
+
 // The section the anchor (and the laps kept with it) are in.
 inline constexpr const char *kCountSection = "Count";

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The count file through ReadCountAnchor and ReadSequenceAnchor, and an accepted anchor through ResumeCount with
-// rules and a clock reading that the input chooses (section [Fuzz]). Start-up must stay
-// bounded whatever the file holds (-timeout); an accepted anchor writes back to the same
-// anchor; a resumed count holds only what a count can, is anchored where its ticks say, and
-// for a resume of a few thousand ticks stands where stepping tick by tick puts it.
+// The count file through ReadCountAnchor, ReadSequenceAnchor and ReadCountRunning, and an accepted anchor through
+// ResumeCount with rules and a clock reading that the input chooses (section [Fuzz]). Start-up must stay bounded
+// whatever the file holds (-timeout); an accepted anchor writes back to the same anchor; a resumed count holds only
+// what a count can, is anchored where its ticks say, and for a resume of a few thousand ticks stands where stepping
+// tick by tick puts it.
 #include "CountFile.h"
 #include "FuzzSupport.h"
 #include "IniFile.h"
@@ -106,6 +106,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                    && again.anchor->place == sequence.anchor->place);
     }
 
+    // Running, stopped part-way or waiting at a phase: what was accepted writes back the same.
+    if (const std::optional<bool> running = sequence.valid ? ReadCountRunning(file) : std::nullopt) {
+        const bool waiting = sequence.anchor && sequence.anchor->waiting;
+        FUZZ_CHECK(!(*running && waiting));
+        const std::string copyPath = ScratchDir::get().file("state.ini");
+        std::filesystem::remove(copyPath);
+        TIniFile copy(copyPath);
+        WriteCountAnchor(copy, *anchor);
+        WriteSequenceAnchor(copy, sequence.anchor ? &*sequence.anchor : nullptr);
+        WriteCountStopped(copy, !*running && !waiting);
+        copy.UpdateFile();
+        const TIniFile written(copyPath);
+        const std::optional<RunningCount> count = ReadCountAnchor(written);
+        FUZZ_CHECK(count && ReadSequenceAnchor(written, *count).valid);
+        FUZZ_CHECK(ReadCountRunning(written) == running);
+    }
+
     const std::int32_t flags = file.ReadInteger("Fuzz", "Rules", 0);
     const CountRules rules{(flags & 1) != 0,
                            TCounterTime{file.ReadInteger("Fuzz", "AlarmH", 0), file.ReadInteger("Fuzz", "AlarmM", 0),
@@ -114,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                            (flags & 4) != 0,
                            (flags & 8) != 0,
                            (flags & 16) != 0};
-    // A reading the input chooses, after the anchor (or before it: refused), in the same boot
+    // A reading the input chooses, after the anchor (or before it: on from its value), in the same boot
     // or the next; and readings at the far end of the clocks.
     const std::int64_t after = readInt64(file, "Elapsed");
     const bool sameBoot = file.ReadInteger("Fuzz", "SameBoot", 1) != 0;
