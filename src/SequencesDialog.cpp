@@ -87,16 +87,25 @@ SequencesDialog::SequencesDialog(const QStringList &texts, QWidget *parent)
 
     auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
-    auto *grid = new QGridLayout;
-    grid->addWidget(listLabel, 0, 0, 1, 2);
-    grid->addWidget(m_list, 1, 0, 1, 2);
-    grid->addLayout(buttons, 1, 2);
-    grid->addWidget(fieldLabel, 2, 0);
-    grid->addWidget(m_field, 2, 1, 1, 2);
-    grid->addWidget(m_problem, 3, 1, 1, 2);
-    grid->addWidget(hint, 4, 0, 1, 3);
+    // The problem's line keeps its room while there is none, so that the list above it does
+    // not jump when one appears.
+    m_problem->setMinimumHeight(2 * m_problem->fontMetrics().lineSpacing());
+    m_problem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto *listRow = new QHBoxLayout;
+    listRow->addWidget(m_list, 1);
+    listRow->addLayout(buttons);
+    // The field right beside its label, as wide as the rest of the row; the problem below it.
+    auto *fieldGrid = new QGridLayout;
+    fieldGrid->addWidget(fieldLabel, 0, 0);
+    fieldGrid->addWidget(m_field, 0, 1);
+    fieldGrid->addWidget(m_problem, 1, 1);
+    fieldGrid->setColumnStretch(1, 1);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
+    layout->addWidget(listLabel);
+    layout->addLayout(listRow, 1);
+    layout->addLayout(fieldGrid);
+    layout->addWidget(hint);
     layout->addWidget(box);
 
     // Tab in reading order.
@@ -152,6 +161,12 @@ QList<SequencesDialog::Check> SequencesDialog::checkAll() const
     for (int row = 0; row < m_list->count(); ++row) {
         const QString text = m_list->item(row)->text();
         Check check;
+        if (isBlankText(text)) {
+            // A row just added, or emptied: nothing typed yet is nothing wrong (OK drops it).
+            names << QString();
+            checks << check;
+            continue;
+        }
         const SequenceResult result = ParseSequence(text.toStdString());
         if (!result.value) {
             check.problem = QString::fromStdString(result.error.message());
@@ -180,7 +195,7 @@ QList<SequencesDialog::Check> SequencesDialog::checkAll() const
     }
     if (m_list->count() > kMaxSequences)
         for (int row = kMaxSequences; row < m_list->count(); ++row)
-            if (checks[row].problem.isEmpty()) {
+            if (checks[row].problem.isEmpty() && !isBlankText(m_list->item(row)->text())) {
                 checks[row].problem =
                     QStringLiteral("is past the most sequences there can be (%1): remove one").arg(kMaxSequences);
                 checks[row].canonical.clear();

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 namespace {
@@ -158,7 +159,8 @@ private Q_SLOTS:
         QTest::keyClick(&dialog, Qt::Key_A, Qt::AltModifier);
         QTRY_COMPARE(list->count(), 3); // a mnemonic presses the button for a moment
         QCOMPARE(QApplication::focusWidget(), dialog.field());
-        QVERIFY(!dialog.problem().isEmpty());
+        QVERIFY(dialog.problem().isEmpty()); // nothing typed yet is nothing wrong
+        QVERIFY(dialog.list()->item(2)->icon().isNull());
         dialog.accept();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.texts(), strings({"A: X 1m", "B: Y 2m"}));
@@ -216,6 +218,39 @@ private Q_SLOTS:
             order << (b ? b->text().remove(u'&') : w->accessibleName());
         }
         QCOMPARE(order, strings({"Add", "Remove", "Move Down", "Sequence text", "OK", "Cancel"}));
+    }
+
+    // The Text field starts right after its label and takes the rest of the row; a problem
+    // appearing, or going, moves nothing above it.
+    void layoutStaysPut()
+    {
+        SequencesDialog dialog({QStringLiteral("A: X 1m")});
+        showActive(dialog);
+        QLabel *label = nullptr;
+        const QList<QLabel *> labels = dialog.findChildren<QLabel *>();
+        for (QLabel *candidate : labels)
+            if (candidate->buddy() == dialog.field())
+                label = candidate;
+        QVERIFY(label);
+        const QRect field = dialog.field()->geometry();
+        const int gap = field.left() - (label->x() + label->sizeHint().width()); // from the label's text
+        QVERIFY2(gap >= 0 && gap <= 3 * dialog.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) + 8,
+                 qPrintable(QString::number(gap)));
+        QVERIFY(field.right() >= dialog.list()->geometry().right() - 2); // to the row's end
+        QVERIFY(field.width() >= dialog.width() * 2 / 3);
+
+        const QRect list = dialog.list()->geometry();
+        const QSize size = dialog.size();
+        typeInto(dialog.field(), QStringLiteral("A: X 1m, Y"));
+        QVERIFY(!dialog.problem().isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog.list()->geometry(), list);
+        QCOMPARE(dialog.field()->geometry(), field);
+        QCOMPARE(dialog.size(), size);
+        typeInto(dialog.field(), QStringLiteral("A: X 1m"));
+        QVERIFY(dialog.problem().isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog.list()->geometry(), list);
     }
 };
 
