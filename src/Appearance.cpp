@@ -5,14 +5,18 @@
 
 #include "Platform.h"
 #include "ProgressStrip.h"
+#include "TimerCaption.h"
+#include "WindowTitles.h"
 #include "ui_Unit1.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 
 void TForm1::FitWindowToText()
@@ -193,6 +197,8 @@ void TForm1::NAboutClick()
                                    "Written by the Tickaro developers.\n"
                                    "Free software under the MIT licence."),
                     QMessageBox::Ok, this);
+    const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box) * 2;
+    box.setIconPixmap(QApplication::windowIcon().pixmap(QSize(side, side), box.devicePixelRatio()));
     if (const QScreen *shown = screen()) {
         box.adjustSize();
         QRect frame(QPoint(), box.size());

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QMessageBox>
 #include <QThread>
 
@@ -60,12 +61,26 @@ void installFontSubstitutes()
 
 } // namespace
 
+static void initResources()
+{
+    // The resources live in a static library: nothing else would pull them in.
+    Q_INIT_RESOURCE(tickaro);
+}
+
+QIcon TApplication::ProgramIcon()
+{
+    initResources();
+    // The picture installed for the desktop entry, bundled: no theme look-up at start-up.
+    return QIcon(QStringLiteral(":/app/io.github.tickaro.Tickaro.svg"));
+}
+
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Tickaro"));
     setApplicationDisplayName(QStringLiteral("Tickaro"));
     setApplicationVersion(QStringLiteral("2.0"));
     setDesktopFileName(QStringLiteral("io.github.tickaro.Tickaro"));
+    setWindowIcon(ProgramIcon());
     TMMTimer::SetErrorReporter(&showTimerError);
     installFontSubstitutes();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QIcon>
 
 #include <exception>
 #include <utility>
@@ -11,6 +12,9 @@ class TApplication : public QApplication {
     Q_OBJECT
 public:
     TApplication(int &argc, char **argv);
+
+    // The program's own icon, which every window carries and About shows.
+    static QIcon ProgramIcon();
 
     // Last resort for an exception that leaves an event handler: shown, and the
     // event loop goes on.

@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "Laps.h"
+#include "WindowTitles.h"
 
 #include <QAbstractTableModel>
 #include <QAction>
@@ -370,7 +371,7 @@ LapWindow::LapWindow(const LapList &laps, const QString &timerName, QWidget *own
       m_copy(new QPushButton(QStringLiteral("&Copy"), this)), m_save(new QPushButton(QStringLiteral("&Save..."), this)),
       m_close(new QPushButton(QStringLiteral("Close"), this))
 {
-    setWindowTitle(timerName.isEmpty() ? QStringLiteral("Laps") : QStringLiteral("Laps - %1").arg(timerName));
+    setWindowTitle(TimerWindowTitle(QStringLiteral("Laps"), timerName));
     setAttribute(Qt::WA_QuitOnClose, false);
     // Shown with the first lap: the display keeps the focus, so Space and L go on working.
     setAttribute(Qt::WA_ShowWithoutActivating);

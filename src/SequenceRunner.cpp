@@ -7,6 +7,7 @@
 #include "NoticeText.h"
 #include "SequenceBook.h"
 #include "Unit1.h"
+#include "WindowTitles.h"
 #include "ui_Unit1.h"
 
 #include <QAction>
@@ -252,10 +253,7 @@ void SequenceRunner::ended(const SequencePlace &endedAt, bool notify, std::int64
 
 void SequenceRunner::update()
 {
-    const QString base =
-        m_form.TimerName().isEmpty() ? QStringLiteral("Tickaro") : m_form.TimerName() + QStringLiteral(" - Tickaro");
-    const QString caption = Caption();
-    m_form.setWindowTitle(caption.isEmpty() ? base : caption + QStringLiteral(" - ") + base);
+    m_form.setWindowTitle(MainWindowTitle(m_form.TimerName(), Caption()));
     QString tip;
     if (m_sequence) {
         const std::optional<SequencePlace> next = NextPlace(*m_sequence, m_place);

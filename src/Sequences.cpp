@@ -11,6 +11,7 @@
 #include "SequenceRunner.h"
 #include "SequenceStore.h"
 #include "SequencesDialog.h"
+#include "WindowTitles.h"
 
 QStringList TForm1::SequenceTexts() const
 {
@@ -88,6 +89,7 @@ void TForm1::SetPhaseValue(const TCounterTime &length, const TCounterTime &left)
 void TForm1::NSequencesClick()
 {
     SequencesDialog dialog(SequenceTexts(), this);
+    dialog.setWindowTitle(TimerWindowTitle(dialog.windowTitle(), m_timerName));
     if (dialog.exec() != QDialog::Accepted)
         return;
     QString why;

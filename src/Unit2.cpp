@@ -8,6 +8,7 @@
 #include "SequenceRunner.h"
 #include "SoundFileMark.h"
 #include "Unit1.h"
+#include "WindowTitles.h"
 #include "ui_Unit2.h"
 
 #include <QCheckBox>
@@ -520,7 +521,9 @@ void TForm1::NTimerSettingClick()
 TForm2 &TForm1::SettingsDialog()
 {
     // Built when first opened: start-up needs the options, not the dialog's controls.
-    if (!Form2)
+    if (!Form2) {
         m_settingsDialog = std::make_unique<TForm2>(nullptr, TForm2::Source::MainWindow);
+        m_settingsDialog->setWindowTitle(TimerWindowTitle(m_settingsDialog->windowTitle(), m_timerName));
+    }
     return *Form2;
 }
