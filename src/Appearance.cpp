@@ -23,12 +23,26 @@ void TForm1::FitWindowToText()
 {
     ui->StaticText1->adjustSize();
     QSize size = ui->StaticText1->size();
-    // The progress strip goes below the digits, never over them.
+    // The progress strip goes below the digits, never over them; the caption line below both.
     if (!m_progress->isHidden()) {
         m_progress->setGeometry(0, size.height(), size.width(), ProgressStrip::Height);
         size.rheight() += ProgressStrip::Height;
     }
+    if (!m_caption->isHidden()) {
+        m_caption->setGeometry(0, size.height(), size.width(), m_caption->HeightForDisplay());
+        size.rheight() += m_caption->height();
+    }
     setFixedSize(size);
+}
+
+void TForm1::UpdateCaptionLine()
+{
+    const QString text = CaptionLineText(m_timerName, PhaseCaption());
+    m_caption->SetCaption(text);
+    if (text.isEmpty() == m_caption->isHidden())
+        return;
+    m_caption->setVisible(!text.isEmpty());
+    FitWindowToText();
 }
 
 void TForm1::UpdateProgressShown()

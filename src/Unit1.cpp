@@ -10,7 +10,9 @@
 #include "ProgressStrip.h"
 #include "SequenceRunner.h"
 #include "SequenceStore.h"
+#include "TimerCaption.h"
 #include "Unit2.h"
+#include "WindowTitles.h"
 #include "ui_Unit1.h"
 
 #include <QCloseEvent>
@@ -78,6 +80,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     ui->StaticText1->installEventFilter(this);
     m_progress = new ProgressStrip(this);
     m_progress->hide();
+    m_caption = new TimerCaption(*ui->StaticText1, this);
+    m_caption->hide();
+    m_caption->installEventFilter(this); // pressed and dragged as the display is
     SetRunningSigns(false);
     // The display takes the window's focus, so that a screen reader reads its time when the
     // window is activated and speaks it again at each announcement.
@@ -161,6 +166,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     TmpFileName = dir + QStringLiteral("/Tickaro.tmp");
     m_sequenceStore = std::make_unique<SequenceStore>();
     m_runner = new SequenceRunner(*this);
+    connect(m_runner, &SequenceRunner::Changed, this, &TForm1::UpdateCaptionLine);
     Form1 = this; // the settings dialog reaches this window through the global
     connect(this, &TForm1::CountdownEnded, this, [this] { m_atEnd = true; });
 }
@@ -173,7 +179,8 @@ void TForm1::UseTimerName(const QString &name)
     const QString dir = QFileInfo(IniFileName).path();
     IniFileName = dir + QStringLiteral("/Tickaro-%1.ini").arg(name);
     TmpFileName = dir + QStringLiteral("/Tickaro-%1.tmp").arg(name);
-    setWindowTitle(QStringLiteral("%1 - Tickaro").arg(name));
+    setWindowTitle(MainWindowTitle(name, PhaseCaption()));
+    UpdateCaptionLine();
 }
 
 TForm1::~TForm1()
@@ -265,6 +272,7 @@ void TForm1::StopCommand()
 
 void TForm1::ResetCommand()
 {
+    Q_EMIT ResetCommanded(); // what the reset loses can still be taken
     ResetTimer();
 }
 
@@ -608,7 +616,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != ui->StaticText1)
+    if (watched != ui->StaticText1 && watched != m_caption)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress: {

@@ -25,6 +25,7 @@ class TForm1;
 }
 
 class ProgressStrip;
+class TimerCaption;
 class QFontDialog;
 class QSocketNotifier;
 class SequenceRunner;
@@ -86,6 +87,9 @@ public:
     // The progress strip shows while a countdown is set and the option is on; Add a
     // Minute is offered for a countdown.
     void UpdateProgressShown();
+    // The caption line under the time shows the timer's name and where a running sequence
+    // is; the unnamed timer without a sequence shows none.
+    void UpdateCaptionLine();
     void SetTransparency(int percent);
     void SetDisplayType(int displayType);
     int GetDisplayType() const;
@@ -232,6 +236,8 @@ Q_SIGNALS:
     void CountResetting();
     // The count went back to its start (ResetTimer); byRule: by auto reset at its end.
     void CountReset(bool byRule);
+    // The user's Reset is about to set the count back (CountResetting and CountReset follow).
+    void ResetCommanded();
     // The countdown presets were loaded or changed.
     void PresetsChanged();
     // The alarm of a rule's moment sounded (not the dialog's Play).
@@ -339,6 +345,7 @@ private:
     std::string m_failedSound;
     QString m_failedSoundError;
     ProgressStrip *m_progress = nullptr; // a child of this window
+    TimerCaption *m_caption = nullptr; // a child of this window
     std::unique_ptr<SequenceStore> m_sequenceStore;
     SequenceRunner *m_runner = nullptr; // a child of this window
     friend void PlayWave();

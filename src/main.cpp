@@ -16,6 +16,7 @@
 #include "RemoteControl.h"
 #include "SignalWatcher.h"
 #include "StateStore.h"
+#include "UndoReset.h"
 #include "Unit1.h"
 #include "WindowPlacement.h"
 
@@ -110,6 +111,7 @@ int runTimer(int argc, char *argv[], const QString &timerName)
     std::unique_ptr<WindowPlacement> placement;
     std::unique_ptr<CountKeeper> keeper;
     std::unique_ptr<LapRecorder> laps;
+    std::unique_ptr<UndoReset> undo;
     std::unique_ptr<CountdownMenu> countdowns;
     std::unique_ptr<Notifier> notifier;
     std::unique_ptr<AlarmNotice> notice;
@@ -124,6 +126,7 @@ int runTimer(int argc, char *argv[], const QString &timerName)
         placement->Restore();
         QObject::connect(Form1, &TForm1::Closed, placement.get(), &WindowPlacement::Save);
         laps = std::make_unique<LapRecorder>(*Form1, timerName);
+        undo = std::make_unique<UndoReset>(*Form1, *laps);
         countdowns = std::make_unique<CountdownMenu>(*Form1, state);
         notifier = std::make_unique<Notifier>();
         notice = std::make_unique<AlarmNotice>(*Form1, *notifier);
@@ -175,6 +178,7 @@ int runTimer(int argc, char *argv[], const QString &timerName)
     notice.reset();
     notifier.reset();
     countdowns.reset();
+    undo.reset();
     laps.reset();
     placement.reset();
     form1.reset();

@@ -738,7 +738,7 @@ private Q_SLOTS:
         // The submenu follows Timer Setting... in the popup menu.
         const QList<QAction *> top = m_form1->ui->PopupMenu1->actions();
         QCOMPARE(top.indexOf(m_form1->ui->NCountdown->menuAction()), top.indexOf(m_form1->ui->NTimerSetting) + 1);
-        QCOMPARE(top.indexOf(m_form1->ui->NLap), top.indexOf(m_form1->ui->NReset) + 1);
+        QCOMPARE(top.indexOf(m_form1->ui->NLap), top.indexOf(m_form1->ui->NUndoReset) + 1); // Reset, Undo Reset, Lap
 
         // Alt+2 chooses the second: the reverse count from it, reset, stopped, saved.
         QTest::keyClick(m_form1.get(), Qt::Key_2, Qt::AltModifier);

@@ -1,0 +1,401 @@
+// SPDX-License-Identifier: MIT
+// The main window as a user meets it beyond the count itself (offscreen): Undo Reset
+// bringing the count, its laps and a sequence's place back, and what ends the offer.
+#include "Application.h"
+#include "CountKeeper.h"
+#include "LapRecorder.h"
+#include "LapWindow.h"
+#include "SequenceRunner.h"
+#include "StateStore.h"
+#include "TestEnv.h"
+#include "TestSupport.h"
+#include "TimerCaption.h"
+#include "UndoReset.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "ui_Unit1.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+#include <QDir>
+#include <QTest>
+
+#include <memory>
+
+class TestWindow : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<TForm2> m_form2;
+    std::unique_ptr<StateStore> m_store;
+    std::unique_ptr<LapRecorder> m_laps;
+    std::unique_ptr<UndoReset> m_undo;
+    std::unique_ptr<CountKeeper> m_keeper;
+
+    void makeForms(const QByteArray &settings, const QString &name = QString())
+    {
+        QVERIFY(QDir().mkpath(m_env->configDir()));
+        m_form1 = std::make_unique<TForm1>();
+        m_form1->UseTimerName(name);
+        writeFile(m_form1->IniFileName, settings);
+        m_form2 = std::make_unique<TForm2>();
+        m_store = std::make_unique<StateStore>(name);
+        m_laps = std::make_unique<LapRecorder>(*m_form1, name);
+        m_undo = std::make_unique<UndoReset>(*m_form1, *m_laps);
+        m_keeper = std::make_unique<CountKeeper>(*m_form1, *m_store);
+        m_keeper->AttachLaps(*m_laps);
+        m_form1->MMTimer->FInterval = 100000; // no real tick: the test hands them over itself
+        m_form1->show();
+        m_form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form1.get()));
+    }
+    void ticks(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            TForm1::TickHandOver(m_form1.get());
+        QCoreApplication::processEvents();
+    }
+    // A number of ticks, "S" Space, "L" a lap, "+" Add a Minute, "Q..." a sequence started.
+    void play(const QByteArrayList &steps)
+    {
+        for (const QByteArray &step : steps) {
+            if (step == "S")
+                QTest::keyClick(m_form1.get(), Qt::Key_Space);
+            else if (step == "L")
+                QTest::keyClick(m_form1.get(), Qt::Key_L);
+            else if (step == "+")
+                QTest::keyClick(m_form1.get(), Qt::Key_Plus);
+            else if (step.startsWith('Q')) {
+                QString why;
+                QVERIFY2(m_form1->StartSequence(QString::fromUtf8(step.mid(1)), &why), qPrintable(why));
+            } else
+                ticks(step.toInt());
+        }
+    }
+    QString lapsText() const { return QString::fromStdString(m_laps->Laps().ToText()); }
+    void escape() { QTest::keyClick(m_form1.get(), Qt::Key_Escape); }
+    void undo() { QTest::keyClick(m_form1.get(), Qt::Key_Z, Qt::ControlModifier); }
+
+private Q_SLOTS:
+    void init() { m_env = std::make_unique<TestEnv>(); }
+    void cleanup()
+    {
+        m_keeper.reset();
+        m_undo.reset();
+        m_laps.reset();
+        m_form2.reset();
+        m_form1.reset();
+        m_store.reset();
+        m_env.reset();
+    }
+
+    // Esc resets as ever; Ctrl+Z brings back the stopped count as it was: its value, its laps,
+    // a countdown's overtime, a sequence's phase and title. Then there is nothing more to undo.
+    void undoBringsBackWhatTheResetTook_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QByteArrayList>("steps");
+        QTest::addColumn<QString>("afterReset");
+        const QByteArray countdown = "[Setting]\nRevCount=1\nRevTime=00010000\nAutoReset=0\n";
+        QTest::newRow("a stopwatch stopped after an hour, with laps")
+            << QByteArray("[Setting]\nRevCount=0\n") << QByteArrayList{"S", "100", "L", "360000", "L", "S"}
+            << QStringLiteral("00:00:00");
+        QTest::newRow("a countdown stopped part-way, a minute added")
+            << countdown << QByteArrayList{"S", "1500", "L", "+", "S"} << QStringLiteral("00:01:00");
+        QTest::newRow("a countdown counting past zero")
+            << QByteArray(countdown + "[Extras]\nOvertime=1\n") << QByteArrayList{"S", "8000", "S"}
+            << QStringLiteral("00:01:00");
+        QTest::newRow("a sequence stopped in its second round")
+            << QByteArray("[Setting]\nRevCount=0\n")
+            << QByteArrayList{"QDrill: On 1m, Off 30s x3", "6000", "3000", "1000", "L", "S"}
+            << QStringLiteral("00:01:00");
+    }
+    void undoBringsBackWhatTheResetTook()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QByteArrayList, steps);
+        QFETCH(QString, afterReset);
+        makeForms(settings);
+        play(steps);
+        QVERIFY(!m_form1->IsRunning());
+        const QString shown = m_form1->ShownText();
+        const QString laps = lapsText();
+        const QString title = m_form1->windowTitle();
+        QVERIFY(!m_form1->ui->NUndoReset->isEnabled());
+
+        escape();
+        QCOMPARE(m_form1->ShownText(), afterReset);
+        QVERIFY(m_laps->Laps().Entries().empty());
+        QVERIFY(m_form1->ui->NUndoReset->isEnabled());
+
+        undo();
+        QCOMPARE(m_form1->ShownText(), shown);
+        QCOMPARE(lapsText(), laps);
+        QCOMPARE(m_form1->windowTitle(), title);
+        QVERIFY(!m_form1->IsRunning());
+        QVERIFY(!m_form1->ui->NUndoReset->isEnabled());
+        undo(); // once only
+        QCOMPARE(m_form1->ShownText(), shown);
+        // What comes back counts on from there.
+        play({"S", "100"});
+        QVERIFY(m_form1->IsRunning());
+        QVERIFY(m_form1->ShownText() != shown);
+    }
+
+    // Esc on a running stopwatch by mistake: Undo gives it back running, with the time
+    // since the reset counted, and its laps; the count's file has it again.
+    void aRunningCountGoesOnAsIfNeverReset()
+    {
+        makeForms("[Setting]\nRevCount=0\n");
+        play({"S", "360000", "L", "100"});
+        const QString laps = lapsText();
+        escape();
+        QVERIFY(!m_form1->IsRunning());
+        QVERIFY(!QFile::exists(m_env->stateDir() + QStringLiteral("/count.ini")));
+        QTest::qWait(300);
+        undo();
+        QTRY_VERIFY(m_form1->IsRunning());
+        QCoreApplication::processEvents();
+        // 1:00:01 when reset, and the 0.3 s waited since, at least.
+        QTRY_VERIFY2(TotalHundredths(m_form1->CurTime) >= 360100 + 30, qPrintable(m_form1->ShownText()));
+        QVERIFY(TotalHundredths(m_form1->CurTime) < 360100 + 60 * 100);
+        QCOMPARE(lapsText(), laps);
+        QVERIFY(QFile::exists(m_env->stateDir() + QStringLiteral("/count.ini")));
+        QVERIFY(!m_form1->ui->NUndoReset->isEnabled());
+    }
+
+    // Whatever changes the count after the reset ends the offer: Ctrl+Z then changes nothing.
+    void anyOtherChangeEndsTheOffer_data()
+    {
+        QTest::addColumn<QByteArray>("change"); // "S" Space, "+" Add a Minute, "C" a countdown chosen
+        QTest::newRow("started again") << QByteArray("S");
+        QTest::newRow("a minute added") << QByteArray("+");
+        QTest::newRow("another countdown chosen") << QByteArray("C");
+        QTest::newRow("the settings accepted") << QByteArray("OK");
+    }
+    void anyOtherChangeEndsTheOffer()
+    {
+        QFETCH(QByteArray, change);
+        makeForms("[Setting]\nRevCount=1\nRevTime=00100000\n");
+        play({"S", "3000", "L", "S"});
+        escape();
+        QVERIFY(m_form1->ui->NUndoReset->isEnabled());
+        if (change == "C")
+            m_form1->SetCountdown(TCounterTime{0, 5, 0, 0});
+        else if (change == "OK")
+            QVERIFY(m_form2->BitBtnOKClick());
+        else
+            play({change});
+        QVERIFY(!m_form1->ui->NUndoReset->isEnabled());
+        const QString shown = m_form1->ShownText();
+        const bool running = m_form1->IsRunning();
+        undo();
+        m_undo->Undo();
+        QCOMPARE(m_form1->ShownText(), shown);
+        QCOMPARE(m_form1->IsRunning(), running);
+        QVERIFY(m_laps->Laps().Entries().empty());
+    }
+
+    // Every window of a named timer says its name, after the window's own, with one kind of
+    // dash; the unnamed timer's say what they are alone. Each carries the program's icon.
+    void windowsSayWhichTimer_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("titles"); // main, in a sequence, settings, Laps, Sequences
+        const auto list = [](const char *titles) { return QString::fromUtf8(titles).split(u'|'); };
+        QTest::newRow("the unnamed timer") << QString() << list("Tickaro|Work 1/2 - Tickaro|計時器設定|Laps|Sequences");
+        QTest::newRow("a named timer") << QStringLiteral("talk")
+                                       << list("talk - Tickaro|Work 1/2 - talk - Tickaro|計時器設定 - talk|"
+                                               "Laps - talk|Sequences - talk");
+    }
+    void windowsSayWhichTimer()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, titles);
+        m_form2.reset(); // the window builds its own settings dialog, as the program does
+        makeForms("[Setting]\nRevCount=0\n", name);
+        m_form2.reset();
+        const QIcon icon = QApplication::windowIcon();
+        QVERIFY(!icon.isNull());
+        QVERIFY(!icon.pixmap(QSize(32, 32)).isNull()); // the picture can be drawn
+        const auto carriesIcon = [&icon](const QWidget *window) {
+            return window->windowIcon().cacheKey() == icon.cacheKey();
+        };
+        QCOMPARE(m_form1->windowTitle(), titles.at(0));
+        QVERIFY(carriesIcon(m_form1.get()));
+
+        TForm2 &settings = m_form1->SettingsDialog();
+        QCOMPARE(settings.windowTitle(), titles.at(2));
+        QVERIFY(carriesIcon(&settings));
+
+        play({"QWork 25m, Rest 5m x2"});
+        QCOMPARE(m_form1->windowTitle(), titles.at(1));
+        play({"L"});
+        QVERIFY(m_laps->Window());
+        QCOMPARE(m_laps->Window()->windowTitle(), titles.at(3));
+        QVERIFY(carriesIcon(m_laps->Window()));
+        play({"S"});
+
+        QString seen;
+        bool iconSeen = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            seen = dialog->windowTitle();
+            iconSeen = carriesIcon(dialog);
+            dialog->close();
+        });
+        m_form1->NSequencesClick();
+        QCOMPARE(seen, titles.at(4));
+        QVERIFY(iconSeen);
+    }
+
+    // About shows the program's icon.
+    void aboutShowsTheIcon()
+    {
+        makeForms("[Setting]\nRevCount=0\n");
+        QPixmap shown;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            shown = box->iconPixmap();
+            box->accept();
+        });
+        m_form1->NAboutClick();
+        QVERIFY(!shown.isNull());
+        QVERIFY(shown.width() >= 32);
+        // Not blank: the clock's face has light and dark pixels.
+        const QImage image = shown.toImage();
+        QVERIFY(image.pixelColor(image.width() / 2, image.height() / 2).alpha() > 0);
+    }
+
+    // A named timer and a running sequence say so in the window, under the time: at every
+    // font and display type the line is whole inside the window, below the digits, in the
+    // display's colour, at a size that reads; a text too long is cut short with an ellipsis,
+    // the whole of it in the tooltip.
+    void captionLineSaysWhichTimer_data()
+    {
+        QTest::addColumn<QByteArray>("font"); // the [General] keys of the display's font
+        QTest::addColumn<int>("displayType");
+        QTest::addColumn<QString>("name");
+        const QList<std::pair<const char *, QByteArray>> fonts = {
+            {"Arial 16 pt bold (the default)", "FontName=Arial\nFontSize=16\nFontBold=1\n"},
+            {"Liberation Serif 6 pt", "FontName=Liberation Serif\nFontSize=6\nFontBold=0\n"},
+            {"DejaVu Sans Mono 60 pt italic", "FontName=DejaVu Sans Mono\nFontSize=60\nFontBold=0\nFontItalic=1\n"},
+            {"AR PL UMing TW 20 pt", "FontName=AR PL UMing TW\nFontSize=20\nFontBold=0\n"},
+        };
+        for (const auto &[caption, font] : fonts)
+            for (int type = 1; type <= 4; ++type)
+                QTest::addRow("%s, display type %d", caption, type) << font << type << QStringLiteral("talk");
+        QTest::newRow("a long name, the narrowest display")
+            << fonts.at(0).second << 1 << QStringLiteral("A_very_long_timer_name_of_32_ch");
+    }
+    void captionLineSaysWhichTimer()
+    {
+        QFETCH(QByteArray, font);
+        QFETCH(int, displayType);
+        QFETCH(QString, name);
+        makeForms("[General]\n" + font + "DisplayType=" + QByteArray::number(displayType) + "\n[Setting]\nRevCount=0\n",
+                  name);
+        auto *caption = m_form1->findChild<TimerCaption *>();
+        QVERIFY(caption);
+        QVERIFY(caption->isVisible());
+        QCOMPARE(caption->Caption(), name);
+        play({"QWork 25m, Rest 5m x2"});
+        const QString whole = QStringLiteral("Work 1/2 - ") + name;
+        QCOMPARE(caption->Caption(), whole);
+
+        const QWidget *display = m_form1->ui->StaticText1;
+        const QRect line = caption->geometry();
+        QVERIFY(QRect(QPoint(), m_form1->size()).contains(line));
+        QVERIFY(line.top() >= display->geometry().bottom() + 1); // never over the digits
+        QCOMPARE(m_form1->height(), display->height() + line.height());
+        const int displayPixels = QFontInfo(display->font()).pixelSize();
+        QVERIFY(QFontInfo(caption->font()).pixelSize() >= std::min(11, displayPixels));
+        QVERIFY(QFontInfo(caption->font()).pixelSize() <= displayPixels);
+        const QFontMetrics metrics(caption->font());
+        QVERIFY(metrics.horizontalAdvance(caption->text()) <= line.width());
+        if (metrics.horizontalAdvance(whole) <= line.width()) {
+            QCOMPARE(caption->text(), whole);
+        } else {
+            QVERIFY(caption->text().endsWith(QChar(0x2026)));
+            QCOMPARE(caption->toolTip(), whole);
+        }
+
+        // Drawn in the display's colours, the ink darker while counting (black) than while
+        // stopped (grey), with nothing cut off at the line's edges.
+        const QColor background = display->palette().color(display->backgroundRole());
+        double darkness[2] = {0, 0};
+        for (const bool running : {true, false}) {
+            QCOMPARE(m_form1->IsRunning(), running);
+            const QImage image = m_form1->grab().toImage().copy(line);
+            if (!qEnvironmentVariableIsEmpty("TICKARO_SCREENSHOTS"))
+                m_form1->grab().save(qEnvironmentVariable("TICKARO_SCREENSHOTS") + u'/'
+                                     + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
+            int inked = 0;
+            bool atEdge = false;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    const int off = background.lightness() - c.lightness();
+                    if (off > 40) {
+                        ++inked;
+                        darkness[running] = std::max<double>(darkness[running], off);
+                        atEdge = atEdge || y == 0 || y == image.height() - 1 || x == 0 || x == image.width() - 1;
+                    }
+                }
+            QVERIFY2(inked > 10, qPrintable(QString::number(inked)));
+            QVERIFY(!atEdge);
+            play({"S"});
+        }
+        QVERIFY2(darkness[1] > darkness[0] + 40, qPrintable(QStringLiteral("%1 %2").arg(darkness[1]).arg(darkness[0])));
+    }
+
+    // The unnamed timer without a sequence looks as ever: the window is the display. A
+    // sequence brings the line, and leaving it takes the line away again.
+    void theUnnamedTimerShowsNoLine()
+    {
+        makeForms("[Setting]\nRevCount=0\n");
+        auto *caption = m_form1->findChild<TimerCaption *>();
+        QVERIFY(caption);
+        QVERIFY(caption->isHidden());
+        const QSize plain = m_form1->size();
+        QCOMPARE(plain, m_form1->ui->StaticText1->size());
+        play({"QWork 25m, Rest 5m x2"});
+        QVERIFY(caption->isVisible());
+        QCOMPARE(caption->Caption(), QStringLiteral("Work 1/2"));
+        QVERIFY(m_form1->height() > plain.height());
+        m_form1->SetCountdown(TCounterTime{0, 5, 0, 0});
+        QVERIFY(caption->isHidden());
+        QCOMPARE(m_form1->size(), m_form1->ui->StaticText1->size());
+        // A click on the line is a click on the time.
+        m_form1->SetCountdown(TCounterTime{0, 5, 0, 0});
+        play({"QWork 25m, Rest 5m x2", "S"});
+        QVERIFY(!m_form1->IsRunning());
+        QTest::mouseClick(caption, Qt::LeftButton);
+        QVERIFY(m_form1->IsRunning());
+    }
+
+    // The command sits under Reset in the menu, with its key, as the other commands do.
+    void undoIsAMenuCommand()
+    {
+        makeForms("[Setting]\nRevCount=0\n");
+        const QList<QAction *> items = m_form1->ui->PopupMenu1->actions();
+        const qsizetype reset = items.indexOf(m_form1->ui->NReset);
+        QCOMPARE(items.value(reset + 1), m_form1->ui->NUndoReset);
+        QCOMPARE(m_form1->ui->NUndoReset->text(), QStringLiteral("Undo Reset"));
+        QCOMPARE(m_form1->ui->NUndoReset->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QVERIFY(m_form1->actions().contains(m_form1->ui->NUndoReset));
+    }
+};
+
+// The program's own application object: its icon and fonts.
+int main(int argc, char *argv[])
+{
+    TApplication app(argc, argv);
+    TestWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_window.moc"
