@@ -79,10 +79,7 @@ void AlarmNotice::onAlarmFired(bool timeIsUp)
     facts.timerName = m_form.TimerName().toStdString();
     facts.start = m_form.RevFromTime;
     facts.shown = m_form.ShownText().toStdString();
-    if (const QString trouble = m_form.AlarmSoundTrouble(); !trouble.isEmpty()) {
-        facts.unplayedSound = m_form.SoundFileName().toStdString();
-        facts.soundTrouble = trouble.toStdString();
-    }
+    saySound(facts);
     const NoticeText text = AlarmNoticeText(facts);
     m_notifier.Show(QString::fromStdString(text.summary), QString::fromStdString(text.body), false, facts.countdown);
     m_shown = Shown::Alarm;
@@ -112,14 +109,22 @@ void AlarmNotice::showEnd(bool soundPlayed)
             facts.sequenceName = sequence->name;
         }
     }
-    if (const QString trouble = soundPlayed ? m_form.AlarmSoundTrouble() : QString(); !trouble.isEmpty()) {
-        facts.unplayedSound = m_form.SoundFileName().toStdString();
-        facts.soundTrouble = trouble.toStdString();
-    }
+    if (soundPlayed)
+        saySound(facts);
     const NoticeText text = AlarmNoticeText(facts);
     // A countdown's end stays until dismissed.
     m_notifier.Show(QString::fromStdString(text.summary), QString::fromStdString(text.body), true, true);
     m_shown = Shown::Alarm;
+}
+
+void AlarmNotice::saySound(AlarmFacts &facts) const
+{
+    const SoundChoice sound = m_form.AlarmSound();
+    if (sound.trouble.empty())
+        return;
+    facts.unplayedSound = m_form.SoundFileName().toStdString();
+    facts.soundTrouble = sound.trouble;
+    facts.themeInstead = sound.source == AlarmSource::Theme;
 }
 
 void AlarmNotice::onPhaseEnded(const QString &label, qint64 length, qint64 ticks)

@@ -5,6 +5,7 @@
 // Stop, Add a Minute, Skip and Start act on the count.
 #pragma once
 
+#include "NoticeText.h"
 #include "Sequence.h"
 
 #include <QObject>
@@ -24,6 +25,8 @@ private:
     void onCountdownEnded();
     // "Time is up" (or the sequence's end); soundPlayed: the end's alarm sounded.
     void showEnd(bool soundPlayed);
+    // The sound file that could not play at the alarm, and what sounded instead.
+    void saySound(AlarmFacts &facts) const;
     void onPhaseEnded(const QString &label, qint64 length, qint64 ticks);
     // The phase end's notice, with the next phase as it stands now.
     void showPhaseEnd();

@@ -13,8 +13,8 @@
 
 #include <utility>
 
-SoundFileMark::SoundFileMark(QLineEdit &field, std::function<QString()> trouble)
-    : QObject(&field), m_field(field), m_trouble(std::move(trouble)),
+SoundFileMark::SoundFileMark(QLineEdit &field, std::function<QString()> note)
+    : QObject(&field), m_field(field), m_note(std::move(note)),
       m_icon(new QAction(
           QIcon::fromTheme(QStringLiteral("dialog-warning"), field.style()->standardIcon(QStyle::SP_MessageBoxWarning)),
           QString(), this)),
@@ -50,13 +50,9 @@ bool SoundFileMark::IsShown() const
 
 void SoundFileMark::Update()
 {
-    const QString trouble = m_trouble();
     const QString name = m_field.text();
-    m_reason = trouble.isEmpty() ? QString()
-                                 : QStringLiteral("This sound file cannot be played: %1. While it cannot, the "
-                                                  "alarm sounds the desktop's alarm sound instead.")
-                                       .arg(trouble);
-    m_icon->setVisible(!trouble.isEmpty());
+    m_reason = m_note();
+    m_icon->setVisible(!m_reason.isEmpty());
     m_icon->setToolTip(m_reason);
     m_field.setToolTip(m_reason);
     watch(name);

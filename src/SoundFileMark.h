@@ -15,8 +15,9 @@ class QLineEdit;
 class SoundFileMark : public QObject {
     Q_OBJECT
 public:
-    // trouble: why the field's file cannot be used, empty when it can (or none is named).
-    SoundFileMark(QLineEdit &field, std::function<QString()> trouble);
+    // note: what the mark says (why the field's file cannot sound, and what sounds instead);
+    // empty when it sounds, or none is named.
+    SoundFileMark(QLineEdit &field, std::function<QString()> note);
 
     // Looks at the file again; also done by itself when the field's text or the file changes.
     void Update();
@@ -28,7 +29,7 @@ private:
     void watch(const QString &fileName);
 
     QLineEdit &m_field;
-    std::function<QString()> m_trouble;
+    std::function<QString()> m_note;
     QAction *m_icon;
     QFileSystemWatcher *m_watcher;
     QString m_reason;

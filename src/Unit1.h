@@ -2,6 +2,7 @@
 // The main window: the floating time display, its popup menu, and the count.
 #pragma once
 
+#include "AlarmSound.h"
 #include "CounterTime.h"
 #include "MMTimer.h"
 #include "MediaPlayer.h"
@@ -140,13 +141,15 @@ public:
     // A notice of a countdown's end is out though no alarm sounded: the user's next command
     // withdraws it as it ends an alarm, and Add a Minute there is a snooze.
     void EndNoticeShown() { m_alarmOut = true; }
-    // Why the sound file the settings name cannot sound at an alarm (the end of a sentence:
-    // "it does not exist ..."); empty when it can, or when none is named. The alarm then
-    // sounds the desktop theme's alarm instead.
+    // What sounds at an alarm, by the file as it is now (AlarmSound.h): the alarm, the
+    // dialog's Play and the mark on its field all go by it.
+    SoundChoice AlarmSound() const;
+    // Why the sound file the settings name does not sound (the end of a sentence: "it does
+    // not exist ..."); empty when it does, or when none is named.
     QString AlarmSoundTrouble() const;
-    // Why the named sound file cannot be opened or did not load; empty when it is fine or
-    // none is named. The settings dialog marks its field with it.
-    QString SoundFileTrouble() const;
+    // The mark's words on the dialog's field: what sounds instead, and why; empty when the
+    // named file sounds or none is named.
+    QString AlarmSoundNote() const;
     // The sound file the settings name, as shown.
     QString SoundFileName() const;
     // For tests: the theme's alarm sounding in place of the named file, if it was needed.
@@ -338,7 +341,6 @@ private:
     // The count is at a countdown's end (stopped or reset by it): set by CountdownEnded,
     // cleared by the user's next command.
     bool m_atEnd = false;
-    bool m_alarmPending = false; // a rule's alarm is queued, not the dialog's Play
     // The theme's alarm, opened the first time an alarm's own sound cannot play.
     std::unique_ptr<TMediaPlayer> m_themeAlarm;
     // The name whose last load failed, and the error box's text.
@@ -349,6 +351,8 @@ private:
     std::unique_ptr<SequenceStore> m_sequenceStore;
     SequenceRunner *m_runner = nullptr; // a child of this window
     friend void PlayWave();
+    // Opens the sound file by its stored bytes, quietly; a failure is kept for AlarmSound.
+    bool openSound(const std::string &bytes);
     bool m_keepOnTopExplained = false;
     bool m_deferSoundOpen = false; // during the start-up load
     std::optional<QString> m_deferredSound;

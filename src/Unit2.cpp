@@ -97,7 +97,7 @@ TForm2::TForm2(QWidget *parent, Source source) : QDialog(parent), ui(std::make_u
     ui->BitBtnSave->setIcon(buttonIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton, style()));
     ui->BitBtnOK->setIcon(buttonIcon(QStringLiteral("dialog-ok"), QStyle::SP_DialogOkButton, style()));
     ui->BitBtnCancel->setIcon(buttonIcon(QStringLiteral("dialog-cancel"), QStyle::SP_DialogCancelButton, style()));
-    m_soundMark = new SoundFileMark(*ui->EditWaveFile, [] { return Form1 ? Form1->SoundFileTrouble() : QString(); });
+    m_soundMark = new SoundFileMark(*ui->EditWaveFile, [] { return Form1 ? Form1->AlarmSoundNote() : QString(); });
 
     connect(ui->RadioBtnForward, &QRadioButton::clicked, this,
             [this] { TApplication::Guard([this] { RadioBtnCounterTypeClick(); }); });
@@ -463,12 +463,14 @@ void TForm2::BitBtnOpenFileClick()
 
 void TForm2::BitBtnPlayClick()
 {
-    // A named file that cannot play: Play says why instead of playing nothing in silence.
-    const QString trouble = Form1->AlarmSoundTrouble();
-    if (!trouble.isEmpty()) {
+    // Plays what the alarm would: the desktop's sound while the named file cannot play, as
+    // the field's mark says. Only when nothing at all can sound does it say why instead.
+    const SoundChoice choice = Form1->AlarmSound();
+    if (choice.source == AlarmSource::None && !choice.trouble.empty()) {
         QMessageBox::warning(this, QStringLiteral("Tickaro"),
-                             QStringLiteral("Nothing to play: the sound file \"%1\" cannot be played; %2.")
-                                 .arg(Form1->SoundFileName(), trouble));
+                             QStringLiteral("Nothing to play: the sound file \"%1\" cannot be played; %2, and the "
+                                            "desktop's alarm sound is not installed.")
+                                 .arg(Form1->SoundFileName(), QString::fromStdString(choice.trouble)));
         return;
     }
     Form1->PlayAlarm();

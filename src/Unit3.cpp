@@ -5,6 +5,7 @@
 #include "Unit1.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QTimer>
@@ -40,17 +41,26 @@ void PlayWave()
     if (!Form1)
         return;
     Form1->OpenDeferredSound();
-    const bool alarm = std::exchange(Form1->m_alarmPending, false);
     // An alarm silenced before its turn came plays nothing.
     if (std::exchange(Form1->m_ringSkipped, false))
         return;
     const bool ring = std::exchange(Form1->m_ringPending, false);
-    if (startSound(Form1->MediaPlayer1, ring, Form1->RingLimit))
+    // The same decision the dialog's mark and Play show: a chosen file that cannot play
+    // never silences an alarm, the desktop theme's alarm sounds in its place.
+    SoundChoice choice = Form1->AlarmSound();
+    if (choice.open) {
+        Form1->openSound(Form1->m_waveFile.bytesFor(Form1->SoundFileName()));
+        choice = Form1->AlarmSound();
+    }
+    switch (choice.source) {
+    case AlarmSource::None:
         return;
-    // No file named: silent, as chosen. A named file that cannot play never silences an
-    // alarm: the desktop theme's alarm sounds in its place.
-    if (!alarm || Form1->SoundFileName().isEmpty())
+    case AlarmSource::File:
+        startSound(Form1->MediaPlayer1, ring, Form1->RingLimit);
         return;
+    case AlarmSource::Theme:
+        break;
+    }
     std::unique_ptr<TMediaPlayer> &theme = Form1->m_themeAlarm;
     if (!theme) {
         theme = std::make_unique<TMediaPlayer>();
@@ -61,7 +71,7 @@ void PlayWave()
     try {
         theme->Open();
     } catch (const EMCIDeviceError &) {
-        return; // no theme, or no sound output at all: nothing more can be done
+        return; // no sound output at all: nothing more can be done
     }
     startSound(*theme, ring, Form1->RingLimit);
 }
@@ -80,7 +90,6 @@ void TForm1::SoundAlarm(bool timeIsUp)
     m_ringing = repeat;
     m_ringPending = repeat;
     m_alarmOut = true;
-    m_alarmPending = true;
     PlayAlarm();
     Q_EMIT AlarmFired(timeIsUp);
 }
@@ -91,7 +100,6 @@ void TForm1::ChimePhaseEnd()
     // sounds the theme's alarm.
     m_ringing = false;
     m_ringPending = false;
-    m_alarmPending = true;
     PlayAlarm();
 }
 
@@ -136,22 +144,29 @@ void TForm1::LoadWaveFile(const QString &fileName)
         return;
     }
     m_deferredSound.reset(); // a later choice wins
-    MediaPlayer1.FileName = m_waveFile.bytesFor(fileName);
+    if (openSound(m_waveFile.bytesFor(fileName)))
+        return;
+    // Which file: the box may come at start-up, long after the file was chosen.
+    QMessageBox box(QMessageBox::NoIcon, QString(),
+                    QStringLiteral("%1\n\nThe sound file \"%2\" cannot be played.").arg(m_failedSoundError, fileName),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+bool TForm1::openSound(const std::string &bytes)
+{
+    MediaPlayer1.FileName = bytes;
     try {
         MediaPlayer1.Open();
         m_failedSound.clear();
         m_failedSoundError.clear();
+        return true;
     } catch (...) {
-        const QString error = QStringLiteral("Error %1: %2")
-                                  .arg(MediaPlayer1.Error)
-                                  .arg(QString::fromStdString(MediaPlayer1.ErrorMessage));
         m_failedSound = MediaPlayer1.FileName;
-        m_failedSoundError = error;
-        // Which file: the box may come at start-up, long after the file was chosen.
-        QMessageBox box(QMessageBox::NoIcon, QString(),
-                        QStringLiteral("%1\n\nThe sound file \"%2\" cannot be played.").arg(error, fileName),
-                        QMessageBox::Ok, this);
-        box.exec();
+        m_failedSoundError = QStringLiteral("Error %1: %2")
+                                 .arg(MediaPlayer1.Error)
+                                 .arg(QString::fromStdString(MediaPlayer1.ErrorMessage));
+        return false;
     }
 }
 
@@ -160,36 +175,45 @@ QString TForm1::SoundFileName() const
     return m_options.Text(TimerOptions::Field::WaveFile);
 }
 
-QString TForm1::SoundFileTrouble() const
+SoundChoice TForm1::AlarmSound() const
 {
+    SoundFacts facts;
     const QString name = SoundFileName();
-    if (name.isEmpty())
-        return {};
+    facts.named = !name.isEmpty();
+    if (!facts.named)
+        return ChooseAlarmSound(facts);
     const std::string bytes = m_waveFile.bytesFor(name);
-    if (QString problem = SoundFileProblem(bytes); !problem.isEmpty())
-        return problem;
-    if (bytes == m_failedSound)
-        return QStringLiteral("it did not load (%1)").arg(m_failedSoundError);
-    if (bytes == MediaPlayer1.FileName) {
+    facts.problem = SoundFileProblem(bytes).toStdString();
+    facts.deferred = m_deferredSound && *m_deferredSound == name;
+    if (bytes == m_failedSound) {
+        facts.loadError = m_failedSoundError.toStdString();
+    } else if (bytes == MediaPlayer1.FileName) {
         try {
-            if (MediaPlayer1.Length() == 0)
-                return QStringLiteral("it holds no sound");
+            facts.length = MediaPlayer1.Length();
+            facts.loaded = true;
         } catch (const EMCIDeviceError &) {
         }
     }
-    return {};
+    facts.themeExists = QFileInfo(ThemeAlarmSound()).isFile();
+    return ChooseAlarmSound(facts);
 }
 
 QString TForm1::AlarmSoundTrouble() const
 {
-    // A sound put off at start-up is one that exists: it is opened when the alarm plays.
-    if (SoundFileName().isEmpty() || m_deferredSound)
+    return QString::fromStdString(AlarmSound().trouble);
+}
+
+QString TForm1::AlarmSoundNote() const
+{
+    const SoundChoice choice = AlarmSound();
+    if (choice.trouble.empty())
         return {};
-    try {
-        if (MediaPlayer1.Length() > 0)
-            return {};
-    } catch (const EMCIDeviceError &) {
-    }
-    const QString trouble = SoundFileTrouble();
-    return trouble.isEmpty() ? QStringLiteral("it could not be opened") : trouble;
+    const QString trouble = QString::fromStdString(choice.trouble);
+    if (choice.source == AlarmSource::Theme)
+        return QStringLiteral("This sound file cannot be played: %1. While it cannot, the alarm sounds the desktop's "
+                              "alarm sound instead.")
+            .arg(trouble);
+    return QStringLiteral("This sound file cannot be played: %1. While it cannot, the alarm is silent: the desktop's "
+                          "alarm sound is not installed either.")
+        .arg(trouble);
 }

@@ -344,18 +344,21 @@ private Q_SLOTS:
         QVERIFY(saved.endsWith('\n'));
     }
 
-    // The sound is decoded when loaded: the file deleted or replaced afterwards changes
-    // nothing of the alarm, and nothing is reported.
+    // The sound is decoded when loaded. A file replaced afterwards still plays what was
+    // decoded; one deleted is what the dialog's mark says: gone, the desktop's sound plays
+    // instead, at Play and at the alarm alike, never the sound decoded before.
     void soundFileGoneAfterLoad_data()
     {
         QTest::addColumn<QByteArray>("replacement"); // null: deleted
-        QTest::newRow("deleted") << QByteArray();
-        QTest::newRow("replaced by text") << QByteArray("not a sound\n");
-        QTest::newRow("replaced by silence") << pcmWave(500, false);
+        QTest::addColumn<bool>("theme"); // the desktop's sound plays, and the mark says so
+        QTest::newRow("deleted") << QByteArray() << true;
+        QTest::newRow("replaced by text") << QByteArray("not a sound\n") << false;
+        QTest::newRow("replaced by silence") << pcmWave(500, false) << false;
     }
     void soundFileGoneAfterLoad()
     {
         QFETCH(QByteArray, replacement);
+        QFETCH(bool, theme);
         writeFile(waveFile(), pcmWave(500, true));
         BoxAnswerer boxes;
         start("[Setting]\nEnableAlarm=1\nWaveFile=" + waveFile().toUtf8() + "\n");
@@ -365,16 +368,42 @@ private Q_SLOTS:
             QVERIFY(QFile::remove(waveFile()));
         else
             writeFile(waveFile(), replacement);
-        soundAlarm();
-        QVERIFY(soundingSamples(m_env->audioFile()) > 3000); // the tone, 4000 samples
+        m_form2->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form2.get()));
+        QTRY_COMPARE(m_form2->SoundMark().IsShown(), theme);
+        if (theme)
+            QVERIFY2(m_form2->SoundMark().Reason().contains(QStringLiteral("the desktop's alarm sound instead")),
+                     qPrintable(m_form2->SoundMark().Reason()));
+        for (const bool play : {true, false}) { // the dialog's Play, then the alarm
+            QFile::remove(m_env->audioFile()); // each play's own sound
+            if (play)
+                m_form2->BitBtnPlayClick();
+            else
+                m_form1->SoundAlarm(true);
+            QCoreApplication::sendPostedEvents(); // the queued start of the sound
+            QCOMPARE(bool(m_form1->ThemeAlarm()), theme);
+            if (theme) {
+                QTRY_VERIFY_WITH_TIMEOUT(!m_form1->ThemeAlarm()->IsPlaying(), 20000);
+                QTRY_VERIFY_WITH_TIMEOUT(!m_form1->ThemeAlarm()->IsDeviceOpen(), 10000);
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(!m_form1->MediaPlayer1.IsPlaying(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!m_form1->MediaPlayer1.IsDeviceOpen(), 10000);
+            const qsizetype heard = soundingSamples(m_env->audioFile());
+            // The theme's seconds of sound, or the tone's 4000 samples.
+            if (theme)
+                QVERIFY2(heard > m_form1->ThemeAlarm()->Length() * 20, qPrintable(QString::number(heard)));
+            else
+                QVERIFY2(heard > 3000 && heard < 8000, qPrintable(QString::number(heard)));
+        }
         QCOMPARE(boxes.texts, QStringList());
+        m_form2->hide();
         QVERIFY(m_form1->close());
         QVERIFY(readFile(m_form1->IniFileName).contains("WaveFile=" + waveFile().toUtf8() + "\n"));
     }
 
     // A named sound file that cannot play never leaves an alarm silent: the theme's alarm
-    // sounds in its place (the disk device records it), the dialog marks the field and its
-    // Play says why. A file that is gone gets no box at start-up; one that does not decode
+    // sounds in its place (the disk device records it), the dialog marks the field, and its
+    // Play plays the same theme's alarm. A file that is gone gets no box at start-up; one that does not decode
     // gets the box, naming it. No file named stays silent, as chosen.
     void unplayableSoundFile_data()
     {
@@ -415,33 +444,31 @@ private Q_SLOTS:
         QCOMPARE(m_form2->SoundMark().IsShown(), !reason.isEmpty());
         QVERIFY2(m_form2->SoundMark().Reason().contains(reason), qPrintable(m_form2->SoundMark().Reason()));
         QCOMPARE(m_form2->ui->EditWaveFile->toolTip(), m_form2->SoundMark().Reason());
-        m_form2->BitBtnPlayClick();
-        QCoreApplication::sendPostedEvents();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_form1->MediaPlayer1.IsDeviceOpen(), 10000);
-        QCOMPARE(soundingSamples(m_env->audioFile()), 0); // Play plays nothing ...
-        if (!reason.isEmpty()) { // ... and says why
-            QCOMPARE(boxes.texts.size(), startupBoxes + 1);
-            QVERIFY2(boxes.texts.last().contains(waveFile()) && boxes.texts.last().contains(reason),
-                     qPrintable(boxes.texts.last()));
-        }
-        m_form2->hide();
-
-        m_form1->SoundAlarm(true);
-        QCoreApplication::sendPostedEvents(); // the queued start of the sound
-        const TMediaPlayer *theme = m_form1->ThemeAlarm();
-        if (reason.isEmpty()) {
-            QVERIFY(!theme);
-            QCOMPARE(soundingSamples(m_env->audioFile()), 0);
-        } else {
+        // Play plays what the mark says the alarm plays, and so does the alarm.
+        for (const bool play : {true, false}) {
+            QFile::remove(m_env->audioFile()); // each play's own sound
+            if (play)
+                m_form2->BitBtnPlayClick();
+            else
+                m_form1->SoundAlarm(true);
+            QCoreApplication::sendPostedEvents(); // the queued start of the sound
+            QTRY_VERIFY_WITH_TIMEOUT(!m_form1->MediaPlayer1.IsDeviceOpen(), 10000);
+            const TMediaPlayer *theme = m_form1->ThemeAlarm();
+            if (reason.isEmpty()) {
+                QVERIFY(!theme);
+                QCOMPARE(soundingSamples(m_env->audioFile()), 0);
+                continue;
+            }
             QVERIFY(theme);
             QVERIFY(theme->Length() > 1000); // the theme's alarm, a few seconds long
             QTRY_VERIFY_WITH_TIMEOUT(!theme->IsPlaying(), 20000);
             QTRY_VERIFY_WITH_TIMEOUT(!theme->IsDeviceOpen(), 10000);
             // Seconds of sound: more than 20 sounding samples a millisecond.
-            QVERIFY2(soundingSamples(m_env->audioFile()) > theme->Length() * 20,
-                     qPrintable(QString::number(soundingSamples(m_env->audioFile()))));
+            const qsizetype heard = soundingSamples(m_env->audioFile());
+            QVERIFY2(heard > theme->Length() * 20, qPrintable(QString::number(heard)));
         }
-        QCOMPARE(boxes.texts.size(), startupBoxes + (reason.isEmpty() ? 0 : 1)); // nothing said at the alarm
+        m_form2->hide();
+        QCOMPARE(boxes.texts.size(), startupBoxes); // the mark says it: no box at Play or at the alarm
         QVERIFY(m_form1->close());
         QVERIFY(readFile(m_form1->IniFileName).contains("WaveFile=" + named + "\n")); // the name is kept
     }

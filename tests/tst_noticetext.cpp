@@ -92,6 +92,21 @@ private Q_SLOTS:
         QTEST(QString::fromStdString(text.body), "body");
     }
 
+    // Without the desktop's sound installed, nothing sounded in the file's place: said so.
+    void nothingSoundedInstead()
+    {
+        AlarmFacts facts;
+        facts.timeIsUp = true;
+        facts.countdown = true;
+        ParseTime("00250000", facts.start);
+        facts.unplayedSound = "/media/usb/bell.wav";
+        facts.soundTrouble = "it does not exist";
+        facts.themeInstead = false;
+        QCOMPARE(
+            QString::fromStdString(AlarmNoticeText(facts).body),
+            QStringLiteral("25:00 countdown\nCould not play /media/usb/bell.wav: it does not exist. No sound played."));
+    }
+
     void phaseEnd_data()
     {
         QTest::addColumn<QString>("name");

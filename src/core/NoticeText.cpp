@@ -42,7 +42,7 @@ NoticeText AlarmNoticeText(const AlarmFacts &facts)
         if (!notice.body.empty())
             notice.body += '\n';
         notice.body += "Could not play " + facts.unplayedSound + ": " + facts.soundTrouble
-                       + ". The desktop's alarm sound played instead.";
+                       + (facts.themeInstead ? ". The desktop's alarm sound played instead." : ". No sound played.");
     }
     return notice;
 }

@@ -20,6 +20,7 @@ struct AlarmFacts {
     std::string sequenceName;
     std::string unplayedSound; // a named sound file that could not play; empty: none
     std::string soundTrouble; // why, as the end of a sentence
+    bool themeInstead = true; // the desktop's alarm sounded in its place; else nothing did
 };
 
 struct NoticeText {
