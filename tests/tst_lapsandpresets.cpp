@@ -104,6 +104,20 @@ private:
         for (int i = 0; i < count; ++i)
             TForm1::TickHandOver(m_form1.get());
     }
+    // Steps of a table: a number of ticks, "L" a lap, "+" Add a Minute, "S" start or stop.
+    void run(const QByteArrayList &steps)
+    {
+        for (const QByteArray &step : steps) {
+            if (step == "L")
+                m_form1->ui->NLap->trigger();
+            else if (step == "+")
+                m_form1->ui->NAddMinute->trigger();
+            else if (step == "S")
+                m_form1->ControlTimer();
+            else
+                ticks(step.toInt());
+        }
+    }
     // Runs the settings dialog by the main window's command, closed by OK or Cancel.
     void settingsDialog(bool ok)
     {
@@ -189,16 +203,7 @@ private Q_SLOTS:
         QVERIFY(!m_form1->ui->NLap->isEnabled());
         if (steps.value(0) != "+")
             m_form1->ControlTimer();
-        for (const QByteArray &step : steps) {
-            if (step == "L")
-                m_form1->ui->NLap->trigger();
-            else if (step == "+")
-                m_form1->ui->NAddMinute->trigger();
-            else if (step == "S")
-                m_form1->ControlTimer();
-            else
-                ticks(step.toInt());
-        }
+        run(steps);
         QCOMPARE(lapsText(), text);
         QCOMPARE(changed.size(), int(steps.count("L")));
         QVERIFY(m_laps->Window() && m_laps->Window()->isVisible()); // opened with the first lap
@@ -660,14 +665,14 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("added");
         const QByteArray hundredths = "[General]\nDisplayType=3\n";
         QTest::newRow("a stopwatch stopped part-way")
-            << hundredths << QString() << QByteArrayList{"S", "150", "L", "75", "L", "S"} << "00:00:02.25" << false
-            << 2 << qint64(0);
+            << hundredths << QString() << QByteArrayList{"S", "150", "L", "75", "L", "S"} << "00:00:02.25" << false << 2
+            << qint64(0);
         QTest::newRow("a countdown stopped, a minute added")
-            << hundredths + "[Setting]\nRevCount=1\nRevTime=00050000\n" << QString()
-            << QByteArrayList{"S", "100", "L", "S", "+"} << "00:05:59.00" << false << 1 << qint64(6000);
+            << hundredths + "[Setting]\nRevCount=1\nRevTime=00050000\n"
+            << QString() << QByteArrayList{"S", "100", "L", "S", "+"} << "00:05:59.00" << false << 1 << qint64(6000);
         QTest::newRow("a countdown stopped past zero")
-            << hundredths + "[Setting]\nRevCount=1\nRevTime=00000100\n[Extras]\nOvertime=1\n" << QString()
-            << QByteArrayList{"S", "150", "S"} << "-00:00:00.50" << false << 0 << qint64(0);
+            << hundredths + "[Setting]\nRevCount=1\nRevTime=00000100\n[Extras]\nOvertime=1\n"
+            << QString() << QByteArrayList{"S", "150", "S"} << "-00:00:00.50" << false << 0 << qint64(0);
         QTest::newRow("a sequence waiting at a phase, with laps and a minute added")
             << hundredths << QStringLiteral("W: A 3s wait, B 10s") << QByteArrayList{"100", "L", "100", "L", "100", "+"}
             << "00:01:10.00" << true << 2 << qint64(6000);
@@ -685,17 +690,8 @@ private Q_SLOTS:
         QString why;
         if (!sequence.isEmpty())
             QVERIFY2(m_form1->StartSequence(sequence, &why), qPrintable(why));
-        for (const QByteArray &step : steps) {
-            if (step == "L")
-                m_form1->ui->NLap->trigger();
-            else if (step == "+")
-                m_form1->ui->NAddMinute->trigger();
-            else if (step == "S")
-                m_form1->ControlTimer();
-            else
-                ticks(step.toInt());
-            m_form1->CatchUp();
-        }
+        run(steps);
+        m_form1->CatchUp();
         QVERIFY(!m_form1->IsRunning());
         const QString caption = m_form1->PhaseCaption();
         const QString journalPath = m_env->stateDir() + QStringLiteral("/laps.txt");
