@@ -85,6 +85,16 @@ void CountKeeper::AttachLaps(LapRecorder &laps)
         writeLaps(); // a lap is in the kernel when the command returns
         keep();
     });
+    // Laps put back (a reset undone) are written whole; a resume goes on with its journal.
+    connect(&laps, &LapRecorder::Restored, this, [this] {
+        if (m_resuming)
+            return;
+        if (m_laps->Laps().Entries().empty())
+            m_journal->Remove();
+        else
+            m_journal->Rewrite(m_laps->Laps());
+        keep();
+    });
 }
 
 ClockReading CountKeeper::ReadClocks()

@@ -54,6 +54,7 @@ void LapRecorder::Restore(const LapList &laps, qint64 added)
     m_form.ui->NShowLaps->setEnabled(!m_laps.Entries().empty());
     if (!m_laps.Entries().empty())
         showWindow();
+    Q_EMIT Restored();
 }
 
 void LapRecorder::ShowList()

@@ -35,6 +35,8 @@ public:
 Q_SIGNALS:
     // A lap was recorded or the list was cleared.
     void LapsChanged();
+    // The laps were put back as they were (Restore: a count continued, a reset undone).
+    void Restored();
 
 private:
     void clear();

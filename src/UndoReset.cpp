@@ -2,28 +2,13 @@
 #include "UndoReset.h"
 
 #include "Application.h"
+#include "Clocks.h"
 #include "LapRecorder.h"
 #include "SequenceRunner.h"
 #include "Unit1.h"
 #include "ui_Unit1.h"
 
 #include <QScopedValueRollback>
-
-#include <ctime>
-
-namespace {
-
-constexpr std::int64_t kTickNs = 10'000'000;
-
-// The clock the timer's schedule runs on: a count that ran across a suspend went on.
-std::int64_t nowNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
-} // namespace
 
 UndoReset::UndoReset(TForm1 &form, LapRecorder &laps) : m_form(form), m_laps(laps)
 {
@@ -69,7 +54,8 @@ void UndoReset::take()
         kept.place = runner.Place();
         kept.waiting = runner.Waiting();
     }
-    kept.atNs = nowNs();
+    // The clock the timer's schedule runs on: a count that ran across a suspend went on.
+    kept.atNs = SystemClocks().BootNs();
     m_taking = std::move(kept);
 }
 
@@ -102,12 +88,9 @@ void UndoReset::Undo()
     m_laps.Restore(kept.laps, kept.added);
     if (!kept.running)
         return;
+    // The timer's schedule goes on from the reset: the ticks of the time since come at its
+    // first wake-up, applied in order, their alarms and ends included, and the count's
+    // anchor is the instant its value was reached.
+    m_form.MMTimer->StartNextAt(kept.atNs);
     m_form.ControlTimer();
-    if (!m_form.IsRunning())
-        return;
-    // The ticks of the time since the reset are owed, as the timer would have counted them;
-    // they are applied in order, their alarms and ends included.
-    const std::int64_t owed = std::max<std::int64_t>(0, nowNs() - kept.atNs) / kTickNs;
-    for (std::int64_t i = 0; i < owed; ++i)
-        TForm1::TickHandOver(&m_form);
 }

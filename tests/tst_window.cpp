@@ -2,7 +2,9 @@
 // The main window as a user meets it beyond the count itself (offscreen): Undo Reset
 // bringing the count, its laps and a sequence's place back, and what ends the offer.
 #include "Application.h"
+#include "CountFile.h"
 #include "CountKeeper.h"
+#include "IniFile.h"
 #include "LapRecorder.h"
 #include "LapWindow.h"
 #include "SequenceRunner.h"
@@ -136,6 +138,11 @@ private Q_SLOTS:
         QCOMPARE(m_form1->windowTitle(), title);
         QVERIFY(!m_form1->IsRunning());
         QVERIFY(!m_form1->ui->NUndoReset->isEnabled());
+        // Kept again as it is: a kill now loses nothing of what came back.
+        const QByteArray count = readFile(m_env->stateDir() + QStringLiteral("/count.ini"));
+        QVERIFY2(count.contains("\nRunning=0\n"), count.constData());
+        QCOMPARE(readFile(m_env->stateDir() + QStringLiteral("/laps.txt")),
+                 QByteArray::fromStdString(m_laps->Laps().ToJournal()));
         undo(); // once only
         QCOMPARE(m_form1->ShownText(), shown);
         // What comes back counts on from there.
@@ -155,8 +162,17 @@ private Q_SLOTS:
         QVERIFY(!m_form1->IsRunning());
         QVERIFY(!QFile::exists(m_env->stateDir() + QStringLiteral("/count.ini")));
         QTest::qWait(300);
+        // The time since the reset is counted by the timer itself, on its 10-ms schedule.
+        m_form1->MMTimer->FInterval = 10;
         undo();
         QTRY_VERIFY(m_form1->IsRunning());
+        // The count's anchor is the value at the reset, at the reset's instant: neither the
+        // value of then at the instant of now, nor an instant ahead of the clocks.
+        const std::optional<RunningCount> anchor =
+            ReadCountAnchor(TIniFile((m_env->stateDir() + QStringLiteral("/count.ini")).toStdString()));
+        QVERIFY(anchor);
+        QCOMPARE(TotalHundredths(anchor->value), 360100);
+        QVERIFY(SystemClocks().BootNs() - anchor->at.bootNs >= 300'000'000);
         QCoreApplication::processEvents();
         // 1:00:01 when reset, and the 0.3 s waited since, at least.
         QTRY_VERIFY2(TotalHundredths(m_form1->CurTime) >= 360100 + 30, qPrintable(m_form1->ShownText()));
