@@ -24,6 +24,25 @@ const QString kStartKey = QStringLiteral("start");
 const QString kAlarmCategory = QStringLiteral("x-tickaro.alarm");
 const QString kProblemCategory = QStringLiteral("x-tickaro.error");
 
+// The body as plain text for a server that reads markup: the three characters its markup
+// gives a meaning, as entities.
+QString escapeMarkup(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'&')
+            escaped += QLatin1String("&amp;");
+        else if (c == u'<')
+            escaped += QLatin1String("&lt;");
+        else if (c == u'>')
+            escaped += QLatin1String("&gt;");
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
 } // namespace
 
 Notifier::Notifier(QObject *parent) : Notifier(QDBusConnection::sessionBus(), parent) {}
@@ -44,6 +63,7 @@ Notifier::Notifier(const QDBusConnection &bus, QObject *parent) : QObject(parent
     auto *owners = new QDBusServiceWatcher(kService, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(owners, &QDBusServiceWatcher::serviceOwnerChanged, this,
             [this](const QString &, const QString &oldOwner, const QString &) {
+                m_bodyMarkup.reset(); // another server may read its bodies otherwise
                 if (!m_server.isEmpty() && oldOwner == m_server) {
                     m_id = 0;
                     m_server.clear();
@@ -88,7 +108,36 @@ void Notifier::show(Request request)
         m_withdrawOnReply = false;
         return;
     }
+    if (!m_bodyMarkup) {
+        // Sent as soon as the answer is in; what comes meanwhile waits as for a Notify's.
+        m_asking = std::move(request);
+        askCapabilities();
+        return;
+    }
     notify(request);
+}
+
+void Notifier::askCapabilities()
+{
+    const QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("GetCapabilities"));
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, &Notifier::capabilitiesReplied);
+    m_awaitingReply = true;
+}
+
+void Notifier::capabilitiesReplied(QDBusPendingCallWatcher *watcher)
+{
+    watcher->deleteLater();
+    m_awaitingReply = false;
+    const QDBusPendingReply<QStringList> reply = *watcher;
+    // No answer: plain text is what every server shows; asked again at the next notice.
+    if (reply.isValid())
+        m_bodyMarkup = reply.value().contains(QStringLiteral("body-markup"));
+    if (std::optional<Request> asked = std::exchange(m_asking, std::nullopt))
+        notify(*asked);
+    else
+        carryOutWaiting();
 }
 
 void Notifier::Withdraw()
@@ -109,7 +158,8 @@ void Notifier::notify(const Request &request)
         {QStringLiteral("category"), request.category},
     };
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-    call << QStringLiteral("Tickaro") << m_id << kAppId << request.summary << request.body << request.actions << hints
+    const QString body = m_bodyMarkup.value_or(false) ? escapeMarkup(request.body) : request.body;
+    call << QStringLiteral("Tickaro") << m_id << kAppId << request.summary << body << request.actions << hints
          << qint32(request.critical ? 0 : -1);
     // Asynchronous, so that a slow or hung server never stalls the window; a missing one
     // answers with an error, which is dropped.
@@ -130,6 +180,11 @@ void Notifier::notifyReplied(QDBusPendingCallWatcher *watcher)
         m_id = 0;
         m_server.clear();
     }
+    carryOutWaiting();
+}
+
+void Notifier::carryOutWaiting()
+{
     if (std::exchange(m_withdrawOnReply, false))
         close();
     if (std::optional<Request> next = std::exchange(m_nextShow, std::nullopt))

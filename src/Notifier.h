@@ -63,15 +63,24 @@ private:
         QString category;
     };
     void show(Request request);
+    // Asks the server whether it reads markup in a body; the request waits meanwhile.
+    void askCapabilities();
+    void capabilitiesReplied(QDBusPendingCallWatcher *watcher);
     void notify(const Request &request);
     void notifyReplied(QDBusPendingCallWatcher *watcher);
+    // After a reply (an id, or the server's capabilities): a withdrawal or a show that waited for it.
+    void carryOutWaiting();
     void close();
     bool isOurs(uint id, const QDBusMessage &message) const;
 
     QDBusConnection m_bus;
     uint m_id = 0; // the notification shown, 0 while none is known
     QString m_server; // the unique bus name of the server that showed it
-    bool m_awaitingReply = false; // a Notify is on its way; only one at a time
+    bool m_awaitingReply = false; // a Notify or GetCapabilities is on its way; only one at a time
+    // Whether the server shows a body as markup ("body-markup"), asked once of each server:
+    // its bodies quote names the user wrote ("R&D <b>"), which must then be escaped.
+    std::optional<bool> m_bodyMarkup;
+    std::optional<Request> m_asking; // the show that waits for the server's capabilities
     // What came while a Notify was on its way, done when its reply (its id) is in.
     std::optional<Request> m_nextShow;
     bool m_withdrawOnReply = false;

@@ -82,6 +82,7 @@ public:
     };
     QList<Notification> notified;
     QStringList calls; // "Notify" and "CloseNotification ID", in the order they came
+    QStringList capabilities{QStringLiteral("actions"), QStringLiteral("body")};
 
     NotificationServer() : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName())) {}
     // The name is given back before the connection closes, so that a next server can take it at once.
@@ -116,7 +117,7 @@ public Q_SLOTS:
         calls << QStringLiteral("CloseNotification %1").arg(id);
         Q_EMIT NotificationClosed(id, 3);
     }
-    QStringList GetCapabilities() { return {QStringLiteral("actions"), QStringLiteral("body")}; }
+    QStringList GetCapabilities() { return capabilities; }
     QString GetServerInformation(QString &vendor, QString &version, QString &specVersion)
     {
         vendor = QStringLiteral("Tickaro tests");
@@ -825,6 +826,44 @@ private Q_SLOTS:
         QCOMPARE(m_form1->PhaseCaption(), QStringLiteral("Cool"));
         QTRY_COMPARE(m_server->calls.size(), 2);
         QCOMPARE(m_server->calls.at(1), QStringLiteral("CloseNotification %1").arg(m_server->notified.at(0).id));
+    }
+
+    // A body quotes what the user wrote (a sequence's name): escaped where the server reads
+    // markup, as it stands where it does not, so that it shows literally on either.
+    void bodyShowsLiterally_data()
+    {
+        QTest::addColumn<bool>("markup");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("server reads markup") << true << QStringLiteral("R&amp;D &lt;b&gt;bold&lt;/b&gt;");
+        QTest::newRow("server shows plain text") << false << QStringLiteral("R&D <b>bold</b>");
+    }
+    void bodyShowsLiterally()
+    {
+        QFETCH(bool, markup);
+        startServer();
+        if (markup)
+            m_server->capabilities << QStringLiteral("body-markup");
+        makeWindow("[Setting]\nWaveFile=$WAVE\n");
+        QString why;
+        QVERIFY2(m_form1->StartSequence(QStringLiteral("R&D <b>bold</b>: Work 2s, Rest 3s"), &why), qPrintable(why));
+        tick(200);
+        QVERIFY(noticeShown());
+        QTEST(m_server->notified.at(0).body, "body");
+        QCOMPARE(m_server->notified.at(0).summary, QStringLiteral("Work done: Rest 0:03 next")); // plain text always
+    }
+
+    // A server that replaces another is asked anew what it reads.
+    void capabilitiesOfANewServer()
+    {
+        startServer();
+        m_server->capabilities << QStringLiteral("body-markup");
+        Notifier notifier;
+        showAndWait(notifier, QStringLiteral("a < b"));
+        QCOMPARE(m_server->notified.at(0).body, QStringLiteral("a &lt; b"));
+        startServer(); // without markup
+        settle();
+        showAndWait(notifier, QStringLiteral("a < b"));
+        QCOMPARE(m_server->notified.at(0).body, QStringLiteral("a < b"));
     }
 
     // The user ends the alarm at the window: the notice is withdrawn, and only then.
