@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Sequence.h"
+#include "SequenceBook.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,8 @@ public:
     // Replaces the list after checking it; empty when stored, else why (nothing changed).
     QString SetTexts(const QStringList &texts);
     const std::vector<Sequence> &Sequences() const { return m_sequences; }
+    // How many sequences SetTexts takes: the stored ones that cannot be used keep their keys.
+    std::size_t Room() const { return kMaxStoredSequences - m_unusable.size(); }
 
 private:
     std::vector<Sequence> m_sequences;

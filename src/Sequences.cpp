@@ -4,6 +4,7 @@
 #include "Unit1.h"
 
 #include "Application.h"
+#include "Blanks.h"
 #include "CommandLine.h"
 #include "Errors.h"
 #include "ProgressStrip.h"
@@ -42,7 +43,7 @@ bool TForm1::SetSequenceTexts(const QStringList &texts, QString *why)
 
 bool TForm1::StartSequence(const QString &nameOrText, QString *why)
 {
-    const std::string text = nameOrText.trimmed().toStdString();
+    const std::string text(TrimSpaces(nameOrText.toStdString()));
     if (const Sequence *stored = FindSequence(m_sequenceStore->Sequences(), text)) {
         m_runner->Start(*stored);
         return true;
@@ -88,7 +89,7 @@ void TForm1::SetPhaseValue(const TCounterTime &length, const TCounterTime &left)
 
 void TForm1::NSequencesClick()
 {
-    SequencesDialog dialog(SequenceTexts(), this);
+    SequencesDialog dialog(SequenceTexts(), this, int(m_sequenceStore->Room()));
     dialog.setWindowTitle(TimerWindowTitle(dialog.windowTitle(), m_timerName));
     if (dialog.exec() != QDialog::Accepted)
         return;

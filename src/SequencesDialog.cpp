@@ -3,6 +3,7 @@
 #include "SequencesDialog.h"
 
 #include "Sequence.h"
+#include "SequenceBook.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,8 +41,9 @@ bool isBlankText(const QString &text)
 
 } // namespace
 
-SequencesDialog::SequencesDialog(const QStringList &texts, QWidget *parent)
-    : QDialog(parent), m_list(new QListWidget(this)), m_field(new QLineEdit(this)),
+SequencesDialog::SequencesDialog(const QStringList &texts, QWidget *parent, int room)
+    : QDialog(parent), m_room(std::clamp(room, 0, kMaxSequences)), m_list(new QListWidget(this)),
+      m_field(new QLineEdit(this)),
       m_mark(new QAction(
           QIcon::fromTheme(QStringLiteral("dialog-warning"), style()->standardIcon(QStyle::SP_MessageBoxWarning)),
           QString(), this)),
@@ -176,9 +178,10 @@ QList<SequencesDialog::Check> SequencesDialog::checkAll() const
             check.cursor = 0;
         } else {
             const QString name = QString::fromStdString(result.value->name);
-            // Compared as a user would call it up by name, whatever the case.
+            // As the store tells names apart: a user calls one up whatever its case.
             for (qsizetype other = 0; other < names.size(); ++other)
-                if (!names.at(other).isNull() && names.at(other).compare(name, Qt::CaseInsensitive) == 0) {
+                if (!names.at(other).isNull()
+                    && IsSameSequenceName(names.at(other).toStdString(), result.value->name)) {
                     check.problem =
                         QStringLiteral("has the same name as sequence %1, \"%2\"").arg(other + 1).arg(names.at(other));
                     check.cursor = 0;
@@ -193,11 +196,20 @@ QList<SequencesDialog::Check> SequencesDialog::checkAll() const
         names << QString();
         checks << check;
     }
-    if (m_list->count() > kMaxSequences)
-        for (int row = kMaxSequences; row < m_list->count(); ++row)
+    if (m_list->count() > m_room)
+        for (int row = m_room; row < m_list->count(); ++row)
             if (checks[row].problem.isEmpty() && !isBlankText(m_list->item(row)->text())) {
                 checks[row].problem =
-                    QStringLiteral("is past the most sequences there can be (%1): remove one").arg(kMaxSequences);
+                    m_room == kMaxSequences
+                        ? QStringLiteral("is past the most sequences there can be (%1): remove one").arg(kMaxSequences)
+                    : kMaxSequences - m_room == 1
+                        ? QStringLiteral("is past the most sequences there can be (%1: a stored one that cannot be "
+                                         "used keeps its place in the settings file): remove one")
+                              .arg(m_room)
+                        : QStringLiteral("is past the most sequences there can be (%1: %2 stored ones that cannot be "
+                                         "used keep their places in the settings file): remove one")
+                              .arg(m_room)
+                              .arg(kMaxSequences - m_room);
                 checks[row].canonical.clear();
             }
     return checks;
@@ -222,7 +234,7 @@ void SequencesDialog::showChecks()
     m_field->setAccessibleDescription(problem);
 
     const int count = m_list->count();
-    m_add->setEnabled(count < kMaxSequences);
+    m_add->setEnabled(count < m_room);
     m_remove->setEnabled(current >= 0);
     m_up->setEnabled(current > 0);
     m_down->setEnabled(current >= 0 && current + 1 < count);
@@ -245,7 +257,7 @@ void SequencesDialog::fieldEdited(const QString &text)
 
 void SequencesDialog::addSequence()
 {
-    if (m_list->count() >= kMaxSequences)
+    if (m_list->count() >= m_room)
         return;
     new QListWidgetItem(QString(), m_list);
     m_list->setCurrentRow(m_list->count() - 1);

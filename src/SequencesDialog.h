@@ -3,6 +3,8 @@
 // removed and reordered, each text checked as it is typed.
 #pragma once
 
+#include "SequenceBook.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -16,11 +18,13 @@ class QPushButton;
 class SequencesDialog : public QDialog {
     Q_OBJECT
 public:
-    // The most sequences the dialog holds.
-    static constexpr int kMaxSequences = 20;
+    // The most sequences the dialog holds: what the settings file stores.
+    static constexpr int kMaxSequences = int(kMaxStoredSequences);
 
     // texts: one sequence each, with its name ("Pomodoro: Work 25m, Rest 5m x4, Long rest 15m").
-    explicit SequencesDialog(const QStringList &texts, QWidget *parent = nullptr);
+    // room: how many the store takes (fewer than kMaxSequences while stored values that
+    // cannot be used keep their keys).
+    explicit SequencesDialog(const QStringList &texts, QWidget *parent = nullptr, int room = kMaxSequences);
 
     // The sequences in the list's order: as given or typed, and in their canonical notation
     // once OK accepted them (what to store; after Cancel, store nothing).
@@ -54,6 +58,7 @@ private:
     // Marks each row, the field and the buttons by what checkAll finds.
     void showChecks();
 
+    int m_room;
     QListWidget *m_list;
     QLineEdit *m_field;
     QAction *m_mark; // the field's warning icon

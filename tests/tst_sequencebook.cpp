@@ -72,6 +72,58 @@ private Q_SLOTS:
         QVERIFY(stored[4].value); // B is free: the B before it could not be read
         QCOMPARE(stored[5].text, std::string("A: Work 5m"));
         QVERIFY(!stored[5].value);
+        const std::vector<StoredSequence> cased = ReadStoredSequences({"Pomodoro: Work 5m", "pomodoro: Rest 1m"});
+        QCOMPARE(cased[1].problem,
+                 std::string("an earlier sequence has the name \"Pomodoro\" (names are the same whatever their case)"));
+    }
+
+    // A name is what remains of it without white space of any kind at either end, whatever
+    // the case of its letters: the store, the dialog, the menu, the command line and the
+    // bus all tell names apart by this.
+    void nameIdentity_data()
+    {
+        QTest::addColumn<QByteArray>("a");
+        QTest::addColumn<QByteArray>("b");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("case") << QByteArray("Pomodoro") << QByteArray("pomodoro") << true;
+        QTest::newRow("no-break space") << QByteArray("Tea\xC2\xA0") << QByteArray("Tea") << true;
+        QTest::newRow("ideographic space, case") << QByteArray("\xE3\x80\x80Tea") << QByteArray("tEA") << true;
+        QTest::newRow("tab and em space") << QByteArray("\tTea\xE2\x80\x83") << QByteArray("Tea") << true;
+        QTest::newRow("Latin-1") << QByteArray("\xC3\x89t\xC3\xA9") << QByteArray("\xC3\xA9T\xC3\x89") << true;
+        QTest::newRow("Latin Extended-A")
+            << QByteArray("\xC5\x81\xC3\xB3" "d\xC5\xBA") << QByteArray("\xC5\x82\xC3\xB3" "d\xC5\xB9") << true; // Łódź, łódŹ
+        QTest::newRow("Greek, final sigma")
+            << QByteArray("\xCE\xA3\xCE\x9F\xCE\xA3") << QByteArray("\xCF\x83\xCE\xBF\xCF\x82") << true; // ΣΟΣ, σος
+        QTest::newRow("Cyrillic") << QByteArray("\xD0\x81\xD0\x96") << QByteArray("\xD1\x91\xD0\xB6") << true; // ЁЖ, ёж
+        QTest::newRow("full-width") << QByteArray("\xEF\xBC\xB4") << QByteArray("\xEF\xBD\x94") << true; // Ｔ, ｔ
+        QTest::newRow("inner blanks count") << QByteArray("Long rest") << QByteArray("Long  rest") << false;
+        QTest::newRow("another letter") << QByteArray("Tea") << QByteArray("Tee") << false;
+        QTest::newRow("no full folding") << QByteArray("Stra\xC3\x9F"
+                                                       "e")
+                                         << QByteArray("Strasse") << false;
+        QTest::newRow("dotless i stays") << QByteArray("\xC4\xB1") << QByteArray("i") << false;
+    }
+    void nameIdentity()
+    {
+        QFETCH(QByteArray, a);
+        QFETCH(QByteArray, b);
+        QTEST(IsSameSequenceName(a.toStdString(), b.toStdString()), "same");
+        QTEST(IsSameSequenceName(b.toStdString(), a.toStdString()), "same");
+    }
+
+    // The notation trims the same white space around a name and a label; a quoted one
+    // that keeps it is refused, as a blank there is.
+    void notationTrimsTheSameSpaces()
+    {
+        const SequenceResult read = ParseSequence("Tea\xC2\xA0: \xE3\x80\x80"
+                                                  "Brew\xC2\xA0"
+                                                  "3m");
+        QVERIFY2(read.value, read.error.message().c_str());
+        QCOMPARE(read.value->name, std::string("Tea"));
+        QCOMPARE(read.value->phases.at(0).label, std::string("Brew"));
+        const SequenceResult quoted = ParseSequence("\"Tea\xC2\xA0\": Brew 3m");
+        QVERIFY(!quoted.value);
+        QCOMPARE(quoted.error.message(), std::string("character 1: the name starts or ends with a blank"));
     }
 
     void listChecked()
@@ -80,7 +132,10 @@ private Q_SLOTS:
         QCOMPARE(CheckSequenceList({"A: Work 5m", "B: Rest 1m"}, 2, out), std::string());
         QCOMPARE(out.size(), std::size_t(2));
         QVERIFY(FindSequence(out, "B") == &out[1]);
-        QVERIFY(!FindSequence(out, "b"));
+        QVERIFY(FindSequence(out, "b\xC2\xA0") == &out[1]); // one identity per name
+        QVERIFY(!FindSequence(out, "C"));
+        QCOMPARE(CheckSequenceList({"A: Work 5m", "a: Rest 1m"}, 2, out),
+                 std::string("sequence 2: the name \"a\" is taken by an earlier one (\"A\", whatever the case)"));
         QCOMPARE(CheckSequenceList({"A: Work 5m", "B: Rest 1m"}, 1, out),
                  std::string("at most 1 sequences can be stored"));
         QCOMPARE(out.size(), std::size_t(2)); // untouched by a refusal

@@ -155,6 +155,84 @@ private Q_SLOTS:
         QCOMPARE(m_form1->SequenceTexts().size(), 2);
     }
 
+    // One identity per name, the same in the store, the menu, the start by name and the
+    // dialog: a name differing in case from an earlier one is said at load and not used; a
+    // no-break space after a name is no part of it; the unchanged list is confirmed.
+    void oneIdentityPerName()
+    {
+        const QByteArray settings =
+            "[Extras]\nSequence1=Pomodoro: Work 25m\nSequence2=pomodoro: Rest 5m\nSequence3=Tea\xC2\xA0: Brew 3m\n";
+        BoxAnswerer boxes;
+        makeForms(&settings);
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.at(0).contains(QStringLiteral("Sequence2"))
+                     && boxes.texts.at(0).contains(QStringLiteral("whatever their case")),
+                 qPrintable(boxes.texts.at(0)));
+        QCOMPARE(m_form1->SequenceTexts(),
+                 (QStringList{QStringLiteral("Pomodoro: Work 25m"), QStringLiteral("Tea: Brew 3m")}));
+        CountdownMenu menu(*m_form1, *m_store);
+        QCOMPARE(menu.Items().size(), 5); // three presets and the two sequences
+        QCOMPARE(menu.Items().at(4)->text(), QStringLiteral("Tea"));
+        menu.Items().at(4)->trigger();
+        QCOMPARE(m_form1->PhaseCaption(), QStringLiteral("Brew"));
+        QString why;
+        QVERIFY2(m_form1->StartSequence(QStringLiteral("\u00a0pomodoro "), &why), qPrintable(why));
+        QCOMPARE(m_form1->PhaseCaption(), QStringLiteral("Work"));
+        m_form1->EndSequence();
+
+        // The dialog confirms the list as it was loaded; the unusable one stays in the file.
+        bool accepted = false;
+        QTimer::singleShot(0, this, [&accepted] {
+            auto *dialog = qobject_cast<SequencesDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->accept();
+            accepted = dialog->result() == QDialog::Accepted;
+        });
+        m_form1->NSequencesClick();
+        QVERIFY(accepted);
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(readFile(iniFile()).contains("\nSequence3=pomodoro: Rest 5m\n"));
+        QCOMPARE(m_form1->SequenceTexts().size(), 2);
+    }
+
+    // A stored value that cannot be used keeps its key, so it takes one of the 20 places:
+    // the dialog holds no more than the store takes, and nothing typed there is lost after
+    // it closes.
+    void unusableOnesTakeRoom()
+    {
+        QByteArray settings = "[Extras]\n";
+        for (int i = 1; i <= 19; ++i)
+            settings += "Sequence" + QByteArray::number(i) + "=S" + QByteArray(1, char('a' + i)) + ": Work 1m\n";
+        settings += "Sequence20=Bad: Work 5q\n";
+        BoxAnswerer boxes;
+        makeForms(&settings);
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QCOMPARE(m_form1->SequenceTexts().size(), 19);
+        bool addEnabled = true;
+        QString refused;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<SequencesDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            const QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
+            for (QPushButton *button : buttons)
+                if (button->text() == QStringLiteral("&Add"))
+                    addEnabled = button->isEnabled();
+            // Typed over the last one and a row more forced in: OK refuses, naming the room.
+            dialog->list()->addItem(QStringLiteral("New: Work 2m"));
+            dialog->accept();
+            refused = dialog->problem();
+            delete dialog->list()->takeItem(dialog->list()->count() - 1);
+            dialog->accept();
+        });
+        m_form1->NSequencesClick();
+        QVERIFY(!addEnabled);
+        QVERIFY2(refused.contains(QStringLiteral("(19: a stored one that cannot be used keeps its place")),
+                 qPrintable(refused));
+        QCOMPARE(boxes.texts.size(), 1); // nothing said after it closed
+        QCOMPARE(m_form1->SequenceTexts().size(), 19);
+        QVERIFY(readFile(iniFile()).contains("\nSequence20=Bad: Work 5q\n"));
+    }
+
     // Phase ends inside a burst are applied at once: one sound, one signal, the place and
     // time where the ticks say; the last end is a countdown's zero (here: auto reset, to
     // the first phase of the first round).

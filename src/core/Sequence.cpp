@@ -87,7 +87,7 @@ const char *labelProblem(std::string_view label) noexcept
 {
     if (label.empty())
         return "is empty";
-    if (IsBlank(label.front()) || IsBlank(label.back()))
+    if (TrimSpaces(label).size() != label.size())
         return "starts or ends with a blank";
     std::size_t characters = 0;
     for (std::size_t i = 0; i < label.size(); ++characters) {
@@ -336,7 +336,7 @@ private:
         const std::size_t stop = m_text.find_first_of("0123456789,:\"", start);
         if (stop == std::string_view::npos || m_text[stop] != ':')
             return {};
-        const std::string_view name = TrimBlanks(m_text.substr(start, stop - start));
+        const std::string_view name = TrimSpaces(m_text.substr(start, stop - start));
         if (name.empty())
             throw Refusal{stop, "has a colon with no name before it"};
         checkLabel(name, start, "the name");
@@ -359,7 +359,7 @@ private:
                     throw Refusal{m_pos, "has a colon inside a label: put the label in double quotes "
                                          "(only a name, at the start, ends with a colon)"};
             }
-            item.phase.label = std::string(TrimBlanks(m_text.substr(item.offset, m_pos - item.offset)));
+            item.phase.label = std::string(TrimSpaces(m_text.substr(item.offset, m_pos - item.offset)));
             if (item.phase.label.empty())
                 throw Refusal{item.offset, phase + " has no label before its duration"};
         }

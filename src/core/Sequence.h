@@ -27,7 +27,7 @@ inline constexpr std::int32_t kUntilStopped = 0;
 inline constexpr std::int64_t kMaxSequenceRound = std::int64_t{1} << 62;
 
 struct SequencePhase {
-    std::string label; // UTF-8, 1..kMaxSequenceLabel characters, no control character, no blank at either end
+    std::string label; // UTF-8, 1..kMaxSequenceLabel characters, no control character, no white space at either end
     std::int64_t duration = 0; // hundredths, kMinPhaseLength or more
     bool waits = false; // the phase after this one waits for a click instead of starting by itself
     bool operator==(const SequencePhase &) const = default;
@@ -66,7 +66,8 @@ struct SequenceResult {
 // begins, at the first digit; a name ends at a colon before any digit. A name or label
 // holding a digit, a comma, a colon or a double quote is written in double quotes, a
 // quote inside them doubled: "Round ""2""" 5m. Blanks (space, tab) around words are
-// free; words (wait, forever, the x) may be in any case.
+// free, and any Unicode white space (a no-break space) around a name or a label is not
+// part of it; words (wait, forever, the x) may be in any case.
 SequenceResult ParseSequence(std::string_view text);
 // The canonical text of a valid sequence: what ParseSequence reads back as the same value.
 // Durations as h, m and s groups ("1h30m", "1.5s"), ", " between phases, lower-case

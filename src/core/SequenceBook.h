@@ -11,8 +11,17 @@
 #include <string_view>
 #include <vector>
 
-// Stored sequences at most: keys Sequence1 ... Sequence20.
+// Stored sequences at most: keys Sequence1 ... Sequence20. A stored value that cannot be
+// used keeps its key, so it counts.
 inline constexpr std::size_t kMaxStoredSequences = 20;
+
+// A name's identity, the one the store, the dialog, the menu, the command line and the bus
+// all go by: Unicode white space at either end does not count (TrimSpaces), nor does the
+// case of a letter (simple case folding of the Latin, Greek, Cyrillic and Armenian
+// alphabets and of the full-width Latin letters; other characters as they are). So
+// "Pomodoro" and "pomodoro " are one name: a list holds one of them, and either finds it.
+std::string SequenceNameKey(std::string_view name);
+bool IsSameSequenceName(std::string_view a, std::string_view b);
 
 // One stored value: the sequence it holds, or why it cannot be used (kept as it was).
 struct StoredSequence {
@@ -22,15 +31,15 @@ struct StoredSequence {
 };
 
 // The values in order, each read; a value without a name, or with a name an earlier one
-// has, is not used. Empty values are left out (a key emptied by an earlier save).
+// has (IsSameSequenceName), is not used. Empty values are left out (a key emptied by an earlier save).
 std::vector<StoredSequence> ReadStoredSequences(const std::vector<std::string> &values);
 
 // A new list as the user gave it: each text must read, have a name, and no two the same
-// name; at most `room` of them. Empty when fine (`out` then holds them), else why, with
+// name (IsSameSequenceName); at most `room` of them. Empty when fine (`out` then holds them), else why, with
 // which one ("sequence 2: character 7: ...").
 std::string CheckSequenceList(const std::vector<std::string> &texts, std::size_t room, std::vector<Sequence> &out);
 
-// The stored sequence of that name (exact), or nullptr.
+// The stored sequence of that name (IsSameSequenceName), or nullptr.
 const Sequence *FindSequence(const std::vector<Sequence> &sequences, std::string_view name);
 
 // Where a running sequence stands, for a title or a status: "Work 2/4" (round of rounds),
