@@ -845,11 +845,11 @@ private Q_SLOTS:
             m_server->capabilities << QStringLiteral("body-markup");
         makeWindow("[Setting]\nWaveFile=$WAVE\n");
         QString why;
-        QVERIFY2(m_form1->StartSequence(QStringLiteral("R&D <b>bold</b>: Work 2s, Rest 3s"), &why), qPrintable(why));
-        tick(200);
+        QVERIFY2(m_form1->StartSequence(QStringLiteral("R&D <b>bold</b>: Work 1m, Rest 10s"), &why), qPrintable(why));
+        tick(6000);
         QVERIFY(noticeShown());
         QTEST(m_server->notified.at(0).body, "body");
-        QCOMPARE(m_server->notified.at(0).summary, QStringLiteral("Work done: Rest 0:03 next")); // plain text always
+        QCOMPARE(m_server->notified.at(0).summary, QStringLiteral("Work done: Rest 0:10 next")); // plain text always
     }
 
     // A server that replaces another is asked anew what it reads.
