@@ -1,24 +1,17 @@
 // SPDX-License-Identifier: MIT
 // Start-up: the program's own arguments first (a command for the running timer needs no
 // window); then the application, the timer's name on the session bus (a second start
-// shows the first instead), the main window with its settings loaded and applied, and
-// what joins it. The settings dialog is built when it is first opened.
-#include "AlarmNotice.h"
+// shows the first instead), and the timer put together (TimerAssembly). The settings
+// dialog is built when it is first opened.
 #include "Application.h"
 #include "CommandLine.h"
 #include "CountKeeper.h"
-#include "CountdownMenu.h"
-#include "EndCommand.h"
-#include "LapRecorder.h"
-#include "Notifier.h"
 #include "Platform.h"
 #include "RemoteClient.h"
 #include "RemoteControl.h"
 #include "SignalWatcher.h"
-#include "StateStore.h"
-#include "UndoReset.h"
+#include "TimerAssembly.h"
 #include "Unit1.h"
-#include "WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -106,39 +99,11 @@ int runTimer(int argc, char *argv[], const QString &timerName)
         break;
     }
 
-    std::unique_ptr<TForm1> form1;
-    StateStore state(timerName);
-    std::unique_ptr<WindowPlacement> placement;
-    std::unique_ptr<CountKeeper> keeper;
-    std::unique_ptr<LapRecorder> laps;
-    std::unique_ptr<UndoReset> undo;
-    std::unique_ptr<CountdownMenu> countdowns;
-    std::unique_ptr<Notifier> notifier;
-    std::unique_ptr<AlarmNotice> notice;
-    std::unique_ptr<Notifier> endNotifier;
-    std::unique_ptr<EndCommand> endCommand;
+    std::unique_ptr<TimerAssembly> timer;
     const TApplication::MessageSink sink = TApplication::SetMessageSink(&keepStartupMessage);
     try {
-        form1 = std::make_unique<TForm1>();
-        Form1->UseTimerName(timerName);
-        Form1->LoadSettingsAtStartup();
-        placement = std::make_unique<WindowPlacement>(*Form1, state);
-        placement->Restore();
-        QObject::connect(Form1, &TForm1::Closed, placement.get(), &WindowPlacement::Save);
-        laps = std::make_unique<LapRecorder>(*Form1, timerName);
-        undo = std::make_unique<UndoReset>(*Form1, *laps);
-        countdowns = std::make_unique<CountdownMenu>(*Form1, state);
-        notifier = std::make_unique<Notifier>();
-        notice = std::make_unique<AlarmNotice>(*Form1, *notifier);
-        // A notification of its own, so that a failed command never replaces the alarm's.
-        endNotifier = std::make_unique<Notifier>();
-        endCommand = std::make_unique<EndCommand>(*Form1, *endNotifier);
-        keeper = std::make_unique<CountKeeper>(*Form1, state);
-        keeper->AttachLaps(*laps);
-        remote.Attach(*Form1);
-        remote.AttachLaps(*laps);
-        keeper->Resume();
-        Form1->show();
+        timer = std::make_unique<TimerAssembly>(TimerAssembly::Options{timerName, {}, &remote});
+        timer->Start();
     } catch (...) {
         TApplication::SetMessageSink(sink);
         const QString why = TApplication::ExceptionText(textOf(std::current_exception()));
@@ -166,22 +131,14 @@ int runTimer(int argc, char *argv[], const QString &timerName)
     // Ctrl+C is the user's own end of the count; after a logout or a shutdown the next
     // start continues it.
     SignalWatcher signalWatcher;
-    QObject::connect(&signalWatcher, &SignalWatcher::CloseRequested, Form1, [keeper = keeper.get()](int signalNumber) {
-        keeper->SetKeepAtClose(signalNumber != SIGINT);
-        if (!Form1->close())
-            keeper->SetKeepAtClose(false);
-    });
+    QObject::connect(&signalWatcher, &SignalWatcher::CloseRequested, Form1,
+                     [keeper = &timer->Keeper()](int signalNumber) {
+                         keeper->SetKeepAtClose(signalNumber != SIGINT);
+                         if (!Form1->close())
+                             keeper->SetKeepAtClose(false);
+                     });
     const int status = TApplication::exec();
-    keeper.reset();
-    endCommand.reset();
-    endNotifier.reset();
-    notice.reset();
-    notifier.reset();
-    countdowns.reset();
-    undo.reset();
-    laps.reset();
-    placement.reset();
-    form1.reset();
+    timer.reset(); // while the application object lives
     return status;
 }
 

@@ -6,11 +6,11 @@
 // its runner, the Test button, and the option in the settings file.
 #include "EndCommand.h"
 #include "IniFile.h"
-#include "Notifier.h"
 #include "Sequence.h"
 #include "SequenceRunner.h"
 #include "TestEnv.h"
 #include "TestSupport.h"
+#include "TimerAssembly.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "ui_Unit2.h"
@@ -77,38 +77,39 @@ class TestEndCommand : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<TForm1> m_form1;
-    std::unique_ptr<TForm2> m_form2;
+    std::unique_ptr<TimerAssembly> m_timer;
+    TForm1 *m_form1 = nullptr;
+    TForm2 *m_form2 = nullptr;
     std::unique_ptr<NotificationServer> m_server;
-    std::unique_ptr<Notifier> m_notifier;
-    std::unique_ptr<EndCommand> m_end;
+    EndCommand *m_end = nullptr;
     QString m_recorder; // a script that appends what it was given to record.txt
     QString m_startDir;
 
     QString path(const QString &name) const { return QDir(m_env->path()).filePath(name); }
 
-    // The window with these [Extras] lines (and a countdown from 25 minutes), as main() wires it.
+    // The window with these [Extras] lines (and a countdown from 25 minutes), as the program puts it together.
     void makeWindow(const QByteArray &extras, const QString &name = QString())
     {
         QVERIFY(QDir().mkpath(m_env->configDir()));
         const QString file =
             name.isEmpty() ? QStringLiteral("/Tickaro.ini") : QStringLiteral("/Tickaro-%1.ini").arg(name);
-        writeFile(m_env->configDir() + file, "[Setting]\nRevCount=1\nRevTime=00250000\n[Extras]\n"
+        // The end's own notice ("Time is up") off: what the server is sent is the command's.
+        writeFile(m_env->configDir() + file, "[Setting]\nRevCount=1\nRevTime=00250000\n[Extras]\nNotify=0\n"
                                                  + QByteArray(extras).replace("$REC", m_recorder.toUtf8()));
-        m_form1 = std::make_unique<TForm1>();
-        m_form1->UseTimerName(name);
-        m_form2 = std::make_unique<TForm2>();
-        m_notifier = std::make_unique<Notifier>();
-        m_end = std::make_unique<EndCommand>(*m_form1, *m_notifier);
+        m_timer = std::make_unique<TimerAssembly>(
+            TimerAssembly::Options{name, TimerAssembly::SettingsLoad::WithDialog, nullptr});
+        m_form1 = &m_timer->Form();
+        m_form2 = m_timer->Dialog();
+        m_end = &m_timer->End();
     }
     // The countdown brought to its zero by its own tick: the end, with no alarm set.
     void reachZero()
     {
-        QSignalSpy ended(m_form1.get(), &TForm1::CountdownEnded);
+        QSignalSpy ended(m_form1, &TForm1::CountdownEnded);
         m_form1->MMTimer->FInterval = 100000; // no real tick: the test hands it over itself
         m_form1->ShowValue(FromHundredths(1), false);
         m_form1->ControlTimer();
-        TForm1::TickHandOver(m_form1.get());
+        TForm1::TickHandOver(m_form1);
         m_form1->CatchUp();
         QCOMPARE(ended.count(), 1);
         QVERIFY(!m_form1->IsRunning());
@@ -143,10 +144,7 @@ private Q_SLOTS:
         for (const char *name : kEndVariables)
             qunsetenv(name);
         qunsetenv("TICKARO_PHASEX");
-        m_end.reset();
-        m_notifier.reset();
-        m_form2.reset();
-        m_form1.reset();
+        m_timer.reset();
         m_server.reset();
         QVERIFY(QDir::setCurrent(m_startDir));
         m_env.reset();
@@ -188,7 +186,7 @@ private Q_SLOTS:
         makeWindow("EndCommand=$REC; tr '\\0' '\\n' < /proc/$$/environ | grep -E '^TICKARO_(EVENT|NAME|PHASE|"
                    "PHASEX|TIME)=' | sort > environ.txt\n",
                    timer);
-        QSignalSpy finished(m_end.get(), &EndCommand::Finished);
+        QSignalSpy finished(m_end, &EndCommand::Finished);
         if (phase) {
             m_end->Run(EndCommand::Event::Phase, label, QStringLiteral("5:00"));
         } else {
@@ -222,9 +220,9 @@ private Q_SLOTS:
         const SequenceResult read = ParseSequence("a 1s, b 2s");
         QVERIFY(read.value);
         m_form1->Runner().Start(*read.value);
-        QSignalSpy finished(m_end.get(), &EndCommand::Finished);
+        QSignalSpy finished(m_end, &EndCommand::Finished);
         for (int i = 0; i < 300; ++i)
-            TForm1::TickHandOver(m_form1.get());
+            TForm1::TickHandOver(m_form1);
         m_form1->CatchUp();
         QTRY_COMPARE(finished.count(), 2);
         // Both run at once (one burst): in whichever order they write.
@@ -237,7 +235,7 @@ private Q_SLOTS:
     void outputGoesToStandardError()
     {
         makeWindow("EndCommand=echo to-out; echo to-err >&2; head -c 300000 /dev/zero | tr '\\0' x\n");
-        QSignalSpy finished(m_end.get(), &EndCommand::Finished);
+        QSignalSpy finished(m_end, &EndCommand::Finished);
         const QString captured = path(QStringLiteral("stderr.txt"));
         const int file = ::open(QFile::encodeName(captured).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         QVERIFY(file >= 0);
@@ -274,7 +272,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, command);
         QFETCH(QString, notified);
         makeWindow("EndCommand=" + command + "\n");
-        QSignalSpy finished(m_end.get(), &EndCommand::Finished);
+        QSignalSpy finished(m_end, &EndCommand::Finished);
         reachZero();
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0).toString(), QString(notified).replace(u'|', QStringLiteral(": ")));
@@ -290,7 +288,7 @@ private Q_SLOTS:
     {
         // Each waits for the word, or for the test's directory to go should the test fail.
         makeWindow("EndCommand=while [ ! -e release ] && [ -e record.sh ]; do sleep 0.05; done; $REC\n");
-        QSignalSpy finished(m_end.get(), &EndCommand::Finished);
+        QSignalSpy finished(m_end, &EndCommand::Finished);
         for (int i = 0; i < EndCommand::kMaxRunning; ++i)
             m_end->Run(EndCommand::Event::Phase, QStringLiteral("Work"), QStringLiteral("1:00"));
         QTRY_COMPARE(m_end->Running(), EndCommand::kMaxRunning);
@@ -313,7 +311,7 @@ private Q_SLOTS:
         makeWindow("EndCommand=echo $$ $(cut -d' ' -f5 /proc/$$/stat) > group; sleep 0.3; touch survived\n");
         m_end->Run(EndCommand::Event::End, QString(), QStringLiteral("25:00"));
         QTRY_COMPARE(m_end->Running(), 1);
-        m_end.reset();
+        m_timer.reset();
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path(QStringLiteral("survived"))), 20000);
         const QList<QByteArray> group = readFile(path(QStringLiteral("group"))).trimmed().split(' ');
         QCOMPARE(group.size(), 2);
@@ -325,7 +323,7 @@ private Q_SLOTS:
     void testButton()
     {
         makeWindow(QByteArray());
-        QSignalSpy finished(m_end.get(), &EndCommand::Finished);
+        QSignalSpy finished(m_end, &EndCommand::Finished);
         QLineEdit *field = m_form2->ui->EditEndCommand;
         QPushButton *test = m_form2->ui->BitBtnTestEndCommand;
         QCOMPARE(field->text(), QString());
@@ -365,7 +363,7 @@ private Q_SLOTS:
             TIniFile(path(QStringLiteral("out.ini")).toStdString()).ReadString("Extras", "EndCommand", "<missing>"),
             std::string());
         // Nothing to run.
-        QSignalSpy finished(m_end.get(), &EndCommand::Finished);
+        QSignalSpy finished(m_end, &EndCommand::Finished);
         reachZero();
         QCoreApplication::processEvents();
         QCOMPARE(m_end->Running(), 0);

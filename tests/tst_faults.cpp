@@ -8,9 +8,9 @@
 #include "CountKeeper.h"
 #include "MaskEdit.h"
 #include "SoundFileMark.h"
-#include "StateStore.h"
 #include "TestEnv.h"
 #include "TestSupport.h"
+#include "TimerAssembly.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "WindowPlacement.h"
@@ -281,27 +281,27 @@ private Q_SLOTS:
         } else {
             QCOMPARE(::mount(nullptr, QFile::encodeName(dir).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
         }
-        start();
+        // The timer as the program puts it together, shown before the warnings are watched
+        // (the offscreen platform has its own to say about a window shown).
+        TimerAssembly timer(TimerAssembly::Options{QString(), TimerAssembly::SettingsLoad::WithDialog, nullptr});
+        TForm1 &form = timer.Form();
+        form.show();
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("^tickaro: Unable to (write to|remove) ")));
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
-        StateStore store;
-        CountKeeper keeper(*m_form1, store);
-        WindowPlacement placement(*m_form1, store);
-        placement.Restore();
-        keeper.Resume();
+        timer.Start();
         // A full directory still lets the count continue (the file can be removed when it
         // stops); a read-only one does not.
-        QCOMPARE(m_form1->IsRunning(), full);
+        QCOMPARE(form.IsRunning(), full);
         if (full)
-            m_form1->ControlTimer();
-        m_form1->ControlTimer();
-        QVERIFY(m_form1->IsRunning());
-        m_form1->ControlTimer();
-        m_form1->move(400, 300);
-        placement.Save();
-        m_form1->ControlTimer();
-        QVERIFY(m_form1->IsRunning());
+            form.ControlTimer();
+        form.ControlTimer();
+        QVERIFY(form.IsRunning());
+        form.ControlTimer();
+        form.move(400, 300);
+        timer.Placement().Save();
+        form.ControlTimer();
+        QVERIFY(form.IsRunning());
         if (!full)
             QCOMPARE(readFile(count), left); // untouched
     }

@@ -3,7 +3,6 @@
 // the display, across Add a Minute and a restart; the lap list, its table, keys, place,
 // clipboard text and CSV file; the Countdown submenu, its order and its shortcuts; presets
 // in the settings file and the dialog; recent times.
-#include "AlarmNotice.h"
 #include "CountKeeper.h"
 #include "CountdownMenu.h"
 #include "CounterTimeSupport.h"
@@ -11,12 +10,12 @@
 #include "LapJournal.h"
 #include "LapRecorder.h"
 #include "LapWindow.h"
-#include "Notifier.h"
 #include "ProgressStrip.h"
 #include "SequenceRunner.h"
 #include "StateStore.h"
 #include "TestEnv.h"
 #include "TestSupport.h"
+#include "TimerAssembly.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "ui_Unit1.h"
@@ -59,27 +58,32 @@ class TestLapsAndPresets : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<TForm1> m_form1;
-    std::unique_ptr<TForm2> m_form2;
-    std::unique_ptr<StateStore> m_store;
-    std::unique_ptr<LapRecorder> m_laps;
-    std::unique_ptr<CountdownMenu> m_menu;
-    std::unique_ptr<CountKeeper> m_keeper;
+    std::unique_ptr<TimerAssembly> m_timer;
+    // The program's window and features, as m_timer has put them together.
+    TForm1 *m_form1 = nullptr;
+    TForm2 *m_form2 = nullptr;
+    StateStore *m_store = nullptr;
+    LapRecorder *m_laps = nullptr;
+    CountdownMenu *m_menu = nullptr;
+    CountKeeper *m_keeper = nullptr;
 
+    // The timer as the program puts it together, its settings loaded by a dialog of the
+    // test's; made anew, it is the next start.
     void makeForms(const QByteArray &settings = QByteArray())
     {
         if (!settings.isEmpty()) {
             QVERIFY(QDir().mkpath(m_env->configDir()));
             writeFile(m_env->configDir() + QStringLiteral("/Tickaro.ini"), settings);
         }
-        m_form1 = std::make_unique<TForm1>();
-        m_form2 = std::make_unique<TForm2>();
-        m_store = std::make_unique<StateStore>();
-        m_laps = std::make_unique<LapRecorder>(*m_form1, QString());
-        m_menu = std::make_unique<CountdownMenu>(*m_form1, *m_store);
-        // After the laps, as the program makes them: a change reaches the laps first.
-        m_keeper = std::make_unique<CountKeeper>(*m_form1, *m_store);
-        m_keeper->AttachLaps(*m_laps);
+        m_timer.reset();
+        m_timer = std::make_unique<TimerAssembly>(
+            TimerAssembly::Options{QString(), TimerAssembly::SettingsLoad::WithDialog, nullptr});
+        m_form1 = &m_timer->Form();
+        m_form2 = m_timer->Dialog();
+        m_store = &m_timer->State();
+        m_laps = &m_timer->Laps();
+        m_menu = &m_timer->Countdowns();
+        m_keeper = &m_timer->Keeper();
         m_form1->MMTimer->FInterval = 100000; // no real tick: the test hands them over itself
     }
     // The count's file anchored now on this boot's clocks, as a crash left it.
@@ -102,7 +106,7 @@ private:
     void ticks(int count)
     {
         for (int i = 0; i < count; ++i)
-            TForm1::TickHandOver(m_form1.get());
+            TForm1::TickHandOver(m_form1);
     }
     // Steps of a table: a number of ticks, "L" a lap, "+" Add a Minute, "S" start or stop.
     void run(const QByteArrayList &steps)
@@ -121,8 +125,8 @@ private:
     // Runs the settings dialog by the main window's command, closed by OK or Cancel.
     void settingsDialog(bool ok)
     {
-        QTimer::singleShot(0, m_form2.get(), [this, ok] {
-            QVERIFY(QTest::qWaitForWindowExposed(m_form2.get()));
+        QTimer::singleShot(0, m_form2, [this, ok] {
+            QVERIFY(QTest::qWaitForWindowExposed(m_form2));
             ok ? m_form2->accept() : m_form2->reject();
         });
         m_form1->NTimerSettingClick();
@@ -138,19 +142,14 @@ private:
     {
         m_form1->show();
         m_form1->activateWindow();
-        return QTest::qWaitForWindowActive(m_form1.get());
+        return QTest::qWaitForWindowActive(m_form1);
     }
 
 private Q_SLOTS:
     void init() { m_env = std::make_unique<TestEnv>(); }
     void cleanup()
     {
-        m_keeper.reset();
-        m_menu.reset();
-        m_laps.reset();
-        m_form2.reset();
-        m_form1.reset();
-        m_store.reset();
+        m_timer.reset();
         m_env.reset();
     }
 
@@ -197,7 +196,7 @@ private Q_SLOTS:
         QFETCH(QByteArrayList, steps);
         QFETCH(QString, text);
         makeForms(settings);
-        QSignalSpy changed(m_laps.get(), &LapRecorder::LapsChanged);
+        QSignalSpy changed(m_laps, &LapRecorder::LapsChanged);
         m_laps->Lap(); // stopped: nothing
         QCOMPARE(changed.size(), 0);
         QVERIFY(!m_form1->ui->NLap->isEnabled());
@@ -228,7 +227,7 @@ private Q_SLOTS:
         m_form1->ControlTimer();
         for (const int burst : {300, 120, 450}) {
             ticks(burst);
-            QTest::keyClick(m_form1.get(), Qt::Key_L); // the shortcut
+            QTest::keyClick(m_form1, Qt::Key_L); // the shortcut
         }
         LapWindow *window = m_laps->Window();
         QVERIFY(window);
@@ -318,8 +317,6 @@ private Q_SLOTS:
         // A 10-s countdown whose alarm at 00:00:09.00 leaves a notice out.
         makeForms("[Setting]\nRevCount=1\nRevTime=00001000\nEnableAlarm=1\nAlarmTime=00000900\n"
                   "[Extras]\nShowProgress=1\nPresets=00002000\nSequence1=Q: A 5s, B 5s\n");
-        Notifier notifier;
-        AlarmNotice notice(*m_form1, notifier);
         const auto *progress = m_form1->findChild<ProgressStrip *>();
         QVERIFY(progress && !progress->isHidden());
         m_form1->ControlTimer();
@@ -332,8 +329,8 @@ private Q_SLOTS:
         QCOMPARE(progress->Fraction(), 0.8);
         if (stopFirst)
             m_form1->ControlTimer();
-        QSignalSpy silenced(m_form1.get(), &TForm1::AlarmSilenced);
-        QSignalSpy resets(m_form1.get(), &TForm1::CountReset);
+        QSignalSpy silenced(m_form1, &TForm1::AlarmSilenced);
+        QSignalSpy resets(m_form1, &TForm1::CountReset);
 
         if (path == "reset")
             m_form1->ui->NReset->trigger();
@@ -512,10 +509,10 @@ private Q_SLOTS:
         // focus in it: a tool window may be out of the window manager's Alt+Tab.
         QTest::keyClick(list, Qt::Key_Escape);
         QVERIFY(!window->isVisible());
-        QApplication::setActiveWindow(m_form1.get());
-        QTRY_COMPARE(QApplication::activeWindow(), m_form1.get());
+        QApplication::setActiveWindow(m_form1);
+        QTRY_COMPARE(QApplication::activeWindow(), m_form1);
         QVERIFY(m_form1->ui->NShowLaps->isEnabled());
-        QTest::keyClick(m_form1.get(), Qt::Key_L, Qt::ControlModifier);
+        QTest::keyClick(m_form1, Qt::Key_L, Qt::ControlModifier);
         QTRY_VERIFY(window->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), list);
         QCOMPARE(m_laps->Laps().Entries().size(), std::size_t(5));
@@ -698,11 +695,7 @@ private Q_SLOTS:
         const QByteArray journal = readFile(journalPath);
 
         // A kill: nothing runs at the end, and a new program starts on the same files.
-        m_keeper.reset();
-        m_menu.reset();
-        m_laps.reset();
-        m_form2.reset();
-        m_form1.reset();
+        m_timer.reset();
         makeForms(settings);
         m_keeper->Resume();
         QVERIFY(!m_form1->IsRunning());
@@ -737,7 +730,7 @@ private Q_SLOTS:
         QCOMPARE(top.indexOf(m_form1->ui->NLap), top.indexOf(m_form1->ui->NUndoReset) + 1); // Reset, Undo Reset, Lap
 
         // Alt+2 chooses the second: the reverse count from it, reset, stopped, saved.
-        QTest::keyClick(m_form1.get(), Qt::Key_2, Qt::AltModifier);
+        QTest::keyClick(m_form1, Qt::Key_2, Qt::AltModifier);
         QVERIFY(m_form2->ui->RadioBtnReverse->isChecked());
         QCOMPARE(m_form2->ui->MaskEditReverseFrom->timeText(), QStringLiteral("00100000"));
         QCOMPARE(m_form1->ui->StaticText1->text(), QStringLiteral("00:10:00"));
@@ -772,8 +765,7 @@ private Q_SLOTS:
         QCOMPARE(m_menu->Recent(), (std::vector<std::string>{"00020000", "00013000", "00003000"}));
 
         // Recent times come back with the next start.
-        m_menu.reset();
-        m_menu = std::make_unique<CountdownMenu>(*m_form1, *m_store);
+        makeForms();
         QCOMPARE(m_menu->Recent(), (std::vector<std::string>{"00020000", "00013000", "00003000"}));
     }
 

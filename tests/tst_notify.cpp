@@ -5,11 +5,11 @@
 // a server that is replaced, no server and no bus; and wired into the real window: the
 // notice of each rule's alarm, its Stop and Add a Minute acting on the count, and its
 // withdrawal when the user ends the alarm at the window.
-#include "AlarmNotice.h"
 #include "Notifier.h"
 #include "SequenceRunner.h"
 #include "TestEnv.h"
 #include "TestSupport.h"
+#include "TimerAssembly.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "ui_Unit1.h"
@@ -176,10 +176,9 @@ private:
     // The window as main() puts it together, on the test's bus, with the settings file
     // given; "$WAVE" in it names a short tone written beside it.
     std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<TForm1> m_form1;
-    std::unique_ptr<TForm2> m_form2;
-    std::unique_ptr<Notifier> m_notifier;
-    std::unique_ptr<AlarmNotice> m_notice;
+    std::unique_ptr<TimerAssembly> m_timer;
+    TForm1 *m_form1 = nullptr;
+    TForm2 *m_form2 = nullptr;
 
     void makeWindow(QByteArray settings, const QString &name = QString())
     {
@@ -194,12 +193,11 @@ private:
         const QString file =
             name.isEmpty() ? QStringLiteral("/Tickaro.ini") : QStringLiteral("/Tickaro-%1.ini").arg(name);
         writeFile(m_env->configDir() + file, settings);
-        m_form1 = std::make_unique<TForm1>();
-        m_form1->UseTimerName(name);
-        m_form2 = std::make_unique<TForm2>();
+        m_timer = std::make_unique<TimerAssembly>(
+            TimerAssembly::Options{name, TimerAssembly::SettingsLoad::WithDialog, nullptr});
+        m_form1 = &m_timer->Form();
+        m_form2 = m_timer->Dialog();
         m_form1->MMTimer->FInterval = 100000; // no real tick: the test hands them over itself
-        m_notifier = std::make_unique<Notifier>();
-        m_notice = std::make_unique<AlarmNotice>(*m_form1, *m_notifier);
     }
     // A sound file that the settings name and that is not there.
     QString gone() const { return QDir(m_env->path()).filePath(QStringLiteral("moved away.wav")); }
@@ -207,7 +205,7 @@ private:
     void tick(int count)
     {
         for (int i = 0; i < count; ++i)
-            TForm1::TickHandOver(m_form1.get());
+            TForm1::TickHandOver(m_form1);
         m_form1->CatchUp();
     }
     // The window's one notification is out and the notifier knows its id.
@@ -237,10 +235,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        m_notice.reset();
-        m_notifier.reset();
-        m_form2.reset();
-        m_form1.reset();
+        m_timer.reset();
         m_env.reset();
         m_server.reset();
         settle();
@@ -549,8 +544,8 @@ private Q_SLOTS:
         startServer();
         makeWindow(settings, name);
         body.replace(QStringLiteral("$GONE"), gone());
-        QSignalSpy fired(m_form1.get(), &TForm1::AlarmFired);
-        QSignalSpy sounded(m_form1.get(), &TForm1::AlarmRaised);
+        QSignalSpy fired(m_form1, &TForm1::AlarmFired);
+        QSignalSpy sounded(m_form1, &TForm1::AlarmRaised);
         const bool alarmAtEnd = settings.contains("EnableAlarm=1") && !settings.contains("AlarmTime=00000500");
         m_form1->ControlTimer();
         tick(ticks - 1);
@@ -729,7 +724,7 @@ private Q_SLOTS:
         makeWindow(settings);
         m_form1->show();
         m_form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_form1.get()));
+        QVERIFY(QTest::qWaitForWindowActive(m_form1));
         QString why;
         if (sequence.isEmpty())
             m_form1->ControlTimer();
@@ -743,8 +738,8 @@ private Q_SLOTS:
             waitForMarker();
         } else {
             if (route.startsWith(QLatin1String("esc")))
-                QTest::keyClick(m_form1.get(), Qt::Key_Escape);
-            QTest::keyClick(m_form1.get(), Qt::Key_Plus);
+                QTest::keyClick(m_form1, Qt::Key_Escape);
+            QTest::keyClick(m_form1, Qt::Key_Plus);
         }
         QTEST(m_form1->IsRunning(), "running");
         QTEST(m_form1->ShownText(), "shown");
@@ -789,7 +784,7 @@ private Q_SLOTS:
         QFETCH(QStringList, summaries);
         startServer();
         makeWindow("[Setting]\nWaveFile=$WAVE\n");
-        QSignalSpy chimes(m_form1.get(), &TForm1::AlarmRaised);
+        QSignalSpy chimes(m_form1, &TForm1::AlarmRaised);
         QString why;
         QVERIFY2(m_form1->StartSequence(sequence, &why), qPrintable(why));
         for (int i = 0; i < bursts; ++i)
@@ -887,7 +882,7 @@ private Q_SLOTS:
                        .toUtf8());
         m_form1->show();
         m_form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_form1.get()));
+        QVERIFY(QTest::qWaitForWindowActive(m_form1));
         m_form1->ControlTimer();
         tick(300);
         QVERIFY(noticeShown());
@@ -897,11 +892,11 @@ private Q_SLOTS:
         serverCaughtUp();
         QCOMPARE(m_server->calls, QStringList{QStringLiteral("Notify")});
         if (route == QStringLiteral("space"))
-            QTest::keyClick(m_form1.get(), Qt::Key_Space);
+            QTest::keyClick(m_form1, Qt::Key_Space);
         else if (route == QStringLiteral("click"))
             QTest::mouseClick(m_form1->ui->StaticText1, Qt::LeftButton);
         else
-            QTest::keyClick(m_form1.get(), Qt::Key_Escape);
+            QTest::keyClick(m_form1, Qt::Key_Escape);
         QTRY_COMPARE(m_server->calls.size(), 2);
         QCOMPARE(m_server->calls.at(1), QStringLiteral("CloseNotification %1").arg(m_server->notified.at(0).id));
         if (stoppedRinging)

@@ -8,6 +8,7 @@
 #include "RemoteControl.h"
 #include "TestEnv.h"
 #include "TestSupport.h"
+#include "TimerAssembly.h"
 #include "Unit1.h"
 #include "ui_Unit1.h"
 
@@ -673,9 +674,8 @@ private Q_SLOTS:
             callAsync(name, QStringLiteral("GetAll"), {kInterface}, QStringLiteral("org.freedesktop.DBus.Properties"));
         QTest::qWait(300);
         QVERIFY(!start.isFinished() && !values.isFinished());
-        TForm1 form;
-        form.LoadSettingsAtStartup();
-        remote.Attach(form);
+        TimerAssembly timer(TimerAssembly::Options{name, TimerAssembly::SettingsLoad::AtStartup, &remote});
+        TForm1 &form = timer.Form();
         if (startup == Startup::Ready)
             remote.Ready();
         else if (startup == Startup::Fails)
@@ -703,9 +703,8 @@ private Q_SLOTS:
         const QString name = QStringLiteral("saving");
         RemoteControl remote;
         QCOMPARE(remote.Register(name), RemoteControl::Registration::Registered);
-        TForm1 form;
-        form.LoadSettingsAtStartup();
-        remote.Attach(form);
+        TimerAssembly timer(TimerAssembly::Options{name, TimerAssembly::SettingsLoad::AtStartup, &remote});
+        TForm1 &form = timer.Form();
         remote.Ready();
         form.show();
         QVERIFY(QDir().mkpath(form.IniFileName)); // in the place of the file: every save fails
@@ -807,9 +806,8 @@ private Q_SLOTS:
         const QString name = QStringLiteral("huge");
         RemoteControl remote;
         QCOMPARE(remote.Register(name), RemoteControl::Registration::Registered);
-        TForm1 form;
-        form.LoadSettingsAtStartup();
-        remote.Attach(form);
+        TimerAssembly timer(TimerAssembly::Options{name, TimerAssembly::SettingsLoad::AtStartup, &remote});
+        TForm1 &form = timer.Form();
         remote.Ready();
         const QString huge(10 * 1024 * 1024, u'x');
         const QDBusPendingCall sequence = callAsync(name, QStringLiteral("Sequence"), {huge});

@@ -11,6 +11,7 @@
 #include "StateStore.h"
 #include "TestEnv.h"
 #include "TestSupport.h"
+#include "TimerAssembly.h"
 #include "TimerCaption.h"
 #include "UndoReset.h"
 #include "Unit1.h"
@@ -29,34 +30,39 @@ class TestWindow : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<TForm1> m_form1;
-    std::unique_ptr<TForm2> m_form2;
-    std::unique_ptr<StateStore> m_store;
-    std::unique_ptr<LapRecorder> m_laps;
-    std::unique_ptr<UndoReset> m_undo;
-    std::unique_ptr<CountKeeper> m_keeper;
+    std::unique_ptr<TimerAssembly> m_timer;
+    // The program's window and features, as m_timer has put them together.
+    TForm1 *m_form1 = nullptr;
+    TForm2 *m_form2 = nullptr;
+    LapRecorder *m_laps = nullptr;
+    UndoReset *m_undo = nullptr;
+    CountKeeper *m_keeper = nullptr;
 
-    void makeForms(const QByteArray &settings, const QString &name = QString())
+    // The timer as the program puts it together; by default its settings are loaded by a
+    // dialog of the test's.
+    void makeForms(const QByteArray &settings, const QString &name = QString(),
+                   TimerAssembly::SettingsLoad load = TimerAssembly::SettingsLoad::WithDialog)
     {
         QVERIFY(QDir().mkpath(m_env->configDir()));
-        m_form1 = std::make_unique<TForm1>();
-        m_form1->UseTimerName(name);
-        writeFile(m_form1->IniFileName, settings);
-        m_form2 = std::make_unique<TForm2>();
-        m_store = std::make_unique<StateStore>(name);
-        m_laps = std::make_unique<LapRecorder>(*m_form1, name);
-        m_undo = std::make_unique<UndoReset>(*m_form1, *m_laps);
-        m_keeper = std::make_unique<CountKeeper>(*m_form1, *m_store);
-        m_keeper->AttachLaps(*m_laps);
+        writeFile(m_env->configDir()
+                      + (name.isEmpty() ? QStringLiteral("/Tickaro.ini") : QStringLiteral("/Tickaro-%1.ini").arg(name)),
+                  settings);
+        m_timer.reset();
+        m_timer = std::make_unique<TimerAssembly>(TimerAssembly::Options{name, load, nullptr});
+        m_form1 = &m_timer->Form();
+        m_form2 = m_timer->Dialog();
+        m_laps = &m_timer->Laps();
+        m_undo = &m_timer->Undo();
+        m_keeper = &m_timer->Keeper();
         m_form1->MMTimer->FInterval = 100000; // no real tick: the test hands them over itself
         m_form1->show();
         m_form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_form1.get()));
+        QVERIFY(QTest::qWaitForWindowActive(m_form1));
     }
     void ticks(int count)
     {
         for (int i = 0; i < count; ++i)
-            TForm1::TickHandOver(m_form1.get());
+            TForm1::TickHandOver(m_form1);
         QCoreApplication::processEvents();
     }
     // A number of ticks, "S" Space, "L" a lap, "+" Add a Minute, "Q..." a sequence started.
@@ -64,11 +70,11 @@ private:
     {
         for (const QByteArray &step : steps) {
             if (step == "S")
-                QTest::keyClick(m_form1.get(), Qt::Key_Space);
+                QTest::keyClick(m_form1, Qt::Key_Space);
             else if (step == "L")
-                QTest::keyClick(m_form1.get(), Qt::Key_L);
+                QTest::keyClick(m_form1, Qt::Key_L);
             else if (step == "+")
-                QTest::keyClick(m_form1.get(), Qt::Key_Plus);
+                QTest::keyClick(m_form1, Qt::Key_Plus);
             else if (step.startsWith('Q')) {
                 QString why;
                 QVERIFY2(m_form1->StartSequence(QString::fromUtf8(step.mid(1)), &why), qPrintable(why));
@@ -77,19 +83,14 @@ private:
         }
     }
     QString lapsText() const { return QString::fromStdString(m_laps->Laps().ToText()); }
-    void escape() { QTest::keyClick(m_form1.get(), Qt::Key_Escape); }
-    void undo() { QTest::keyClick(m_form1.get(), Qt::Key_Z, Qt::ControlModifier); }
+    void escape() { QTest::keyClick(m_form1, Qt::Key_Escape); }
+    void undo() { QTest::keyClick(m_form1, Qt::Key_Z, Qt::ControlModifier); }
 
 private Q_SLOTS:
     void init() { m_env = std::make_unique<TestEnv>(); }
     void cleanup()
     {
-        m_keeper.reset();
-        m_undo.reset();
-        m_laps.reset();
-        m_form2.reset();
-        m_form1.reset();
-        m_store.reset();
+        m_timer.reset();
         m_env.reset();
     }
 
@@ -230,9 +231,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QStringList, titles);
-        m_form2.reset(); // the window builds its own settings dialog, as the program does
-        makeForms("[Setting]\nRevCount=0\n", name);
-        m_form2.reset();
+        // The window builds its own settings dialog, as the program does.
+        makeForms("[Setting]\nRevCount=0\n", name, TimerAssembly::SettingsLoad::AtStartup);
         const QIcon icon = QApplication::windowIcon();
         QVERIFY(!icon.isNull());
         QVERIFY(!icon.pixmap(QSize(32, 32)).isNull()); // the picture can be drawn
@@ -240,7 +240,7 @@ private Q_SLOTS:
             return window->windowIcon().cacheKey() == icon.cacheKey();
         };
         QCOMPARE(m_form1->windowTitle(), titles.at(0));
-        QVERIFY(carriesIcon(m_form1.get()));
+        QVERIFY(carriesIcon(m_form1));
 
         TForm2 &settings = m_form1->SettingsDialog();
         QCOMPARE(settings.windowTitle(), titles.at(2));

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#include "TimerAssembly.h"
+
+#include "AlarmNotice.h"
+#include "CountKeeper.h"
+#include "CountdownMenu.h"
+#include "EndCommand.h"
+#include "LapRecorder.h"
+#include "Notifier.h"
+#include "RemoteControl.h"
+#include "UndoReset.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "WindowPlacement.h"
+
+TimerAssembly::TimerAssembly(const Options &options) : m_state(options.timerName)
+{
+    m_form = std::make_unique<TForm1>();
+    // The name chooses the settings file: before it is loaded.
+    m_form->UseTimerName(options.timerName);
+    if (options.settings == SettingsLoad::WithDialog)
+        m_dialog = std::make_unique<TForm2>();
+    else
+        m_form->LoadSettingsAtStartup();
+    // Before anything else moves the window.
+    m_placement = std::make_unique<WindowPlacement>(*m_form, m_state);
+    m_placement->Restore();
+    QObject::connect(m_form.get(), &TForm1::Closed, m_placement.get(), &WindowPlacement::Save);
+    // The laps before the count's keeper: a change reaches the laps (what Add a Minute
+    // added) before the keeper writes the count's file for it.
+    m_laps = std::make_unique<LapRecorder>(*m_form, options.timerName);
+    m_undo = std::make_unique<UndoReset>(*m_form, *m_laps);
+    m_countdowns = std::make_unique<CountdownMenu>(*m_form, m_state);
+    m_notifier = std::make_unique<Notifier>();
+    m_notice = std::make_unique<AlarmNotice>(*m_form, *m_notifier);
+    // A notification of its own, so that a failed command never replaces the alarm's.
+    m_endNotifier = std::make_unique<Notifier>();
+    m_endCommand = std::make_unique<EndCommand>(*m_form, *m_endNotifier);
+    m_keeper = std::make_unique<CountKeeper>(*m_form, m_state);
+    m_keeper->AttachLaps(*m_laps);
+    if (options.remote) {
+        options.remote->Attach(*m_form);
+        options.remote->AttachLaps(*m_laps);
+    }
+}
+
+TimerAssembly::~TimerAssembly() = default;
+
+void TimerAssembly::Start()
+{
+    // Once every feature follows the window: a continued count's rules (an alarm passed,
+    // the end's command) reach them all.
+    m_keeper->Resume();
+    m_form->show();
+}
