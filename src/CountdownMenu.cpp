@@ -69,8 +69,9 @@ void CountdownMenu::rebuild()
     };
     for (const std::string &time : presets)
         add(time);
-    if (!presets.empty() && !recent.empty())
-        menu->addSeparator();
+    // A heading, so that times used lately are not taken for presets.
+    if (!recent.empty())
+        menu->addSection(QStringLiteral("Recent"));
     for (const std::string &time : recent)
         add(time);
     if (m_items.isEmpty())

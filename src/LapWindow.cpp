@@ -182,12 +182,7 @@ public:
     }
 
 private:
-    QString mark(int at) const
-    {
-        return at == m_laps.Fastest()   ? QStringLiteral("Fastest")
-               : at == m_laps.Slowest() ? QStringLiteral("Slowest")
-                                        : QString();
-    }
+    QString mark(int at) const { return QString::fromStdString(m_laps.Mark(at)); }
 
     const LapList &m_laps;
     int m_rows = 0; // the laps the view has been told of
@@ -455,7 +450,7 @@ void LapWindow::Refresh()
 
 void LapWindow::Copy()
 {
-    QApplication::clipboard()->setText(QString::fromStdString(m_laps.ToText()));
+    QApplication::clipboard()->setText(QString::fromStdString(m_laps.ToCopyText()));
 }
 
 bool LapWindow::SaveCsv(const QString &path)

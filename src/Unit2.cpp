@@ -431,9 +431,12 @@ void TForm2::BitBtnOpenFileClick()
         OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
         // The name need not exist; a name that does not is then ignored below.
         OpenDialog1->setFileMode(QFileDialog::AnyFile);
-        OpenDialog1->setNameFilters({QStringLiteral("Wave file(*.wav) (*.wav)"),
-                                     QStringLiteral("Other sound files (*.oga *.ogg *.opus *.flac *.mp3 *.aiff "
-                                                    "*.aif *.au *.snd)")});
+        // First every format the alarm plays, so that the theme's own sound offered as the
+        // start is listed; then the described wave filter (its caption holds its pattern
+        // already, so it is not written twice); then anything, for a file named oddly.
+        OpenDialog1->setNameFilters({QStringLiteral("Sound files the alarm plays (*.wav *.flac *.oga *.ogg *.opus "
+                                                    "*.mp3 *.aiff *.aif *.au *.snd)"),
+                                     QStringLiteral("Wave file(*.wav)"), QStringLiteral("All files (*)")});
         OpenDialog1->setDirectory(kSoundDirectory);
         if (QFileInfo(kInitialWaveFile).isFile())
             OpenDialog1->selectFile(kInitialWaveFile);

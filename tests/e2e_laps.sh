@@ -71,7 +71,7 @@ xdotool key ctrl+a
 xdotool type --delay 5 "$csv"
 xdotool key Return
 wait_until 5 test -s "$csv" || fail "Save... wrote no $csv"
-[[ $(head -n 1 "$csv") == 'Lap,Lap time,Total' && $(wc -l <"$csv") == 3 ]] || fail "the CSV file: $(cat "$csv")"
+[[ $(head -n 1 "$csv") == 'Lap,Lap time,Total,Mark' && $(wc -l <"$csv") == 3 ]] || fail "the CSV file: $(cat "$csv")"
 [[ "$(tail -n 2 "$csv" | tr ',' '\t')" == "$text" ]] || fail "the CSV file differs from the copied laps: $(cat "$csv")"
 echo "Save... wrote the CSV file"
 

@@ -33,6 +33,7 @@ namespace {
 struct FileDialogAnswer {
     QString name;
     QStringList filters;
+    QString selectedFilter; // the one it opened with
     QString startName; // the name the dialog offered
     bool seen = false;
 };
@@ -46,6 +47,7 @@ void answerFileDialog(FileDialogAnswer &answer)
         }
         answer.seen = true;
         answer.filters = dialog->nameFilters();
+        answer.selectedFilter = dialog->selectedNameFilter();
         answer.startName = dialog->selectedFiles().value(0);
         // The dialog leaves its name field alone while that has the focus.
         if (QWidget *focused = dialog->focusWidget())
@@ -438,7 +440,7 @@ private Q_SLOTS:
                     box->click();
             }
             if (all || change == QLatin1String("wave file")) {
-                FileDialogAnswer answer{wave, {}, {}, false};
+                FileDialogAnswer answer{wave, {}, {}, {}, false};
                 answerFileDialog(answer);
                 d->BitBtnOpenFile->click();
                 QVERIFY(answer.seen);
@@ -849,7 +851,7 @@ private Q_SLOTS:
         const QString missing = QDir(m_env->path()).filePath(QStringLiteral("none.wav"));
         writeFile(wave, pcmWave(100, false));
         d->CheckBoxEnableAlarm->click();
-        FileDialogAnswer first{missing, {}, {}, false}, second{wave, {}, {}, false};
+        FileDialogAnswer first{missing, {}, {}, {}, false}, second{wave, {}, {}, {}, false};
         runDialog([&] {
             answerFileDialog(first);
             QTest::mouseClick(d->BitBtnOpenFile, Qt::LeftButton);
@@ -869,12 +871,19 @@ private Q_SLOTS:
             QVERIFY(m_form2->isVisible());
             d->BitBtnOK->click();
         });
-        QCOMPARE(first.filters.value(0), QStringLiteral("Wave file(*.wav) (*.wav)"));
-        QCOMPARE(first.filters.size(), 2);
-        QVERIFY(first.filters.at(1).contains(QLatin1String("*.oga")));
+        // Each filter says its patterns once; the described wave filter is offered.
+        for (const QString &filter : std::as_const(first.filters))
+            QVERIFY2(filter.count(u'(') == 1, qPrintable(filter));
+        QVERIFY(first.filters.contains(QStringLiteral("Wave file(*.wav)")));
+        // It opens on a filter that lists the file it offers and every format the player reads.
+        const QStringList patterns = first.selectedFilter.section(u'(', 1).chopped(1).split(u' ', Qt::SkipEmptyParts);
+        for (const char *name : {"a.wav", "a.flac", "a.oga", "a.ogg", "a.opus", "a.mp3"})
+            QVERIFY2(QDir::match(patterns, QLatin1String(name)), name);
         const QString theme = QStringLiteral("/usr/share/sounds/freedesktop/stereo/alarm-clock-elapsed.oga");
-        if (QFileInfo::exists(theme))
+        if (QFileInfo::exists(theme)) {
             QCOMPARE(first.startName, theme);
+            QVERIFY(QDir::match(patterns, QFileInfo(theme).fileName()));
+        }
         QCOMPARE(second.startName, missing); // the name last accepted
         QCOMPARE(d->EditWaveFile->text(), wave);
     }

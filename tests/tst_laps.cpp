@@ -199,32 +199,48 @@ private Q_SLOTS:
         QCOMPARE(read.Slowest(), 0);
     }
 
+    // The plain lines, what Copy puts on the clipboard (a header, the marks) and the CSV
+    // file (a Mark column); a lap between the fastest and the slowest has an empty mark.
     void textAndCsv_data()
     {
         QTest::addColumn<QList<qint64>>("totals");
         QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("copied");
         QTest::addColumn<QByteArray>("csv");
-        QTest::newRow("no laps: no lines, the CSV header alone")
-            << QList<qint64>{} << QByteArray() << QByteArray("Lap,Lap time,Total\n");
-        QTest::newRow("oldest first, number, lap time, total") << QList<qint64>{6000, 9050, 372304}
-                                                               << QByteArray("1\t00:01:00.00\t00:01:00.00\n"
-                                                                             "2\t00:00:30.50\t00:01:30.50\n"
-                                                                             "3\t01:00:32.54\t01:02:03.04\n")
-                                                               << QByteArray("Lap,Lap time,Total\n"
-                                                                             "1,00:01:00.00,00:01:00.00\n"
-                                                                             "2,00:00:30.50,00:01:30.50\n"
-                                                                             "3,01:00:32.54,01:02:03.04\n");
+        QTest::newRow("no laps: no lines, the headers alone")
+            << QList<qint64>{} << QByteArray() << QByteArray("Lap\tLap time\tTotal\tMark\n")
+            << QByteArray("Lap,Lap time,Total,Mark\n");
+        QTest::newRow("one lap: nothing to mark")
+            << QList<qint64>{6000} << QByteArray("1\t00:01:00.00\t00:01:00.00\n")
+            << QByteArray("Lap\tLap time\tTotal\tMark\n1\t00:01:00.00\t00:01:00.00\t\n")
+            << QByteArray("Lap,Lap time,Total,Mark\n1,00:01:00.00,00:01:00.00,\n");
+        QTest::newRow("oldest first, number, lap time, total, mark")
+            << QList<qint64>{6000, 9050, 372304}
+            << QByteArray("1\t00:01:00.00\t00:01:00.00\n"
+                          "2\t00:00:30.50\t00:01:30.50\n"
+                          "3\t01:00:32.54\t01:02:03.04\n")
+            << QByteArray("Lap\tLap time\tTotal\tMark\n"
+                          "1\t00:01:00.00\t00:01:00.00\t\n"
+                          "2\t00:00:30.50\t00:01:30.50\tFastest\n"
+                          "3\t01:00:32.54\t01:02:03.04\tSlowest\n")
+            << QByteArray("Lap,Lap time,Total,Mark\n"
+                          "1,00:01:00.00,00:01:00.00,\n"
+                          "2,00:00:30.50,00:01:30.50,Fastest\n"
+                          "3,01:00:32.54,01:02:03.04,Slowest\n");
         QTest::newRow("a total past 100 hours keeps all its hours")
             << QList<qint64>{36243999} << QByteArray("1\t100:40:39.99\t100:40:39.99\n")
-            << QByteArray("Lap,Lap time,Total\n1,100:40:39.99,100:40:39.99\n");
+            << QByteArray("Lap\tLap time\tTotal\tMark\n1\t100:40:39.99\t100:40:39.99\t\n")
+            << QByteArray("Lap,Lap time,Total,Mark\n1,100:40:39.99,100:40:39.99,\n");
     }
     void textAndCsv()
     {
         QFETCH(QList<qint64>, totals);
         QFETCH(QByteArray, text);
+        QFETCH(QByteArray, copied);
         QFETCH(QByteArray, csv);
         const LapList laps = recorded(totals);
         QCOMPARE(QByteArray::fromStdString(laps.ToText()), text);
+        QCOMPARE(QByteArray::fromStdString(laps.ToCopyText()), copied);
         QCOMPARE(QByteArray::fromStdString(laps.ToCsv()), csv);
     }
 

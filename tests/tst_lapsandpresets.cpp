@@ -49,7 +49,7 @@ QStringList captions(const QList<QAction *> &actions)
 {
     QStringList texts;
     for (const QAction *action : actions)
-        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        texts << (action->isSeparator() ? u'-' + action->text() : action->text()); // a section: "-" and its heading
     return texts;
 }
 } // namespace
@@ -240,20 +240,21 @@ private Q_SLOTS:
         QCOMPARE(row(list, 1), QStringLiteral("2|00:00:01.20|00:00:04.20|Fastest"));
         QCOMPARE(row(list, 2), QStringLiteral("1|00:00:03.00|00:00:03.00|"));
 
-        // Ctrl+C in the list copies every lap, oldest first.
+        // Ctrl+C in the list copies every lap, oldest first, as the table reads: headed, marked.
         QApplication::clipboard()->clear();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(
-            QApplication::clipboard()->text(),
-            QStringLiteral("1\t00:00:03.00\t00:00:03.00\n2\t00:00:01.20\t00:00:04.20\n3\t00:00:04.50\t00:00:08.70\n"));
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral(
+                     "Lap\tLap time\tTotal\tMark\n1\t00:00:03.00\t00:00:03.00\t\n2\t00:00:01.20\t00:00:04.20\tFastest\n"
+                     "3\t00:00:04.50\t00:00:08.70\tSlowest\n"));
 
         // Save... writes CSV; a path that cannot be written says so and keeps the laps.
         const QString csv = m_env->path() + QStringLiteral("/laps.csv");
         QVERIFY(window->SaveCsv(csv));
-        QCOMPARE(readFile(csv), QByteArray("Lap,Lap time,Total\n1,00:00:03.00,00:00:03.00\n2,00:00:01.20,00:00:04.20\n"
-                                           "3,00:00:04.50,00:00:08.70\n"));
+        QCOMPARE(readFile(csv), QByteArray("Lap,Lap time,Total,Mark\n1,00:00:03.00,00:00:03.00,\n"
+                                           "2,00:00:01.20,00:00:04.20,Fastest\n3,00:00:04.50,00:00:08.70,Slowest\n"));
         {
             BoxAnswerer boxes;
             const QString bad = m_env->path() + QStringLiteral("/no/such/dir/laps.csv");
@@ -395,8 +396,8 @@ private Q_SLOTS:
         });
         m_laps->Window()->SaveAs();
         QVERIFY(ended);
-        QCOMPARE(readFile(csv),
-                 QByteArray("Lap,Lap time,Total\n1,00:00:01.00,00:00:01.00\n2,00:00:00.50,00:00:01.50\n"));
+        QCOMPARE(readFile(csv), QByteArray("Lap,Lap time,Total,Mark\n1,00:00:01.00,00:00:01.00,Slowest\n"
+                                           "2,00:00:00.50,00:00:01.50,Fastest\n"));
     }
 
     // The list is a table with its headers to a screen reader; the window is used from the
@@ -751,7 +752,7 @@ private Q_SLOTS:
         m_form1->ControlTimer();
         QCOMPARE(captions(m_form1->ui->NCountdown->actions()),
                  (QStringList{QStringLiteral("00:05:00"), QStringLiteral("00:10:00"), QStringLiteral("00:25:00"),
-                              QStringLiteral("-"), QStringLiteral("00:01:30"), QStringLiteral("00:00:30"),
+                              QStringLiteral("-Recent"), QStringLiteral("00:01:30"), QStringLiteral("00:00:30"),
                               QStringLiteral("-"), QStringLiteral("Edit Presets..."), QStringLiteral("Sequences...")}));
         QCOMPARE(m_menu->Items().at(4)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_5));
         QVERIFY(readFile(m_store->FilePath(QStringLiteral("recent"))).contains("Times=00013000,00003000\n"));

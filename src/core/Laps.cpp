@@ -87,11 +87,30 @@ std::string LapList::ToText() const
     return out;
 }
 
+std::string LapList::Mark(int index) const
+{
+    return index < 0 ? std::string() : index == Fastest() ? "Fastest" : index == Slowest() ? "Slowest" : std::string();
+}
+
+std::string LapList::ToCopyText() const
+{
+    std::string out = "Lap\tLap time\tTotal\tMark\n";
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        const LapEntry &e = m_entries[i];
+        out += std::to_string(e.number) + '\t' + timeText(e.lapHundredths) + '\t' + timeText(e.totalHundredths) + '\t'
+               + Mark(int(i)) + '\n';
+    }
+    return out;
+}
+
 std::string LapList::ToCsv() const
 {
-    std::string out = "Lap,Lap time,Total\n";
-    for (const LapEntry &e : m_entries)
-        out += std::to_string(e.number) + ',' + timeText(e.lapHundredths) + ',' + timeText(e.totalHundredths) + '\n';
+    std::string out = "Lap,Lap time,Total,Mark\n";
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        const LapEntry &e = m_entries[i];
+        out += std::to_string(e.number) + ',' + timeText(e.lapHundredths) + ',' + timeText(e.totalHundredths) + ','
+               + Mark(int(i)) + '\n';
+    }
     return out;
 }
 

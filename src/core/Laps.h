@@ -52,9 +52,16 @@ public:
     int Fastest() const { return m_entries.size() < 2 ? -1 : m_fastest; }
     int Slowest() const { return m_entries.size() < 2 ? -1 : m_slowest; }
 
+    // "Fastest" or "Slowest" for the lap at `index` (oldest first) that Fastest() or
+    // Slowest() names; empty for the others.
+    std::string Mark(int index) const;
+
     // One line per lap, oldest first: number TAB lap time TAB total, times as 00:00:00.00.
     std::string ToText() const;
-    // A header "Lap,Lap time,Total", then one line per lap, oldest first.
+    // What Copy puts on the clipboard, as the table reads: a header "Lap TAB Lap time TAB
+    // Total TAB Mark", then one line per lap, oldest first, with its mark (empty for most).
+    std::string ToCopyText() const;
+    // A header "Lap,Lap time,Total,Mark", then one line per lap, oldest first.
     std::string ToCsv() const;
 
     // One line for the state file: "lap:total;lap:total;..." in hundredths, empty for no laps.

@@ -110,6 +110,8 @@ void checkLapList(const LapList &laps)
     }
     const std::string csv = laps.ToCsv();
     FUZZ_CHECK(static_cast<std::size_t>(std::count(csv.begin(), csv.end(), '\n')) == entries.size() + 1);
+    const std::string copied = laps.ToCopyText();
+    FUZZ_CHECK(static_cast<std::size_t>(std::count(copied.begin(), copied.end(), '\n')) == entries.size() + 1);
     const std::string text = laps.ToText();
     FUZZ_CHECK(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) == entries.size());
 }
