@@ -38,7 +38,7 @@ apart() {
     ((ax + aw <= bx || bx + bw <= ax || ay + ah <= by || by + bh <= ay))
 }
 
-lap_line='^[0-9]+\t[0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{2}\t[0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{2}$'
+lap_line='^[0-9]+\t[0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{2}\t[0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{2}\t(Fastest|Slowest)?$'
 
 start_tickaro "$program"
 timeout 10 xdotool windowactivate --sync "$win" || fail "the window could not be activated"
@@ -59,8 +59,9 @@ timeout 10 xdotool windowactivate --sync "$laps" || fail "the lap list could not
 xdotool key ctrl+c
 sleep 0.3
 text=$(timeout 5 xclip -o -selection clipboard) || fail "nothing on the clipboard after Ctrl+C"
-[[ $(grep -cP "$lap_line" <<<"$text") == 2 && $(wc -l <<<"$text") == 2 ]] || fail "the copied laps: $text"
-[[ $(head -n 1 <<<"$text") == 1$'\t'* && $(tail -n 1 <<<"$text") == 2$'\t'* ]] || fail "not oldest first: $text"
+[[ $(head -n 1 <<<"$text") == $'Lap\tLap time\tTotal\tMark' && $(grep -cP "$lap_line" <<<"$text") == 2 \
+    && $(wc -l <<<"$text") == 3 ]] || fail "the copied laps: $text"
+[[ $(sed -n 2p <<<"$text") == 1$'\t'* && $(tail -n 1 <<<"$text") == 2$'\t'* ]] || fail "not oldest first: $text"
 echo "Ctrl+C copied: $(tr '\t\n' ' |' <<<"$text")"
 
 csv="$work/laps.csv"
@@ -72,7 +73,7 @@ xdotool type --delay 5 "$csv"
 xdotool key Return
 wait_until 5 test -s "$csv" || fail "Save... wrote no $csv"
 [[ $(head -n 1 "$csv") == 'Lap,Lap time,Total,Mark' && $(wc -l <"$csv") == 3 ]] || fail "the CSV file: $(cat "$csv")"
-[[ "$(tail -n 2 "$csv" | tr ',' '\t')" == "$text" ]] || fail "the CSV file differs from the copied laps: $(cat "$csv")"
+[[ "$(tr ',' '\t' <"$csv")" == "$text" ]] || fail "the CSV file differs from the copied laps: $(cat "$csv")"
 echo "Save... wrote the CSV file"
 
 # Esc in the list closes it; in the timer's window it would reset the count and its laps.
