@@ -559,7 +559,8 @@ private Q_SLOTS:
             QCOMPARE(m_server->calls, QStringList());
             return;
         }
-        QCOMPARE(m_server->notified.size(), 1);
+        // The notifier asks the server's capabilities before its first Notify: one more trip.
+        QVERIFY(noticeShown());
         const NotificationServer::Notification &shown = m_server->notified.at(0);
         QTEST(shown.summary, "summary");
         QCOMPARE(shown.body, body);
@@ -799,6 +800,8 @@ private Q_SLOTS:
             QCOMPARE(m_server->notified.at(1).replacesId, m_server->notified.at(0).id);
             QVERIFY(m_server->notified.at(1).actions.contains(QStringLiteral("start")));
         }
+        if (!summaries.isEmpty())
+            QTRY_COMPARE(m_server->notified.size(), summaries.size());
         QStringList shown;
         for (const NotificationServer::Notification &notification : std::as_const(m_server->notified))
             shown << notification.summary;
