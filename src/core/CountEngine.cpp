@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr TCounterTime kZero{};
-
 bool isSequencePhase(const CountState &s) noexcept
 {
     return s.sequence != nullptr && !s.over && NextPlace(*s.sequence, s.place).has_value();
