@@ -83,7 +83,9 @@ void CountKeeper::AttachLaps(LapRecorder &laps)
     m_journal = std::make_unique<LapJournal>(m_store.FilePath(kLapsFile, QStringLiteral("txt")));
     connect(&laps, &LapRecorder::LapsChanged, this, [this] {
         writeLaps(); // a lap is in the kernel when the command returns
-        keep();
+        // A lap changes only the journal; laps cleared may leave a stopped count at its start.
+        if (!m_form.IsRunning())
+            keep();
     });
     // Laps put back (a reset undone) are written whole; a resume goes on with its journal.
     connect(&laps, &LapRecorder::Restored, this, [this] {

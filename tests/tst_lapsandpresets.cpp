@@ -36,6 +36,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 QAction *findAction(const QList<QAction *> &actions, const QString &text)
 {
@@ -706,10 +708,19 @@ private Q_SLOTS:
         QCOMPARE(int(m_laps->Laps().Entries().size()), laps);
         QCOMPARE(m_laps->Added(), added);
 
-        // Going on: the next lap is one line more in the journal kept.
+        // Going on: the next lap is one line more in the journal kept, and nothing else is
+        // written (the count's file is replaced whole, with a sync, where it changes).
         m_form1->ControlTimer();
         ticks(50);
+        const QString count = m_env->stateDir() + QStringLiteral("/count.ini");
+        const auto inode = [&count] {
+            struct stat status {};
+            return ::stat(QFile::encodeName(count).constData(), &status) == 0 ? status.st_ino : ino_t(0);
+        };
+        const ino_t before = inode();
+        QVERIFY(before != 0);
         m_laps->Lap();
+        QCOMPARE(inode(), before);
         QCOMPARE(int(m_laps->Laps().Entries().size()), laps + 1);
         const QByteArray now = readFile(journalPath);
         QVERIFY2(now.startsWith(journal) && now.count('\n') == laps + 1, now.constData());
