@@ -483,6 +483,7 @@ private Q_SLOTS:
     void countFileFollowsTheCount()
     {
         makeForms();
+        m_form1->MMTimer->FInterval = 100000; // no real tick: the test hands them over itself
         CountKeeper keeper(*m_form1, *m_store);
         const QString count = stateFile(QStringLiteral("count"));
         m_form1->ControlTimer();
