@@ -3,6 +3,7 @@
 // title bar, About and Exit.
 #include "Unit1.h"
 
+#include "DialogPlacement.h"
 #include "Platform.h"
 #include "ProgressStrip.h"
 #include "TimerCaption.h"
@@ -104,6 +105,7 @@ void TForm1::NSetFontClick()
     shown.setStyleName(resolved.styleName());
     dialog.setCurrentFont(shown);
     hideFontEffects(dialog);
+    OpenNear(dialog, *this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     FontDialog1Font = dialog.selectedFont();

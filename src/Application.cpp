@@ -77,7 +77,8 @@ QIcon TApplication::ProgramIcon()
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Tickaro"));
-    setApplicationDisplayName(QStringLiteral("Tickaro"));
+    // No display name: Qt would add it to every other window's title after an em dash
+    // ("Laps - talk — Tickaro"); the titles say which program and timer they belong to.
     setApplicationVersion(QStringLiteral("2.0"));
     setDesktopFileName(QStringLiteral("io.github.tickaro.Tickaro"));
     setWindowIcon(ProgramIcon());

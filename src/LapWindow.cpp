@@ -557,9 +557,11 @@ void LapWindow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
     // The window manager framed the window otherwise than assumed: placed again, by its
-    // real frame.
+    // real frame, where that covers the timer or leaves the screen.
+    const QScreen *shown = m_owner ? m_owner->screen() : nullptr;
     if (isVisible() && m_owner && frameMargins(*this) != m_assumedMargins
-        && frameGeometry().intersects(m_owner->frameGeometry()))
+        && (frameGeometry().intersects(m_owner->frameGeometry())
+            || (shown && !shown->availableGeometry().contains(frameGeometry()))))
         PlaceBesideOwner();
 }
 

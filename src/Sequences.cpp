@@ -6,6 +6,7 @@
 #include "Application.h"
 #include "Blanks.h"
 #include "CommandLine.h"
+#include "DialogPlacement.h"
 #include "Errors.h"
 #include "ProgressStrip.h"
 #include "SequenceBook.h"
@@ -91,6 +92,7 @@ void TForm1::NSequencesClick()
 {
     SequencesDialog dialog(SequenceTexts(), this, int(m_sequenceStore->Room()));
     dialog.setWindowTitle(TimerWindowTitle(dialog.windowTitle(), m_timerName));
+    OpenNear(dialog, *this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     QString why;

@@ -3,6 +3,7 @@
 #include "Unit2.h"
 
 #include "Application.h"
+#include "DialogPlacement.h"
 #include "IniFile.h"
 #include "Presets.h"
 #include "SequenceRunner.h"
@@ -512,6 +513,9 @@ void TForm1::NTimerSettingClick()
     setEnabled(false);
     const auto enable = qScopeGuard([this] { setEnabled(true); });
     TForm2 &dialog = SettingsDialog();
+    // The form's caption, as the form translates it, and the timer's name after it.
+    dialog.setWindowTitle(TimerWindowTitle(QCoreApplication::translate("TForm2", "計時器設定"), m_timerName));
+    OpenNear(dialog, *this); // before the focus is set: its contents may move into a scroll area
     // Every opening starts on the first control that Tab reaches, not where the last one
     // left the focus, so that a keyboard user always knows where it is.
     for (QWidget *w = dialog.nextInFocusChain(); w != &dialog; w = w->nextInFocusChain()) {
@@ -526,9 +530,7 @@ void TForm1::NTimerSettingClick()
 TForm2 &TForm1::SettingsDialog()
 {
     // Built when first opened: start-up needs the options, not the dialog's controls.
-    if (!Form2) {
+    if (!Form2)
         m_settingsDialog = std::make_unique<TForm2>(nullptr, TForm2::Source::MainWindow);
-        m_settingsDialog->setWindowTitle(TimerWindowTitle(m_settingsDialog->windowTitle(), m_timerName));
-    }
     return *Form2;
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "WindowPlacement.h"
 
+#include "DialogPlacement.h"
 #include "StateStore.h"
 
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
 
@@ -32,14 +34,6 @@ qint64 overlap(const QRect &a, const QRect &b)
     return common.isEmpty() ? 0 : qint64(common.width()) * common.height();
 }
 
-// Moves `frame` inside `area`; where it does not fit, its top-left corner stays visible.
-QPoint clampInto(const QRect &frame, const QRect &area)
-{
-    const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
-    const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
-    return {x, y};
-}
-
 } // namespace
 
 QPoint PlaceOnScreens(const QRect &frame, const QString &screenName, const QList<ScreenArea> &screens)
@@ -62,7 +56,7 @@ QPoint PlaceOnScreens(const QRect &frame, const QString &screenName, const QList
             return distance(frame, a.geometry) < distance(frame, b.geometry);
         });
     }
-    return clampInto(frame, target->available.isEmpty() ? target->geometry : target->available);
+    return KeepInside(frame, target->available.isEmpty() ? target->geometry : target->available);
 }
 
 WindowPlacement::WindowPlacement(QWidget &window, StateStore &store)
@@ -76,6 +70,7 @@ WindowPlacement::WindowPlacement(QWidget &window, StateStore &store)
 
 void WindowPlacement::Restore()
 {
+    m_restored = true;
     m_saved = m_window.pos(); // a window never moved has nothing new to remember
     const TIniFile file = m_store.Read(kFile);
     if (!QFile::exists(QString::fromStdString(file.FileName())))
@@ -120,9 +115,44 @@ void WindowPlacement::Save()
         m_saved = place;
 }
 
+void WindowPlacement::KeepOnScreen()
+{
+    const QScreen *screen = m_window.screen();
+    if (!screen)
+        return;
+    const QRect frame = m_window.frameGeometry();
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (const QScreen *any : screens)
+        if (any->availableGeometry().contains(frame))
+            return;
+    const QRect area = screen->availableGeometry();
+    const QPoint to = KeepInside(frame, area);
+    if (to != frame.topLeft())
+        m_window.move(to);
+    if (frame.width() > area.width() && !m_saidTooWide) {
+        m_saidTooWide = true;
+        Q_EMIT TooWide();
+        // Said without blocking: the count and its keys go on.
+        auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Tickaro"),
+                                    QStringLiteral("The time display is wider than the screen. Its right end, with "
+                                                   "the close button, is kept on the screen; a smaller font (Set "
+                                                   "Font...) or a shorter display type makes it fit."),
+                                    QMessageBox::Ok, &m_window);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setModal(false);
+        box->show();
+    }
+}
+
 bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == &m_window && event->type() == QEvent::Move && !m_delay.isActive() && m_window.pos() != m_saved)
+    if (watched != &m_window)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::Move && !m_delay.isActive() && m_window.pos() != m_saved)
         m_delay.start();
+    // A window that grows (a larger font, a longer display type, the caption line) stays on
+    // the screen; one the user drags partly off it is left where it is put.
+    if (event->type() == QEvent::Resize && m_restored)
+        KeepOnScreen();
     return QObject::eventFilter(watched, event);
 }

@@ -23,7 +23,8 @@ struct ScreenArea {
 // Where a window whose frame was `frame` on the screen `screenName` goes now: where it was
 // when it lies wholly on one of `screens`; else moved fully onto the screen it was on, if
 // that one still exists and it still touches it, or onto the screen nearest to it (into
-// its available area, top-left first when the window is the larger).
+// its available area; one wider than that keeps its right end with the close button in
+// it, one taller its top).
 QPoint PlaceOnScreens(const QRect &frame, const QString &screenName, const QList<ScreenArea> &screens);
 
 class WindowPlacement : public QObject {
@@ -36,9 +37,16 @@ public:
     void Restore();
     // Writes the place now, when it differs from the one last written.
     void Save();
+    // Moves the window inside its screen's work area where it reaches past it; a window
+    // wider than the screen keeps its right end, with the close button, on it.
+    void KeepOnScreen();
 
     // How long a move waits before it is written: a drag is written once a second.
     static constexpr int SaveDelayMs = 1000;
+
+Q_SIGNALS:
+    // The window became wider than its screen, said once.
+    void TooWide();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -48,4 +56,6 @@ private:
     StateStore &m_store;
     QTimer m_delay;
     QPoint m_saved; // the place restored or last written
+    bool m_restored = false; // placed at start-up: from then on kept on the screen
+    bool m_saidTooWide = false;
 };

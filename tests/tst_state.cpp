@@ -136,8 +136,8 @@ private Q_SLOTS:
             << QRect(QPoint(500, 900), size) << "left" << QPoint(500, 708);
         QTest::newRow("above and left of everything: the top-left corner")
             << QRect(QPoint(-500, -400), size) << "left" << QPoint(0, 0);
-        QTest::newRow("larger than the screen: its top-left corner shows")
-            << QRect(QPoint(-10, 50), QSize(3000, 60)) << "left" << QPoint(0, 50);
+        QTest::newRow("wider than the screen: its right end, with the close button, shows")
+            << QRect(QPoint(-10, 50), QSize(3000, 60)) << "left" << QPoint(1024 - 3000, 50);
         QTest::newRow("the panel's area is kept clear when it must move")
             << QRect(QPoint(100, -30), size) << "left" << QPoint(100, 0);
     }
@@ -364,10 +364,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("reboot"); // the anchor is of an earlier boot: the wall clock decides
         QTest::addColumn<TCounterTime>("shown");
         QTest::addColumn<qint64>("toNextTick");
-        QTest::newRow("stopwatch, 10 s passed") << QByteArray("up") << 10 * kSecond + 3'000'000 << false
-                                                << T(0, 1, 10, 0) << qint64(7'000'000);
-        QTest::newRow("countdown, 10 s passed") << QByteArray("down") << 10 * kSecond + 3'000'000 << false
-                                                << T(0, 0, 50, 0) << qint64(7'000'000);
+        QTest::newRow("stopwatch, 10 s passed")
+            << QByteArray("up") << 10 * kSecond + 3'000'000 << false << T(0, 1, 10, 0) << qint64(7'000'000);
+        QTest::newRow("countdown, 10 s passed")
+            << QByteArray("down") << 10 * kSecond + 3'000'000 << false << T(0, 0, 50, 0) << qint64(7'000'000);
         QTest::newRow("across a reboot, 10 s on the wall clock")
             << QByteArray("up") << 10 * kSecond + 9'999'999 << true << T(0, 1, 10, 0) << qint64(1);
         QTest::newRow("anchored ahead of the clocks: from its value")
@@ -383,11 +383,10 @@ private Q_SLOTS:
         TestClocks clocks;
         const ClockReading then = clocks.Read();
         writeState(QStringLiteral("count"),
-                   "[Count]\nFormat=1\nDirection=" + direction + "\nValue=0,1,0,0\nStartTime=0,1,0,0\nWallClock="
-                       + QByteArray::number(qint64(then.wallNs)) + "\nBootClock="
-                       + QByteArray::number(qint64(reboot ? 5 * kSecond : then.bootNs))
-                       + "\nBootId=" + (reboot ? QByteArray("an-earlier-boot") : QByteArray::fromStdString(then.bootId))
-                       + '\n');
+                   "[Count]\nFormat=1\nDirection=" + direction
+                       + "\nValue=0,1,0,0\nStartTime=0,1,0,0\nWallClock=" + QByteArray::number(qint64(then.wallNs))
+                       + "\nBootClock=" + QByteArray::number(qint64(reboot ? 5 * kSecond : then.bootNs)) + "\nBootId="
+                       + (reboot ? QByteArray("an-earlier-boot") : QByteArray::fromStdString(then.bootId)) + '\n');
         clocks.Pass(passed);
         makeForms();
         CountKeeper keeper(*m_form1, *m_store, clocks);

@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "CountFile.h"
 #include "CountKeeper.h"
+#include "DialogPlacement.h"
 #include "IniFile.h"
 #include "LapRecorder.h"
 #include "LapWindow.h"
@@ -242,9 +243,20 @@ private Q_SLOTS:
         QCOMPARE(m_form1->windowTitle(), titles.at(0));
         QVERIFY(carriesIcon(m_form1));
 
-        TForm2 &settings = m_form1->SettingsDialog();
-        QCOMPARE(settings.windowTitle(), titles.at(2));
-        QVERIFY(carriesIcon(&settings));
+        QString settingsTitle;
+        bool settingsIcon = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            settingsTitle = dialog->windowTitle();
+            settingsIcon = carriesIcon(dialog);
+            dialog->close();
+        });
+        m_form1->NTimerSettingClick();
+        QCOMPARE(settingsTitle, titles.at(2));
+        QVERIFY(settingsIcon);
+        m_form1->activateWindow(); // its keys again
+        QVERIFY(QTest::qWaitForWindowActive(m_form1.get()));
 
         play({"QWork 25m, Rest 5m x2"});
         QCOMPARE(m_form1->windowTitle(), titles.at(1));
@@ -392,6 +404,61 @@ private Q_SLOTS:
         QVERIFY(!m_form1->IsRunning());
         QTest::mouseClick(caption, Qt::LeftButton);
         QVERIFY(m_form1->IsRunning());
+    }
+
+    // A dialog opens beside the timer, whole on the screen: below it first (where the
+    // settings dialog was drawn), else above, right, left; slid along the timer's side to stay
+    // on the screen; over the timer only where no side has room.
+    void dialogsOpenNearTheTimer_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("timer");
+        QTest::addColumn<QSize>("dialog");
+        QTest::addColumn<QPoint>("expected");
+        const QRect screen(0, 0, 1280, 800), shortScreen(0, 0, 1280, 400);
+        const QSize settings(536, 525), tall(536, 400);
+        QTest::newRow("the first place: below it, left edges in line")
+            << screen << QRect(251, 121, 132, 60) << settings << QPoint(251, 187);
+        QTest::newRow("at the screen's bottom: above it")
+            << screen << QRect(251, 700, 132, 60) << settings << QPoint(251, 169);
+        QTest::newRow("at the right edge: slid left to stay on the screen")
+            << screen << QRect(1200, 100, 80, 60) << settings << QPoint(744, 166);
+        QTest::newRow("a short screen: beside it, to its right")
+            << shortScreen << QRect(0, 100, 132, 60) << tall << QPoint(138, 0);
+        QTest::newRow("a tall dialog at the right edge of a short screen: to its left")
+            << shortScreen << QRect(1100, 100, 132, 60) << tall << QPoint(558, 0);
+        QTest::newRow("no side has room: over the timer, whole in the work area")
+            << QRect(0, 20, 1280, 380) << QRect(500, 150, 132, 60) << QSize(1200, 380) << QPoint(80, 20);
+    }
+    void dialogsOpenNearTheTimer()
+    {
+        QFETCH(QRect, area);
+        QFETCH(QRect, timer);
+        QFETCH(QSize, dialog);
+        QFETCH(QPoint, expected);
+        const QRect place = PlaceNear(timer, dialog, area);
+        QCOMPARE(place.topLeft(), expected);
+        QCOMPARE(place.size(), dialog);
+    }
+
+    // A window reaching past the work area comes back inside it; one wider than it keeps its
+    // right end (the close button) inside, one taller its top (the title bar).
+    void windowsAreKeptInside_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("inside: where it is") << QRect(100, 100, 200, 80) << QPoint(100, 100);
+        QTest::newRow("past the right edge: moved in") << QRect(1200, 100, 200, 80) << QPoint(1080, 100);
+        QTest::newRow("above the panel: moved down") << QRect(100, 0, 200, 80) << QPoint(100, 30);
+        QTest::newRow("wider than the screen: its right end in it")
+            << QRect(300, 100, 1872, 230) << QPoint(1280 - 1872, 100);
+        QTest::newRow("taller than the screen: its top in it") << QRect(300, 500, 200, 900) << QPoint(300, 30);
+    }
+    void windowsAreKeptInside()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QPoint, expected);
+        QCOMPARE(KeepInside(frame, QRect(0, 30, 1280, 770)), expected);
     }
 
     // The command sits under Reset in the menu, with its key, as the other commands do.

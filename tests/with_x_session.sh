@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Runs a command inside a fresh X session (Xvfb with openbox), with Qt on its X11
-# platform. The screen is large enough for the settings dialog at 200 %.
+# platform. The screen is large enough for the settings dialog at 200 %, unless
+# TICKARO_X_SCREEN gives another size (WIDTHxHEIGHT).
 # Usage: with_x_session.sh COMMAND [ARGS...]
 set -euo pipefail
 
@@ -15,6 +16,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-start_x_session "$work" 1600x1200 || { echo "FAIL: no X session" >&2; exit 1; }
+start_x_session "$work" "${TICKARO_X_SCREEN:-1600x1200}" || { echo "FAIL: no X session" >&2; exit 1; }
 export QT_QPA_PLATFORM=xcb
 "$@"
