@@ -256,7 +256,7 @@ private Q_SLOTS:
         QCOMPARE(settingsTitle, titles.at(2));
         QVERIFY(settingsIcon);
         m_form1->activateWindow(); // its keys again
-        QVERIFY(QTest::qWaitForWindowActive(m_form1.get()));
+        QVERIFY(QTest::qWaitForWindowActive(m_form1));
 
         play({"QWork 25m, Rest 5m x2"});
         QCOMPARE(m_form1->windowTitle(), titles.at(1));
