@@ -3,8 +3,8 @@
 # A count survives an end the user did not choose, on the real program under a real X
 # server and a private session bus: counting, SIGKILL, start again: the count shows what
 # real time says (within a tick, read with "tickaro status"), also after ten kills in a
-# row, and when every sync of the disk takes half a second (strace delays them); no later
-# anchor lies ahead of the clocks. SIGTERM (a logout) keeps it too. A sequence waiting at a
+# row, after a SIGSTOP, and when every sync of the disk takes half a second (strace delays
+# them); no later anchor lies ahead of the clocks. SIGTERM (a logout) keeps it too. A sequence waiting at a
 # phase comes back waiting, with its laps and a minute added, and the next lap is appended.
 # The user's own Exit (Ctrl+X) ends it: the next start is stopped at zero. The window comes
 # back where it was, and a setting changed right before a kill is on disk.
@@ -159,6 +159,15 @@ awk -v d="${offsets[9]}" 'BEGIN { exit !(d <= 1 && d >= -1) }' ||
     fail "ten kills in a row left the count ${offsets[9]} hundredths off real time (at most 1)"
 counting || fail "the count does not run after ten kills"
 check_real_time "after ten kills" up
+# A process stopped for two seconds gets the ticks of them in one burst; a kill after it
+# resumes on the same line.
+kill -STOP "$app_pid"
+sleep 2
+kill -CONT "$app_pid"
+sleep 0.2
+check_real_time "after SIGSTOP for 2 s" up
+kill_and_resume 0.4
+check_real_time "after SIGSTOP, SIGKILL and a resume" up
 
 # A disk whose every sync takes half a second: the start's writes shift nothing.
 kill -KILL "$app_pid"
