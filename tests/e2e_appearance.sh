@@ -167,15 +167,19 @@ exit_by_ctrl_x
 # A countdown of a second that goes on past zero: once the "-" is shown (red, running),
 # every red pixel keeps clear of the window's edges by the frame and its margin.
 red_box() { xwd -silent -id "$win" | python3 "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/xwd_colour.py" --red-box; }
+red_shown() {
+    box=$(red_box)
+    [[ $box != none ]]
+}
 check_overtime() { # $1: what the font is, for the messages
     local type box left top right bottom width height
     for type in 1 2 3 4; do
         timeout 10 xdotool windowactivate --sync "$win" || fail "the window could not be activated"
         xdotool key Escape "ctrl+shift+F$type" space
-        sleep 1.6
-        box=$(red_box)
+        # Waited for, not slept for: on a busy machine the keys and the second to zero
+        # take their time.
+        wait_until 10 red_shown || fail "$1, display type $type: no red overtime on the display in 10 s"
         xdotool key space Escape
-        [[ $box != none ]] || fail "$1, display type $type: no red overtime on the display"
         read -r left top right bottom width height <<<"$box"
         ((left >= 2 && top >= 2 && right <= width - 3 && bottom <= height - 3)) ||
             fail "$1, display type $type: red ink $left,$top to $right,$bottom touches the edge of ${width}x$height"
