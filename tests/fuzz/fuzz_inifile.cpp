@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     // Line breaks become blanks; a long value reads back cut, never through a UTF-8 sequence
-    // more than three bytes back.
+    // that begins at most three bytes back.
     std::string expected = value;
     for (char &c : expected) {
         if (c == '\n' || c == '\r')
@@ -86,7 +86,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (expected.size() <= kMaxValue) {
         FUZZ_CHECK(read == expected);
     } else {
-        FUZZ_CHECK(read.size() + 3 >= kMaxValue && expected.starts_with(read));
+        FUZZ_CHECK(expected.starts_with(read));
+        // Cut where a character begins: the first byte left out is no continuation byte,
+        // and every byte between the cut and the limit is one (the cut is the last start
+        // of a character in reach). With no start among the last four bytes (not UTF-8),
+        // the cut is at the limit.
+        const auto continuation = [&expected](std::size_t i) {
+            return (static_cast<unsigned char>(expected[i]) & 0xC0) == 0x80;
+        };
+        const std::size_t cut = read.size();
+        FUZZ_CHECK(cut + 3 >= kMaxValue && cut <= kMaxValue);
+        bool inReach = false;
+        for (std::size_t i = kMaxValue - 3; i <= kMaxValue; ++i)
+            inReach = inReach || !continuation(i);
+        if (!inReach) {
+            FUZZ_CHECK(cut == kMaxValue);
+        } else {
+            FUZZ_CHECK(!continuation(cut));
+            for (std::size_t i = cut + 1; i <= kMaxValue; ++i)
+                FUZZ_CHECK(continuation(i));
+        }
     }
 
     const std::vector<std::string> after = readAll(saved);
