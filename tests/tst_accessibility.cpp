@@ -7,6 +7,7 @@
 #include "ProgressStrip.h"
 #include "TestEnv.h"
 #include "TestSupport.h"
+#include "TimerAssembly.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "ui_Unit1.h"
@@ -24,22 +25,23 @@ class TestAccessibility : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<TimerAssembly> m_timer;
+    TForm1 *m_form1 = nullptr; // m_timer's
 
     // The main window as the program builds it at start-up, with these settings.
     void makeForm(const QByteArray &settings, const QString &timerName = {})
     {
         QVERIFY(QDir().mkpath(m_env->configDir()));
         writeFile(m_env->configDir() + QStringLiteral("/Tickaro.ini"), settings);
-        m_form1 = std::make_unique<TForm1>();
+        m_timer = std::make_unique<TimerAssembly>(
+            TimerAssembly::Options{timerName, TimerAssembly::SettingsLoad::AtStartup, nullptr});
+        m_form1 = &m_timer->Form();
         m_form1->MMTimer->FInterval = 100000; // no real tick: the test hands them over itself
-        m_form1->UseTimerName(timerName);
-        m_form1->LoadSettingsAtStartup();
     }
     void ticks(int count)
     {
         for (int i = 0; i < count; ++i)
-            TForm1::TickHandOver(m_form1.get());
+            TForm1::TickHandOver(m_form1);
         m_form1->CatchUp();
     }
     static QAccessibleInterface *accessible(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
@@ -56,7 +58,7 @@ private Q_SLOTS:
     void init() { m_env = std::make_unique<TestEnv>(); }
     void cleanup()
     {
-        m_form1.reset();
+        m_timer.reset();
         m_env.reset();
     }
 
@@ -117,11 +119,11 @@ private Q_SLOTS:
         QFETCH(QString, timerName);
         QFETCH(QString, title);
         makeForm(countdown("00000500"), timerName);
-        QAccessibleInterface *window = accessible(m_form1.get());
+        QAccessibleInterface *window = accessible(m_form1);
         QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), title);
         QAccessibleInterface *display = accessible(m_form1->ui->StaticText1);
-        QCOMPARE(display->parent()->object(), m_form1.get());
+        QCOMPARE(display->parent()->object(), m_form1);
         QCOMPARE(display->role(), QAccessible::StaticText);
         QVERIFY(display->state().focusable);
         QVERIFY(!display->text(QAccessible::Description).isEmpty());
@@ -134,14 +136,14 @@ private Q_SLOTS:
         makeForm(countdown("00000500"));
         m_form1->show();
         m_form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_form1.get()));
+        QVERIFY(QTest::qWaitForWindowActive(m_form1));
         QWidget *opened = nullptr;
         QTimer::singleShot(0, this, [&opened] {
             opened = QApplication::activePopupWidget();
             if (opened)
                 opened->close();
         });
-        QTest::keyClick(m_form1.get(), Qt::Key_F10, Qt::ShiftModifier);
+        QTest::keyClick(m_form1, Qt::Key_F10, Qt::ShiftModifier);
         QCOMPARE(opened, m_form1->ui->PopupMenu1);
         QVERIFY(!m_form1->IsRunning());
     }

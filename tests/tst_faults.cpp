@@ -76,18 +76,23 @@ class TestFaults : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<TForm1> m_form1;
-    std::unique_ptr<TForm2> m_form2;
+    std::unique_ptr<TimerAssembly> m_timer;
+    TForm1 *m_form1 = nullptr; // m_timer's
+    TForm2 *m_form2 = nullptr;
     QString m_mount; // a tmpfs mounted by this test, unmounted at cleanup
 
-    // Starts as main() does: the main window, then the dialog whose construction loads
-    // the settings, this file's contents when not null.
+    // Starts as the program does (TimerAssembly), the settings loaded by a dialog of the
+    // test's: this file's contents when not null.
     void start(const QByteArray &ini = QByteArray())
     {
-        m_form1 = std::make_unique<TForm1>();
-        if (!ini.isNull())
-            writeFile(m_form1->IniFileName, ini);
-        m_form2 = std::make_unique<TForm2>();
+        if (!ini.isNull()) {
+            QVERIFY(QDir().mkpath(m_env->configDir()));
+            writeFile(m_env->configDir() + QStringLiteral("/Tickaro.ini"), ini);
+        }
+        m_timer = std::make_unique<TimerAssembly>(
+            TimerAssembly::Options{QString(), TimerAssembly::SettingsLoad::WithDialog, nullptr});
+        m_form1 = &m_timer->Form();
+        m_form2 = m_timer->Dialog();
         m_form1->show();
     }
     bool mountTmpfs(const QString &dir, const char *options)
@@ -113,8 +118,7 @@ private Q_SLOTS:
     void init() { m_env = std::make_unique<TestEnv>(); }
     void cleanup()
     {
-        m_form2.reset();
-        m_form1.reset();
+        m_timer.reset();
         if (!m_mount.isEmpty())
             ::umount2(QFile::encodeName(std::exchange(m_mount, QString())).constData(), MNT_DETACH);
         m_env.reset();
@@ -224,7 +228,7 @@ private Q_SLOTS:
             bool opened = false;
             QTimer watch;
             connect(&watch, &QTimer::timeout, this, [this, &opened] {
-                if (QApplication::activeModalWidget() == m_form2.get()) {
+                if (QApplication::activeModalWidget() == m_form2) {
                     opened = true;
                     m_form2->reject();
                 }
@@ -240,7 +244,7 @@ private Q_SLOTS:
 
         clear.dismiss();
         clearFault();
-        QSignalSpy closed(m_form1.get(), &TForm1::Closed);
+        QSignalSpy closed(m_form1, &TForm1::Closed);
         BoxAnswerer none;
         QVERIFY(m_form1->close());
         QCOMPARE(none.texts, QStringList());
@@ -369,7 +373,7 @@ private Q_SLOTS:
         else
             writeFile(waveFile(), replacement);
         m_form2->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form2.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_form2));
         QTRY_COMPARE(m_form2->SoundMark().IsShown(), theme);
         if (theme)
             QVERIFY2(m_form2->SoundMark().Reason().contains(QStringLiteral("the desktop's alarm sound instead")),
@@ -440,7 +444,7 @@ private Q_SLOTS:
             QVERIFY2(boxes.texts.at(0).contains(waveFile()), qPrintable(boxes.texts.at(0)));
 
         m_form2->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form2.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_form2));
         QCOMPARE(m_form2->SoundMark().IsShown(), !reason.isEmpty());
         QVERIFY2(m_form2->SoundMark().Reason().contains(reason), qPrintable(m_form2->SoundMark().Reason()));
         QCOMPARE(m_form2->ui->EditWaveFile->toolTip(), m_form2->SoundMark().Reason());
@@ -480,7 +484,7 @@ private Q_SLOTS:
         BoxAnswerer boxes;
         start("[Setting]\nEnableAlarm=1\nWaveFile=" + waveFile().toUtf8() + "\n");
         m_form2->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form2.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_form2));
         QVERIFY(!m_form2->SoundMark().IsShown());
         QVERIFY(QFile::rename(waveFile(), waveFile() + QStringLiteral(".moved")));
         QTRY_VERIFY(m_form2->SoundMark().IsShown());

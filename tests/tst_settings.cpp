@@ -6,6 +6,7 @@
 #include "MaskEdit.h"
 #include "TestEnv.h"
 #include "TestSupport.h"
+#include "TimerAssembly.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "ui_Unit1.h"
@@ -61,17 +62,22 @@ class TestSettings : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<TForm1> m_form1;
-    std::unique_ptr<TForm2> m_form2;
+    std::unique_ptr<TimerAssembly> m_timer;
+    TForm1 *m_form1 = nullptr; // m_timer's
+    TForm2 *m_form2 = nullptr;
 
-    // Starts the program as main() does, on a settings file with these contents (none
-    // when null).
+    // Starts the program as it starts (TimerAssembly), on a settings file with these
+    // contents (none when null), loaded by a dialog of the test's.
     void start(const QByteArray &ini = QByteArray())
     {
-        m_form1 = std::make_unique<TForm1>();
-        if (!ini.isNull())
-            writeFile(m_form1->IniFileName, ini);
-        m_form2 = std::make_unique<TForm2>();
+        if (!ini.isNull()) {
+            QVERIFY(QDir().mkpath(m_env->configDir()));
+            writeFile(m_env->configDir() + QStringLiteral("/Tickaro.ini"), ini);
+        }
+        m_timer = std::make_unique<TimerAssembly>(
+            TimerAssembly::Options{QString(), TimerAssembly::SettingsLoad::WithDialog, nullptr});
+        m_form1 = &m_timer->Form();
+        m_form2 = m_timer->Dialog();
     }
     QString saveTo(const QString &name)
     {
@@ -84,8 +90,7 @@ private Q_SLOTS:
     void init() { m_env = std::make_unique<TestEnv>(); }
     void cleanup()
     {
-        m_form2.reset();
-        m_form1.reset();
+        m_timer.reset();
         m_env.reset();
     }
 
@@ -518,7 +523,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         BoxAnswerer boxes;
         start("[Setting]\nRevCount=1\n" + key + "=" + value + "\nStopTimer=1\nAutoSave=0\n");
-        QVERIFY(Form2 == m_form2.get()); // the program goes on
+        QVERIFY(Form2 == m_form2); // the program goes on
         QCOMPARE(boxes.texts, QStringList{message});
         QCOMPARE(boxes.titles, QStringList{QStringLiteral("Tickaro")});
         const Ui::TForm2 &d = *m_form2->ui;
@@ -550,7 +555,7 @@ private Q_SLOTS:
         start();
         QVERIFY(QDir().mkpath(m_form1->IniFileName)); // a directory where the file goes
         writeFile(m_form1->TmpFileName, "[General]\n");
-        QSignalSpy closed(m_form1.get(), &TForm1::Closed);
+        QSignalSpy closed(m_form1, &TForm1::Closed);
         m_form1->show();
         BoxAnswerer boxes({QMessageBox::Ok, answer});
         QCOMPARE(m_form1->close(), closes);
