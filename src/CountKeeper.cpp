@@ -169,8 +169,10 @@ void CountKeeper::Resume()
     };
     RunningCount anchor = *read;
     SequenceRunner &runner = m_form.Runner();
-    // The count goes on in the direction it was started in, whatever the settings say.
-    m_form.Options().Set(TimerOptions::Flag::Reverse, !anchor.forward);
+    // The count goes on in the direction it was started in, whatever the settings say; a
+    // sequence's countdown is its own (SequenceRunner::Restore), the user's direction kept.
+    if (!sequence.anchor)
+        m_form.Options().Set(TimerOptions::Flag::Reverse, !anchor.forward);
     if (!*running) {
         // Stopped part-way or waiting at a phase: as it stood, no time passed for it.
         if (sequence.anchor)

@@ -12,6 +12,7 @@
 #include "StateStore.h"
 #include "TestEnv.h"
 #include "TestSupport.h"
+#include "TimerAssembly.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "ui_Unit1.h"
@@ -464,6 +465,40 @@ private Q_SLOTS:
         start("A 5s");
         QVERIFY(m_form1->close());
         QCOMPARE(saved(), own);
+    }
+
+    // A sequence continued after a kill is no change of the user's mode either: left, the
+    // stopwatch comes back, and the settings keep it.
+    void sequenceResumedLeavesTheUsersCount()
+    {
+        QVERIFY(QDir().mkpath(m_env->configDir()));
+        writeFile(iniFile(), "[Setting]\nRevCount=0\nRevTime=00030000\n");
+        const TimerAssembly::Options options{QString(), TimerAssembly::SettingsLoad::WithDialog, nullptr};
+        auto timer = std::make_unique<TimerAssembly>(options);
+        {
+            TForm1 &form = timer->Form();
+            form.MMTimer->FInterval = 100000; // no real tick: the test hands them over itself
+            QString why;
+            QVERIFY2(form.StartSequence(QStringLiteral("A 1s wait, B 5s"), &why), qPrintable(why));
+            for (int i = 0; i < 100; ++i)
+                TForm1::TickHandOver(&form);
+            form.CatchUp();
+            QVERIFY(form.Runner().Waiting());
+        }
+        timer.reset(); // a kill: the count's file is left as it was
+
+        timer = std::make_unique<TimerAssembly>(options);
+        TForm1 &form = timer->Form();
+        timer->Keeper().Resume();
+        QCOMPARE(form.PhaseCaption(), QStringLiteral("B"));
+        QVERIFY(form.Runner().Waiting());
+        form.SaveSettings(form.IniFileName);
+        QCOMPARE(TIniFile(iniFile().toStdString()).ReadString("Setting", "RevCount", ""), std::string("0"));
+        QTimer::singleShot(0, timer->Dialog(), [&timer] { timer->Dialog()->reject(); });
+        form.NTimerSettingClick();
+        QVERIFY(!form.Runner().Active());
+        QVERIFY(!form.Options().IsOn(TimerOptions::Flag::Reverse));
+        QCOMPARE(TotalHundredths(form.CurTime), qint64(0));
     }
 
     // A text that is neither a stored name nor a sequence says where it fails; a stored
