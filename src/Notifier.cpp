@@ -62,13 +62,17 @@ Notifier::Notifier(const QDBusConnection &bus, QObject *parent) : QObject(parent
     // own afresh, so an id kept from the old one could replace another program's.
     auto *owners = new QDBusServiceWatcher(kService, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(owners, &QDBusServiceWatcher::serviceOwnerChanged, this,
-            [this](const QString &, const QString &oldOwner, const QString &) {
+            [this](const QString &, const QString &oldOwner, const QString &newOwner) {
                 m_bodyMarkup.reset(); // another server may read its bodies otherwise
+                if (!newOwner.isEmpty())
+                    askCapabilities(false);
                 if (!m_server.isEmpty() && oldOwner == m_server) {
                     m_id = 0;
                     m_server.clear();
                 }
             });
+    // Asked ahead, never starting a server for it: the first notice then goes out at once.
+    askCapabilities(false);
 }
 
 Notifier::~Notifier()
@@ -108,36 +112,40 @@ void Notifier::show(Request request)
         m_withdrawOnReply = false;
         return;
     }
-    if (!m_bodyMarkup) {
+    // A body with nothing to escape shows alike either way: it goes out at once.
+    if (!m_bodyMarkup && escapeMarkup(request.body) != request.body) {
         // Sent as soon as the answer is in; what comes meanwhile waits as for a Notify's.
         m_asking = std::move(request);
-        askCapabilities();
+        m_awaitingReply = true;
+        askCapabilities(true); // as the Notify would, it may start a server
         return;
     }
     notify(request);
 }
 
-void Notifier::askCapabilities()
+void Notifier::askCapabilities(bool autoStart)
 {
-    const QDBusMessage call =
-        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("GetCapabilities"));
+    if (m_askingCapabilities)
+        return;
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("GetCapabilities"));
+    call.setAutoStartService(autoStart);
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, &Notifier::capabilitiesReplied);
-    m_awaitingReply = true;
+    m_askingCapabilities = true;
 }
 
 void Notifier::capabilitiesReplied(QDBusPendingCallWatcher *watcher)
 {
     watcher->deleteLater();
-    m_awaitingReply = false;
+    m_askingCapabilities = false;
     const QDBusPendingReply<QStringList> reply = *watcher;
     // No answer: plain text is what every server shows; asked again at the next notice.
     if (reply.isValid())
         m_bodyMarkup = reply.value().contains(QStringLiteral("body-markup"));
-    if (std::optional<Request> asked = std::exchange(m_asking, std::nullopt))
+    if (std::optional<Request> asked = std::exchange(m_asking, std::nullopt)) {
+        m_awaitingReply = false;
         notify(*asked);
-    else
-        carryOutWaiting();
+    }
 }
 
 void Notifier::Withdraw()

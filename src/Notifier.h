@@ -63,8 +63,9 @@ private:
         QString category;
     };
     void show(Request request);
-    // Asks the server whether it reads markup in a body; the request waits meanwhile.
-    void askCapabilities();
+    // Asks the server whether it reads markup in a body (once at a time); a show waits for
+    // the answer in m_asking.
+    void askCapabilities(bool autoStart);
     void capabilitiesReplied(QDBusPendingCallWatcher *watcher);
     void notify(const Request &request);
     void notifyReplied(QDBusPendingCallWatcher *watcher);
@@ -76,11 +77,12 @@ private:
     QDBusConnection m_bus;
     uint m_id = 0; // the notification shown, 0 while none is known
     QString m_server; // the unique bus name of the server that showed it
-    bool m_awaitingReply = false; // a Notify or GetCapabilities is on its way; only one at a time
+    bool m_awaitingReply = false; // a Notify (or a show's GetCapabilities) is on its way; one at a time
     // Whether the server shows a body as markup ("body-markup"), asked once of each server:
     // its bodies quote names the user wrote ("R&D <b>"), which must then be escaped.
     std::optional<bool> m_bodyMarkup;
     std::optional<Request> m_asking; // the show that waits for the server's capabilities
+    bool m_askingCapabilities = false;
     // What came while a Notify was on its way, done when its reply (its id) is in.
     std::optional<Request> m_nextShow;
     bool m_withdrawOnReply = false;
