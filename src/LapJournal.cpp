@@ -1,24 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "LapJournal.h"
+
+#include "SmallFile.h"
+#include "StateStore.h"
 #include "WriteAll.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QtDebug>
 
 #include <cerrno>
-#include <string_view>
+#include <system_error>
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 // No journal is longer than the most laps at their longest ("359999999:359999999\n").
-constexpr qint64 kLongestJournal = qint64(kMaxLaps) * 20;
+constexpr std::size_t kLongestJournal = std::size_t(kMaxLaps) * 20;
 
 } // namespace
 
@@ -40,18 +41,11 @@ bool LapJournal::Rewrite(const LapList &laps)
 {
     closeFile();
     m_written = 0;
-    QDir().mkpath(QFileInfo(m_path).path());
-    // Whole or not at all: a crash while it is written leaves the journal as it was.
-    QSaveFile file(m_path);
-    const std::string text = laps.ToJournal();
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size())
-        || !file.commit()) {
-        report("Unable to write to");
-        return false;
-    }
-    m_fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (m_fd < 0) {
-        report("Unable to write to");
+    // Whole or not at all: a crash while it is written leaves the journal as it was. The
+    // laps after it go into the file written here, never into one put at its name since.
+    if (const std::optional<std::string> failure =
+            ReplaceSmallFile(QFile::encodeName(m_path).toStdString(), laps.ToJournal(), &m_fd)) {
+        report(QString::fromStdString(*failure));
         return false;
     }
     m_written = laps.Entries().size();
@@ -62,11 +56,10 @@ bool LapJournal::Continue(const LapList &laps)
 {
     closeFile();
     // Only a journal that ends with its last lap is appended to: a line cut short by a power
-    // cut would run into the next one.
-    if (QFileInfo(m_path).size() != qint64(laps.ToJournal().size()))
-        return Rewrite(laps);
-    m_fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (m_fd < 0)
+    // cut would run into the next one. Anything but that regular file is replaced.
+    m_fd = OpenSmallFileForAppend(QFile::encodeName(m_path).toStdString(), false);
+    struct stat st {};
+    if (m_fd < 0 || ::fstat(m_fd, &st) != 0 || st.st_size != off_t(laps.ToJournal().size()))
         return Rewrite(laps);
     m_written = laps.Entries().size();
     return true;
@@ -75,12 +68,20 @@ bool LapJournal::Continue(const LapList &laps)
 bool LapJournal::Append(const LapEntry &lap)
 {
     if (m_fd < 0 && m_written == 0) {
-        QDir().mkpath(QFileInfo(m_path).path());
-        m_fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_TRUNC | O_CLOEXEC,
-                      0666);
+        const std::string path = QFile::encodeName(m_path).toStdString();
+        m_fd = OpenSmallFileForAppend(path, true);
+        if (m_fd < 0 && errno != EACCES && errno != EROFS && errno != ENOSPC) {
+            // A link, a FIFO or a directory put at its name: out of the way, once.
+            StateStore::SetFileAside(m_path);
+            m_fd = OpenSmallFileForAppend(path, true);
+        }
     }
-    if (m_fd < 0 || !WriteAll(m_fd, LapList::JournalLine(lap))) {
-        report("Unable to write to");
+    if (m_fd < 0) {
+        report(m_written == 0 ? QString::fromStdString(std::generic_category().message(errno)) : QString());
+        return false;
+    }
+    if (!WriteAll(m_fd, LapList::JournalLine(lap))) {
+        report(QString::fromStdString(std::generic_category().message(errno)));
         return false;
     }
     ++m_written;
@@ -117,21 +118,13 @@ void LapJournal::Flush()
 std::optional<LapList> LapJournal::Read(const QString &path, bool &broken)
 {
     broken = false;
-    QFile file(path);
-    if (!file.exists())
+    const SmallFileRead read = ReadSmallFile(QFile::encodeName(path).toStdString(), kLongestJournal);
+    if (read.status == SmallFileRead::Status::Missing)
         return std::nullopt;
     LapList laps;
-    QByteArray text;
-    if (file.open(QIODevice::ReadOnly) && file.size() <= kLongestJournal)
-        text = file.read(kLongestJournal + 1);
-    else
-        broken = true;
-    if (!broken && laps.ReadJournal(std::string_view(text.constData(), std::size_t(text.size()))))
+    if (read.status == SmallFileRead::Status::Read && laps.ReadJournal(read.data))
         return laps;
-    const QString aside = path + QStringLiteral(".broken");
-    QFile::remove(aside);
-    if (!QFile::rename(path, aside))
-        QFile::remove(path);
+    StateStore::SetFileAside(path);
     broken = true;
     return std::nullopt;
 }
@@ -142,13 +135,14 @@ void LapJournal::closeFile()
         ::close(std::exchange(m_fd, -1));
 }
 
-void LapJournal::report(const char *what)
+void LapJournal::report(const QString &reason)
 {
     if (std::exchange(m_reported, true))
         return;
-    qWarning().noquote() << QStringLiteral("tickaro: %1 %2; the laps of a running count are not kept until it can be "
+    const QString unable = QStringLiteral("Unable to write to %1").arg(m_path);
+    qWarning().noquote() << QStringLiteral("tickaro: %1; the laps of a running count are not kept until it can be "
                                            "written")
-                                .arg(QString::fromLatin1(what), m_path);
+                                .arg(reason.isEmpty() ? unable : unable + QStringLiteral(". ") + reason);
 }
 
 void LapJournal::syncLoop()

@@ -46,7 +46,7 @@ public:
 
 private:
     void closeFile();
-    void report(const char *what);
+    void report(const QString &reason);
     void syncLoop();
 
     QString m_path;

@@ -96,6 +96,21 @@ bool isFile(const std::string &path)
 void TForm1::LoadSettings(const QString &fileName)
 {
     const TIniFile ini(fileName.toStdString());
+    const QString problem = QString::fromStdString(ini.Problem());
+    if (fileName != IniFileName && (!ini.Exists() || !problem.isEmpty())) {
+        // Cancel's snapshot: the defaults in its place would undo every setting, not the
+        // dialog's changes.
+        throw Exception(QStringLiteral("The settings could not be put back from %1. %2")
+                            .arg(fileName, problem.isEmpty() ? QStringLiteral("It is not there") : problem)
+                            .toStdString());
+    }
+    if (!problem.isEmpty() && !std::exchange(m_unreadSaid, true)) {
+        TApplication::ShowException(QStringLiteral("The settings file %1 is not used. %2. Tickaro starts with its "
+                                                   "defaults and leaves the file as it is")
+                                        .arg(fileName, problem));
+        // Said: a change that cannot be saved for it is not said again.
+        m_changeSaveFailed = true;
+    }
 
     SetTransparency(ini.ReadInteger(kGeneral, "Transparency", 100));
 
@@ -199,7 +214,8 @@ void TForm1::sayUnusable(const char *key, bool usable, const std::string &bytes)
 
 void TForm1::SaveSettings(const QString &fileName)
 {
-    TIniFile ini(fileName.toStdString());
+    // The snapshot is the program's own: written anew over whatever stands at its name.
+    TIniFile ini = fileName == TmpFileName ? TIniFile::Blank(fileName.toStdString()) : TIniFile(fileName.toStdString());
 
     ini.WriteInteger(kGeneral, "Transparency", TransparencyPercent);
     writeText(ini, kGeneral, "FontName", m_fontName.bytes, m_fontName.shown, FontDialog1Font.family());

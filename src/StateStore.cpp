@@ -37,9 +37,14 @@ bool StateStore::IsWritable() const
     return ::access(dir.constData(), W_OK) == 0 || errno == ENOENT;
 }
 
-TIniFile StateStore::Read(const QString &name) const
+TIniFile StateStore::Read(const QString &name)
 {
-    return TIniFile(QFile::encodeName(FilePath(name)).toStdString());
+    TIniFile file(QFile::encodeName(FilePath(name)).toStdString());
+    if (file.Problem().empty())
+        return file;
+    // A FIFO, a link, a directory or an oversized file: out of the way, and a fresh start.
+    SetAside(name);
+    return TIniFile(file.FileName());
 }
 
 bool StateStore::Write(TIniFile &file)
@@ -62,11 +67,17 @@ void StateStore::Remove(const QString &name)
 
 void StateStore::SetAside(const QString &name)
 {
-    const QString path = FilePath(name);
-    const QString aside = path + QStringLiteral(".broken");
-    QFile::remove(aside);
-    if (!QFile::rename(path, aside))
-        QFile::remove(path);
+    SetFileAside(FilePath(name));
+}
+
+void StateStore::SetFileAside(const QString &path)
+{
+    // By the names themselves: a link is moved, never what it points to.
+    const QByteArray from = QFile::encodeName(path);
+    const QByteArray aside = from + ".broken";
+    ::unlink(aside.constData());
+    if (::rename(from.constData(), aside.constData()) != 0)
+        ::unlink(from.constData());
 }
 
 void StateStore::reportOnce(const QString &what)

@@ -20,8 +20,9 @@ public:
     // Whether files can be written in the directory now (a read-only file system cannot).
     // A directory not made yet counts as writable: it is made by the first write.
     bool IsWritable() const;
-    // The file's profile as it stands; empty when there is none.
-    TIniFile Read(const QString &name) const;
+    // The file's profile as it stands; empty when there is none. One that cannot be read
+    // (a FIFO, a link, a directory, too long: TIniFile::Problem) is set aside first.
+    TIniFile Read(const QString &name);
     // Replaces the file atomically. false when it cannot be written; the first such failure
     // of a run is reported on stderr, later ones are not, and the program goes on without.
     bool Write(TIniFile &file);
@@ -29,6 +30,8 @@ public:
     // Moves a file that cannot be used out of the way ("NAME.broken"), so the next start
     // is fresh and the file stays there to look at.
     void SetAside(const QString &name);
+    // The same for a file of the directory by its path (the laps' journal).
+    static void SetFileAside(const QString &path);
 
 private:
     void reportOnce(const QString &what);

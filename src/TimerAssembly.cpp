@@ -6,6 +6,7 @@
 #include "CountdownMenu.h"
 #include "EndCommand.h"
 #include "LapRecorder.h"
+#include "Leftovers.h"
 #include "Notifier.h"
 #include "RemoteControl.h"
 #include "UndoReset.h"
@@ -18,6 +19,8 @@ TimerAssembly::TimerAssembly(const Options &options) : m_state(options.timerName
     m_form = std::make_unique<TForm1>();
     // The name chooses the settings file: before it is loaded.
     m_form->UseTimerName(options.timerName);
+    // What saves killed half-way left; a save still running keeps its file.
+    RemoveLeftovers(m_form->IniFileName, m_form->TmpFileName, m_state);
     if (options.settings == SettingsLoad::WithDialog)
         m_dialog = std::make_unique<TForm2>();
     else

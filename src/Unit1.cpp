@@ -10,6 +10,7 @@
 #include "ProgressStrip.h"
 #include "SequenceRunner.h"
 #include "SequenceStore.h"
+#include "SmallFile.h"
 #include "TimerCaption.h"
 #include "Unit2.h"
 #include "WindowTitles.h"
@@ -27,9 +28,12 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QWindow>
+#include <QtDebug>
 
 #include <algorithm>
 #include <utility>
+
+#include <unistd.h>
 
 TForm1 *Form1 = nullptr;
 
@@ -54,7 +58,7 @@ QString configDirectory()
     QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (dir.isEmpty())
         dir = QDir::homePath() + QStringLiteral("/.config");
-    QDir().mkpath(dir);
+    MakePrivateDirectories(QFile::encodeName(dir).toStdString());
     return dir;
 }
 } // namespace
@@ -576,7 +580,12 @@ bool TForm1::FormClose()
     if (m_settingsLoaded && m_options.IsOn(Flag::SaveWhenExit)) {
         try {
             SaveSettings(IniFileName);
-        } catch (...) {
+        } catch (const std::exception &error) {
+            if (m_unattendedClose) {
+                qWarning().noquote() << QStringLiteral("tickaro: %1; the settings were not saved")
+                                            .arg(TApplication::ExceptionText(QString::fromUtf8(error.what())));
+                return closeFiles();
+            }
             TApplication::ShowException(std::current_exception());
             // Without a way out, a read-only configuration would keep the program open.
             if (QMessageBox::question(this, QStringLiteral("Tickaro"),
@@ -585,11 +594,24 @@ bool TForm1::FormClose()
                 return false;
         }
     }
-    if (QFile::exists(TmpFileName))
-        QFile::remove(TmpFileName);
+    return closeFiles();
+}
+
+bool TForm1::closeFiles()
+{
+    // By its name: a link put there goes, never what it points to.
+    ::unlink(QFile::encodeName(TmpFileName).constData());
     m_tickNotifier.reset(); // before the descriptor it watches is closed
     MMTimer.reset();
     return true;
+}
+
+bool TForm1::CloseUnattended()
+{
+    const bool unattended = std::exchange(m_unattendedClose, true);
+    const bool closed = close();
+    m_unattendedClose = unattended;
+    return closed;
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

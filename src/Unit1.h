@@ -82,6 +82,10 @@ public:
     // Runs on close; false when the close must not go on (the save failed and the
     // user chose to stay).
     bool FormClose();
+    // Closes as Exit does for an end no one is there to answer for (a logout, a shutdown,
+    // Ctrl+C in a terminal): a save that fails is said on stderr, never in a box, and the
+    // window closes all the same. false only when it did not close.
+    bool CloseUnattended();
 
     // Appearance.
     void FitWindowToText();
@@ -276,6 +280,8 @@ public:
     void ScheduleHandOver();
 
 private:
+    // The end of FormClose: the snapshot removed, the timer stopped.
+    bool closeFiles();
     // UI thread: apply every pending tick in order.
     void ApplyPendingTicks();
     void PostHandOver();
@@ -331,6 +337,8 @@ private:
     QString m_timerName;
     bool m_closed = false;
     bool m_changeSaveFailed = false; // said once, until a save succeeds again
+    bool m_unreadSaid = false; // why the settings file was not read, said at the first load
+    bool m_unattendedClose = false; // CloseUnattended runs
     bool m_forCaller = false; // RunForCaller runs
     QString *m_notSavedForCaller = nullptr; // where RunForCaller wants a failed save's reason
     // A ringing alarm: its sound is queued (m_ringPending) or playing; a notice may be out.

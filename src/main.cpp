@@ -134,7 +134,7 @@ int runTimer(int argc, char *argv[], const QString &timerName)
     QObject::connect(&signalWatcher, &SignalWatcher::CloseRequested, Form1,
                      [keeper = &timer->Keeper()](int signalNumber) {
                          keeper->SetKeepAtClose(signalNumber != SIGINT);
-                         if (!Form1->close())
+                         if (!Form1->CloseUnattended())
                              keeper->SetKeepAtClose(false);
                      });
     const int status = TApplication::exec();

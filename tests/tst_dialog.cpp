@@ -398,7 +398,8 @@ private Q_SLOTS:
         });
         watch.start(10);
         m_form1->ui->NTimerSetting->trigger();
-        QCOMPARE(boxes.texts, QStringList{QStringLiteral("Unable to write to %1.").arg(m_form1->TmpFileName)});
+        QCOMPARE(boxes.texts,
+                 QStringList{QStringLiteral("Unable to write to %1. Is a directory.").arg(m_form1->TmpFileName)});
         QVERIFY(!shown);
         QVERIFY(m_form1->isEnabled());
     }
@@ -574,7 +575,10 @@ private Q_SLOTS:
         BoxAnswerer boxes;
         runDialog([&] {
             QTest::mouseClick(d->BitBtnSave, Qt::LeftButton);
-            QTRY_COMPARE(boxes.texts, QStringList{QStringLiteral("Unable to write to %1.").arg(m_form1->IniFileName)});
+            QTRY_COMPARE(boxes.texts,
+                         QStringList{QStringLiteral("Unable to write to %1. It is a directory, so it is left as "
+                                                    "it is.")
+                                         .arg(m_form1->IniFileName)});
             QVERIFY(m_form2->isVisible());
         });
         QVERIFY(QFileInfo(m_form1->IniFileName).isDir());

@@ -141,8 +141,10 @@ private Q_SLOTS:
         const QString ini = QDir(dir).filePath(QStringLiteral("Tickaro.ini"));
         const QString filler = QDir(dir).filePath(QStringLiteral("filler"));
         std::function<void()> clearFault;
+        QString reason; // the system's, after the described message
         switch (fault) {
         case SaveFault::ReadOnlyDirectory:
+            reason = QStringLiteral("Read-only file system");
             if (mountTmpfs(dir, "size=1m")) {
                 writeFile(ini, kUserFile);
                 QCOMPARE(::mount(nullptr, QFile::encodeName(dir).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr),
@@ -155,11 +157,13 @@ private Q_SLOTS:
                     QSKIP("root without a mount namespace: nothing makes the directory read-only");
                 QVERIFY(QDir().mkpath(dir));
                 writeFile(ini, kUserFile);
+                reason = QStringLiteral("Permission denied");
                 ::chmod(QFile::encodeName(dir).constData(), 0555);
                 clearFault = [dir] { ::chmod(QFile::encodeName(dir).constData(), 0755); };
             }
             break;
         case SaveFault::DiskFull:
+            reason = QStringLiteral("No space left on device");
             if (mountTmpfs(dir, "size=64k")) {
                 writeFile(ini, kUserFile);
                 // Fill every block that is left.
@@ -175,6 +179,7 @@ private Q_SLOTS:
                 // the new file fails just as it does on a full one (EFBIG in place of ENOSPC).
                 QVERIFY(QDir().mkpath(dir));
                 writeFile(ini, kUserFile);
+                reason = QStringLiteral("File too large");
                 std::signal(SIGXFSZ, SIG_IGN);
                 const rlimit small{64, RLIM_INFINITY};
                 QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
@@ -185,6 +190,7 @@ private Q_SLOTS:
             }
             break;
         case SaveFault::DirectoryForFile:
+            reason = QStringLiteral("It is a directory, so it is left as it is");
             QVERIFY(QDir().mkpath(ini));
             writeFile(QDir(ini).filePath(QStringLiteral("inside")), kUserFile);
             clearFault = [ini] { QDir(ini).removeRecursively(); };
@@ -195,7 +201,13 @@ private Q_SLOTS:
         {
             BoxAnswerer quiet;
             start();
-            QCOMPARE(quiet.texts, QStringList()); // loading the file needs no writing
+            if (fault == SaveFault::DirectoryForFile) // said at once: the file is not read
+                QCOMPARE(quiet.texts, QStringList{QStringLiteral("The settings file %1 is not used. It is a directory. "
+                                                                 "Tickaro starts with its defaults and leaves the file "
+                                                                 "as it is.")
+                                                      .arg(ini)});
+            else
+                QCOMPARE(quiet.texts, QStringList()); // loading the file needs no writing
         }
         if (fault != SaveFault::DirectoryForFile) {
             QVERIFY(m_form1->ui->NT40->isChecked());
@@ -204,17 +216,21 @@ private Q_SLOTS:
         const QStringList before = entries(dir);
         const QByteArray beforeBytes = readFile(ini);
 
+        const QString unable = QStringLiteral("Unable to write to %1. %2.").arg(ini, reason);
         {
             // A change is saved at once; its failure is said once, not at every change.
             BoxAnswerer boxes;
             m_form1->ui->NT60->trigger();
             m_form1->ui->NT70->trigger(); // a change the user wants kept
-            QCOMPARE(boxes.texts, QStringList{QStringLiteral("Unable to write to %1.").arg(ini)});
+            if (fault == SaveFault::DirectoryForFile)
+                QCOMPARE(boxes.texts, QStringList());
+            else
+                QCOMPARE(boxes.texts, QStringList{unable});
         }
         {
             BoxAnswerer boxes({QMessageBox::Ok, QMessageBox::No});
             QVERIFY(!m_form1->close());
-            QCOMPARE(boxes.texts.value(0), QStringLiteral("Unable to write to %1.").arg(ini));
+            QCOMPARE(boxes.texts.value(0), unable);
             QCOMPARE(boxes.texts.size(), 2); // and the question whether to leave unsaved
         }
         QVERIFY(m_form1->isVisible());
@@ -236,7 +252,8 @@ private Q_SLOTS:
             watch.start(5);
             BoxAnswerer boxes;
             m_form1->ui->NTimerSetting->trigger();
-            QCOMPARE(boxes.texts, QStringList{QStringLiteral("Unable to write to %1.").arg(m_form1->TmpFileName)});
+            QCOMPARE(boxes.texts,
+                     QStringList{QStringLiteral("Unable to write to %1. %2.").arg(m_form1->TmpFileName, reason)});
             QVERIFY(!opened);
             QVERIFY(m_form1->isEnabled());
             QCOMPARE(entries(dir), before);
@@ -320,8 +337,9 @@ private Q_SLOTS:
         const QByteArray setting = "[Setting]\nRevCount=1\nRevTime=00200000\nStopTimer=1\n";
         const QByteArray nul("Note=a\0b\n", 9);
         QTest::newRow("NUL byte") << general + nul + setting << general + nul;
-        const QByteArray huge = "Note=" + QByteArray(10 * 1024 * 1024, 'h') + "\n";
-        QTest::newRow("10 MB line") << general + huge + setting << general + huge;
+        // As long as the whole file may be.
+        const QByteArray huge = "Note=" + QByteArray(200 * 1024, 'h') + "\n";
+        QTest::newRow("200 KB line") << general + huge + setting << general + huge;
         QTest::newRow("no final newline") << general + setting.chopped(1) << setting;
         QByteArray crlf = general + setting;
         crlf.replace("\n", "\r\n");

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
-// TIniFile on real files: the integer rule, profile lookups and edits, the saved layout,
-// failed saves that leave everything as it was, and saves killed half-way.
+// TIniFile and the small-file access under it, on real files: the integer rule, profile
+// lookups and edits, the saved layout, what stands at the name when it is not a file to
+// read, modes under any umask, failed saves that leave everything as it was, saves killed
+// half-way and what they leave.
 #include "Errors.h"
 #include "IniFile.h"
+#include "Permissions.h"
+#include "SmallFile.h"
 #include "TestEnv.h"
 
 #include <QDir>
@@ -12,11 +16,18 @@
 #include <QtTest>
 
 #include <csignal>
+#include <cstring>
+#include <ctime>
 #include <optional>
 #include <random>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -437,60 +448,250 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("Tickaro.ini")});
     }
 
-    // A line of 10 MB and a NUL byte are read, kept and written back unchanged.
-    void hugeLineAndNul()
+    // A line as long as the file may be and a NUL byte are read, kept and written back
+    // unchanged.
+    void longLineAndNul()
     {
         const QString path = QDir(freshDir()).filePath(QStringLiteral("Tickaro.ini"));
-        const QByteArray huge(10 * 1024 * 1024, 'h');
-        const QByteArray before = "[A]\nbig=" + huge + "\nnul=a" + QByteArray(1, '\0') + "b\n" + huge + "\n[B]\n";
+        const QByteArray head = "[A]\nbig=";
+        const QByteArray tail = "\nnul=a" + QByteArray(1, '\0') + "b\n[B]\n";
+        const QByteArray huge(qsizetype(kMaxProfileBytes) - head.size() - tail.size(), 'h');
+        const QByteArray before = head + huge + tail;
+        QCOMPARE(qsizetype(before.size()), qsizetype(kMaxProfileBytes));
         writeBytes(path, before);
         {
             TIniFile ini(toStd(path));
+            QCOMPARE(ini.Problem(), std::string());
             QCOMPARE(ini.ReadString("A", "big", "").size(), std::size_t(2047));
             QCOMPARE(ini.ReadString("A", "nul", ""), std::string("a\0b", 3));
             ini.WriteString("A", "new", "1");
             ini.UpdateFile();
         }
-        QVERIFY(readBytes(path)
-                == "[A]\nbig=" + huge + "\nnul=a" + QByteArray(1, '\0') + "b\nnew=1\n" + huge + "\n[B]\n");
+        QVERIFY(readBytes(path) == head + huge + "\nnul=a" + QByteArray(1, '\0') + "b\nnew=1\n[B]\n");
     }
 
-    // A link to the settings file stays a link; the file it points at is replaced.
-    void symlinkFollowed()
+    // What stands at the name and is not a regular file the program may read: nothing of
+    // it is read, nothing waits on it, a save is refused with why, and it stays exactly as
+    // it was, as does what a link points to.
+    void hostileFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("problem"); // why it is not read; empty: it is read
+        QTest::addColumn<QString>("reason"); // why the changed profile is not saved
+        const QString kept = QStringLiteral(", so it is left as it is");
+        QTest::newRow("FIFO") << QStringLiteral("fifo") << QStringLiteral("It is a FIFO")
+                              << QStringLiteral("It is a FIFO") + kept;
+        QTest::newRow("link to a file") << QStringLiteral("link") << QStringLiteral("It is a symbolic link")
+                                        << QStringLiteral("It is a symbolic link") + kept;
+        QTest::newRow("dangling link") << QStringLiteral("dangling") << QStringLiteral("It is a symbolic link")
+                                       << QStringLiteral("It is a symbolic link") + kept;
+        QTest::newRow("directory") << QStringLiteral("directory") << QStringLiteral("It is a directory")
+                                   << QStringLiteral("It is a directory") + kept;
+        QTest::newRow("socket") << QStringLiteral("socket") << QStringLiteral("It is a socket")
+                                << QStringLiteral("It is a socket") + kept;
+        const QString tooLarge = QStringLiteral("It is larger than %1 bytes").arg(kMaxProfileBytes);
+        QTest::newRow("one byte over the bound") << QStringLiteral("oversize") << tooLarge << tooLarge + kept;
+        QTest::newRow("mode 000") << QStringLiteral("000") << QStringLiteral("It cannot be read (Permission denied)")
+                                  << QStringLiteral("It cannot be read (Permission denied)") + kept;
+        QTest::newRow("mode 444") << QStringLiteral("444") << QStringLiteral("")
+                                  << QStringLiteral("The file is write-protected");
+    }
+    void hostileFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, problem);
+        QFETCH(QString, reason);
+        const QString dir = freshDir();
+        const QString path = QDir(dir).filePath(QStringLiteral("Tickaro.ini"));
+        const QString other = QDir(dir).filePath(QStringLiteral("elsewhere.txt"));
+        const QByteArray profile = "[General]\nTransparency=50\n";
+        const QByteArray path8 = QFile::encodeName(path);
+        writeBytes(other, "#!/bin/sh\necho mine\n");
+        if (kind == u"fifo") {
+            QCOMPARE(::mkfifo(path8.constData(), 0600), 0);
+        } else if (kind == u"link") {
+            QVERIFY(QFile::link(other, path));
+        } else if (kind == u"dangling") {
+            QVERIFY(QFile::link(QDir(dir).filePath(QStringLiteral("gone")), path));
+        } else if (kind == u"directory") {
+            QVERIFY(QDir(dir).mkdir(QStringLiteral("Tickaro.ini")));
+        } else if (kind == u"socket") {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            QVERIFY(std::size_t(path8.size()) < sizeof address.sun_path);
+            std::memcpy(address.sun_path, path8.constData(), std::size_t(path8.size()));
+            QCOMPARE(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+            ::close(fd);
+        } else if (kind == u"oversize") {
+            writeBytes(path, profile + QByteArray(qsizetype(kMaxProfileBytes) + 1 - profile.size(), ';'));
+        } else {
+            writeBytes(path, profile);
+            ::chmod(path8.constData(), kind == u"000" ? 0 : 0444);
+        }
+        const auto before = tree(dir);
+        QString message;
+        {
+            const PermissionsApply permissions;
+            {
+                const TIniFile ini(toStd(path));
+                QCOMPARE(QString::fromStdString(ini.Problem()), problem);
+                QCOMPARE(ini.ReadInteger("General", "Transparency", 100), problem.isEmpty() ? 50 : 100);
+            }
+            {
+                // Nothing changed is nothing to write, not even to a write-protected file.
+                TIniFile ini(toStd(path));
+                if (problem.isEmpty())
+                    ini.UpdateFile();
+            }
+            try {
+                TIniFile ini(toStd(path));
+                ini.WriteInteger("General", "Transparency", 60);
+                ini.UpdateFile();
+            } catch (const EIniFileException &e) {
+                message = QString::fromStdString(e.what());
+            }
+        }
+        QCOMPARE(message, QStringLiteral("Unable to write to %1. %2").arg(path, reason));
+        QCOMPARE(tree(dir), before);
+        QCOMPARE(QFileInfo(path).isSymLink(), kind == u"link" || kind == u"dangling");
+        struct stat st {};
+        QCOMPARE(::lstat(path8.constData(), &st), 0);
+        if (kind == u"000" || kind == u"444")
+            QCOMPARE(st.st_mode & 07777, mode_t(kind == u"000" ? 0 : 0444));
+        ::chmod(path8.constData(), 0600);
+    }
+
+    // Files and directories a save creates are the user's alone, whatever the umask: the
+    // settings may hold a command to run. A file the user has keeps its mode, less write
+    // permission for anyone else.
+    void modes_data()
+    {
+        QTest::addColumn<int>("before"); // -1: no file yet
+        QTest::addColumn<int>("after");
+        QTest::newRow("new file") << -1 << 0600;
+        QTest::newRow("world-writable file") << 0666 << 0644;
+        QTest::newRow("group-writable file") << 0660 << 0640;
+        QTest::newRow("the user's own mode") << 0640 << 0640;
+    }
+    void modes()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        const QString dir = freshDir();
+        const QString path = QDir(dir).filePath(QStringLiteral("new/deeper/Tickaro.ini"));
+        if (before >= 0) {
+            QVERIFY(QDir(dir).mkpath(QStringLiteral("new/deeper")));
+            writeBytes(path, "[A]\nx=1\n");
+            ::chmod(QFile::encodeName(path).constData(), mode_t(before));
+        }
+        const mode_t old = ::umask(0);
+        const auto restore = qScopeGuard([old] { ::umask(old); });
+        TIniFile ini(toStd(path));
+        ini.WriteString("A", "x", "2");
+        ini.UpdateFile();
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), after);
+        if (before < 0) {
+            for (const char *sub : {"new", "new/deeper"}) {
+                QCOMPARE(::stat(QFile::encodeName(QDir(dir).filePath(QString::fromLatin1(sub))).constData(), &st), 0);
+                QCOMPARE(int(st.st_mode & 07777), 0700);
+            }
+        }
+    }
+
+    // A link planted at a state file's name while the program runs is replaced by the
+    // save, and what it points to is not written.
+    void replaceDoesNotWriteThroughALink()
     {
         const QString dir = freshDir();
-        const QString real = QDir(dir).filePath(QStringLiteral("real/Tickaro.ini"));
-        const QString link = QDir(dir).filePath(QStringLiteral("Tickaro.ini"));
-        QDir(dir).mkpath(QStringLiteral("real"));
-        writeBytes(real, "[A]\nx=1\n");
-        QVERIFY(QFile::link(real, link));
-        {
-            TIniFile ini(toStd(link));
-            ini.WriteString("A", "x", "2");
-            ini.UpdateFile();
-        }
-        QVERIFY(QFileInfo(link).isSymLink());
-        QCOMPARE(readBytes(real), QByteArray("[A]\nx=2\n"));
-        QCOMPARE(tree(dir).keys(), (QStringList{QStringLiteral("Tickaro.ini"), QStringLiteral("real"),
-                                                QStringLiteral("real/Tickaro.ini")}));
+        const QString path = QDir(dir).filePath(QStringLiteral("recent.ini"));
+        const QString other = QDir(dir).filePath(QStringLiteral("elsewhere.txt"));
+        writeBytes(other, "mine\n");
+        QVERIFY(QFile::link(other, path));
+        QCOMPARE(ReplaceSmallFile(toStd(path), "[Recent]\nTimes=00050000\n"), std::nullopt);
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(readBytes(path), QByteArray("[Recent]\nTimes=00050000\n"));
+        QCOMPARE(readBytes(other), QByteArray("mine\n"));
+
+        // Kept open for appending, the file written is the one appended to, whatever is
+        // put at its name after.
+        int fd = -1;
+        QCOMPARE(ReplaceSmallFile(toStd(path), "1:1\n", &fd), std::nullopt);
+        QVERIFY(fd >= 0);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::link(other, path));
+        QVERIFY(::write(fd, "2:3\n", 4) == 4);
+        ::close(fd);
+        QCOMPARE(readBytes(other), QByteArray("mine\n"));
+    }
+
+    // Start-up removes what saves killed half-way left: only the temporary files of the
+    // names asked for, regular, old enough, and not held by a save that still runs.
+    void staleTemporaries()
+    {
+        const QString dir = freshDir();
+        const auto make = [&dir](const QString &name, qint64 ageSeconds) {
+            const QString path = QDir(dir).filePath(name);
+            writeBytes(path, "[General]\n");
+            const timeval times[2] = {{std::time(nullptr) - ageSeconds, 0}, {std::time(nullptr) - ageSeconds, 0}};
+            ::utimes(QFile::encodeName(path).constData(), times);
+            return path;
+        };
+        const qint64 old = kStaleTemporarySeconds + 5;
+        make(QStringLiteral(".Tickaro.ini.9fuMCX"), old);
+        make(QStringLiteral(".Tickaro.tmp.a1B2c3"), old);
+        make(QStringLiteral(".Tickaro.ini.ZZZZZZ"), -3600); // the clock was set back since
+        const QStringList kept{
+            make(QStringLiteral(".Tickaro.ini.fresh1"), 0), // a save that runs now
+            make(QStringLiteral(".Tickaro.ini.locked"), old), // ... on a stalled disk
+            make(QStringLiteral(".Tickaro-talk.ini.9fuMCX"), old), // another timer's
+            make(QStringLiteral(".Tickaro.ini.9fuMC"), old), // not the pattern
+            make(QStringLiteral(".Tickaro.ini.9fu-CX"), old),
+            make(QStringLiteral("Tickaro.ini.9fuMCX"), old),
+            make(QStringLiteral("Tickaro.ini"), old),
+        };
+        QVERIFY(QDir(dir).mkdir(QStringLiteral(".Tickaro.ini.dir123")));
+        QVERIFY(QFile::link(QDir(dir).filePath(QStringLiteral("Tickaro.ini")),
+                            QDir(dir).filePath(QStringLiteral(".Tickaro.ini.link12"))));
+        const int held = ::open(QFile::encodeName(kept.at(1)).constData(), O_RDONLY | O_CLOEXEC);
+        QCOMPARE(::flock(held, LOCK_EX), 0);
+        const auto release = qScopeGuard([held] { ::close(held); });
+
+        QCOMPARE(RemoveStaleTemporaries(toStd(dir), {"Tickaro.ini", "Tickaro.tmp"}), 3);
+        QStringList expected;
+        for (const QString &path : kept)
+            expected.append(QFileInfo(path).fileName());
+        expected << QStringLiteral(".Tickaro.ini.dir123") << QStringLiteral(".Tickaro.ini.link12");
+        expected.sort();
+        QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+                 expected);
     }
 
     void failedSave_data()
     {
         QTest::addColumn<Failure>("failure");
-        QTest::newRow("target is a directory") << Failure::TargetIsDirectory;
-        QTest::newRow("parent is a regular file") << Failure::ParentIsFile;
-        QTest::newRow("ancestor is a regular file") << Failure::AncestorIsFile;
-        QTest::newRow("FIFO in place of the file") << Failure::Fifo;
-        QTest::newRow("disk full") << Failure::DiskFull;
-        QTest::newRow("read-only directory") << Failure::ReadOnlyDir;
-        QTest::newRow("unreadable file") << Failure::UnreadableFile;
+        QTest::addColumn<QString>("reason"); // the system's text, or why the file is kept
+        const QString kept = QStringLiteral(", so it is left as it is");
+        QTest::newRow("target is a directory")
+            << Failure::TargetIsDirectory << QStringLiteral("It is a directory") + kept;
+        QTest::newRow("parent is a regular file") << Failure::ParentIsFile << QStringLiteral("Not a directory");
+        QTest::newRow("ancestor is a regular file") << Failure::AncestorIsFile << QStringLiteral("Not a directory");
+        QTest::newRow("FIFO in place of the file") << Failure::Fifo << QStringLiteral("It is a FIFO") + kept;
+        // A file size limit stands in for the full disk: EFBIG where a full one gives ENOSPC.
+        QTest::newRow("disk full") << Failure::DiskFull << QStringLiteral("File too large");
+        QTest::newRow("read-only directory") << Failure::ReadOnlyDir << QStringLiteral("Permission denied");
+        QTest::newRow("unreadable file") << Failure::UnreadableFile
+                                         << QStringLiteral("It cannot be read (Permission denied)") + kept;
     }
 
-    // The exact message, and not one byte changed or left behind under the directory.
+    // The described message with the reason after it, and not one byte changed or left
+    // behind under the directory.
     void failedSave()
     {
         QFETCH(Failure, failure);
+        QFETCH(QString, reason);
 
         const QString dir = freshDir();
         QString path = QDir(dir).filePath(QStringLiteral("Tickaro.ini"));
@@ -527,14 +728,10 @@ private Q_SLOTS:
             if (failure == Failure::UnreadableFile)
                 ::chmod(QFile::encodeName(path).constData(), 0644);
         });
-        if (failure == Failure::ReadOnlyDir && ::access(QFile::encodeName(dir).constData(), W_OK) == 0)
-            QSKIP("permissions do not stop this user (root)");
-        if (failure == Failure::UnreadableFile && ::access(QFile::encodeName(path).constData(), R_OK) == 0)
-            QSKIP("permissions do not stop this user (root)");
-
         const auto before = tree(dir);
         QString message;
         try {
+            const PermissionsApply permissions;
             TIniFile ini(toStd(path));
             save(ini, Settings());
             ini.WriteString("Setting", "Padding", std::string(64 * 1024, 'p'));
@@ -545,7 +742,7 @@ private Q_SLOTS:
         } catch (const EIniFileException &e) {
             message = QString::fromStdString(e.what());
         }
-        QCOMPARE(message, QStringLiteral("Unable to write to ") + path);
+        QCOMPARE(message, QStringLiteral("Unable to write to %1. %2").arg(path, reason));
         QCOMPARE(tree(dir), before);
     }
 
@@ -560,9 +757,10 @@ private Q_SLOTS:
         b.fontName = "Liberation Sans";
         b.revTime = "00100000";
         b.waveFile = "/usr/share/sounds/freedesktop/stereo/alarm-clock-elapsed.oga";
-        // Large enough that a kill often lands inside the write itself.
-        const std::string padA(256 * 1024, 'a');
-        const std::string padB(192 * 1024, 'b');
+        // Large enough that a kill often lands inside the write itself, within the size a
+        // profile may have.
+        const std::string padA(200 * 1024, 'a');
+        const std::string padB(150 * 1024, 'b');
         const auto profile = [&](TIniFile &ini, bool second) {
             save(ini, second ? b : a);
             ini.WriteString("Setting", "Padding", second ? padB : padA);
@@ -609,6 +807,18 @@ private Q_SLOTS:
             QCOMPARE(ini.ReadInteger("General", "Transparency", 0),
                      now == expected[0] ? a.transparency : b.transparency);
         }
+
+        // What the kills left is cleaned once it is old enough: nothing but the profiles.
+        QDirIterator leftovers(dir, {QStringLiteral(".Tickaro.ini.*")}, QDir::Files | QDir::Hidden);
+        while (leftovers.hasNext()) {
+            const timeval old[2] = {{std::time(nullptr) - kStaleTemporarySeconds - 1, 0},
+                                    {std::time(nullptr) - kStaleTemporarySeconds - 1, 0}};
+            ::utimes(QFile::encodeName(leftovers.next()).constData(), old);
+        }
+        RemoveStaleTemporaries(toStd(dir), {"Tickaro.ini"});
+        QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                 (QStringList{QStringLiteral("Tickaro.ini"), QStringLiteral("expected0.ini"),
+                              QStringLiteral("expected1.ini")}));
     }
 };
 

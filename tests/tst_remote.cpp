@@ -708,7 +708,8 @@ private Q_SLOTS:
         remote.Ready();
         form.show();
         QVERIFY(QDir().mkpath(form.IniFileName)); // in the place of the file: every save fails
-        const QString unwritable = QStringLiteral("Unable to write to %1.").arg(form.IniFileName);
+        const QString unwritable =
+            QStringLiteral("Unable to write to %1. It is a directory, so it is left as it is.").arg(form.IniFileName);
         BoxAnswerer boxes;
         for (const char *duration : {"5m", "6m"}) {
             const QDBusPendingCall countdown =

@@ -560,7 +560,8 @@ private Q_SLOTS:
         BoxAnswerer boxes({QMessageBox::Ok, answer});
         QCOMPARE(m_form1->close(), closes);
         QCOMPARE(boxes.texts.size(), 2);
-        QCOMPARE(boxes.texts.at(0), QStringLiteral("Unable to write to %1.").arg(m_form1->IniFileName));
+        QCOMPARE(boxes.texts.at(0), QStringLiteral("Unable to write to %1. It is a directory, so it is left as it is.")
+                                        .arg(m_form1->IniFileName));
         QCOMPARE(closed.count(), closes ? 1 : 0);
         QCOMPARE(m_form1->isVisible(), !closes);
         QCOMPARE(QFile::exists(m_form1->TmpFileName), !closes);

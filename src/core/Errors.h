@@ -27,8 +27,13 @@ private:
     }
 };
 
-// A settings file that cannot be written: "Unable to write to <path>".
+// A settings file that cannot be written: "Unable to write to <path>", and the reason as
+// a sentence of its own when there is one ("Unable to write to <path>. No space left on
+// device").
 class EIniFileException : public Exception {
 public:
-    explicit EIniFileException(const std::string &path) : Exception("Unable to write to " + path) {}
+    explicit EIniFileException(const std::string &path, const std::string &reason = std::string())
+        : Exception("Unable to write to " + path + (reason.empty() ? std::string() : ". " + reason))
+    {
+    }
 };

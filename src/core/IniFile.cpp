@@ -3,20 +3,12 @@
 #include "IniFile.h"
 
 #include "Errors.h"
+#include "SmallFile.h"
 #include "StrToInt.h"
-#include "WriteAll.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
+#include <optional>
 #include <utility>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -64,78 +56,6 @@ bool isUtf8Continuation(char c)
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-// Owns a descriptor; closing is explicit where its result matters.
-class Fd {
-public:
-    explicit Fd(int fd) : m_fd(fd) {}
-    Fd(const Fd &) = delete;
-    Fd &operator=(const Fd &) = delete;
-    ~Fd()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    int get() const { return m_fd; }
-    bool close()
-    {
-        const int fd = std::exchange(m_fd, -1);
-        // Linux releases the descriptor even when close reports EINTR.
-        return ::close(fd) == 0 || errno == EINTR;
-    }
-
-private:
-    int m_fd;
-};
-
-// The temporary file of a save: removed again unless the save committed it.
-class TempFile {
-public:
-    TempFile(int fd, std::string path) : m_fd(fd), m_path(std::move(path)) {}
-    TempFile(const TempFile &) = delete;
-    TempFile &operator=(const TempFile &) = delete;
-    ~TempFile()
-    {
-        if (!m_committed)
-            ::unlink(m_path.c_str());
-    }
-    Fd &fd() { return m_fd; }
-    const std::string &path() const { return m_path; }
-    void commit() { m_committed = true; }
-
-private:
-    Fd m_fd;
-    std::string m_path;
-    bool m_committed = false;
-};
-
-// The process umask, read without changing it (umask() would race with other threads).
-mode_t currentUmask()
-{
-    std::unique_ptr<FILE, decltype(&std::fclose)> f(std::fopen("/proc/self/status", "re"), &std::fclose);
-    unsigned int mask = 022;
-    if (f) {
-        char line[256];
-        while (std::fgets(line, sizeof line, f.get())) {
-            if (std::sscanf(line, "Umask: %o", &mask) == 1)
-                break;
-        }
-    }
-    return static_cast<mode_t>(mask);
-}
-
-// A symbolic link is followed, so that a linked settings file stays a link; a dangling
-// link is replaced.
-std::string resolveTarget(const std::string &path)
-{
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
-        if (real)
-            return real.get();
-    }
-    return path;
-}
-
 } // namespace
 
 TIniFile::TIniFile(std::string path) : m_path(std::move(path))
@@ -143,35 +63,23 @@ TIniFile::TIniFile(std::string path) : m_path(std::move(path))
     load();
 }
 
+TIniFile TIniFile::Blank(std::string path)
+{
+    TIniFile ini(std::string{});
+    ini.m_path = std::move(path);
+    return ini;
+}
+
 void TIniFile::load()
 {
-    // O_NONBLOCK: a FIFO in place of the file must not hang the start-up.
-    Fd fd(::open(m_path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (fd.get() < 0) {
-        m_unreadable = errno != ENOENT;
+    SmallFileRead read = ReadSmallFile(m_path, kMaxProfileBytes);
+    if (read.status == SmallFileRead::Status::Refused)
+        m_problem = std::move(read.problem);
+    if (read.status != SmallFileRead::Status::Read)
         return;
-    }
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        m_unreadable = true;
-        return;
-    }
-
-    std::string data;
-    data.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            m_unreadable = true;
-            return;
-        }
-        if (n == 0)
-            break;
-        data.append(buffer, static_cast<std::size_t>(n));
-    }
+    m_exists = true;
+    m_original = std::move(read.data);
+    const std::string &data = m_original;
 
     std::size_t pos = 0;
     if (std::string_view(data).substr(0, utf8Bom.size()) == utf8Bom) {
@@ -376,40 +284,14 @@ std::string TIniFile::contents() const
 void TIniFile::UpdateFile()
 {
     // Whatever stands there could not be read, so writing would destroy it unseen.
-    if (m_unreadable)
-        throw EIniFileException(m_path);
-
-    const std::string target = resolveTarget(m_path);
-    const std::size_t slash = target.rfind('/');
-    const std::string dir = slash == npos ? std::string(".") : slash == 0 ? std::string("/") : target.substr(0, slash);
-    const std::string base = slash == npos ? target : target.substr(slash + 1);
-    if (base.empty())
-        throw EIniFileException(m_path);
-
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec)
-        throw EIniFileException(m_path);
-
-    std::string pattern = dir + "/." + base + ".XXXXXX";
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0)
-        throw EIniFileException(m_path);
-    TempFile temp(fd, pattern);
-
-    // mkostemp creates the file private; give it the mode the file has or would get.
-    struct stat st {};
-    const mode_t mode = ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~currentUmask());
-    ::fchmod(temp.fd().get(), mode); // best effort: some file systems keep no modes
-
-    if (!WriteAll(temp.fd().get(), contents()) || ::fsync(temp.fd().get()) != 0 || !temp.fd().close()
-        || ::rename(temp.path().c_str(), target.c_str()) != 0)
-        throw EIniFileException(m_path);
-    temp.commit();
-
-    // Makes the rename itself durable. The new file is in place already, so a failure
-    // here is no reason to report the save as failed.
-    const Fd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dirFd.get() >= 0)
-        ::fsync(dirFd.get());
+    if (!m_problem.empty())
+        throw EIniFileException(m_path, m_problem + ", so it is left as it is");
+    std::string data = contents();
+    // Nothing to write: a write-protected file that already holds the settings is no failure.
+    if (m_exists && data == m_original)
+        return;
+    if (const std::optional<std::string> failure = ReplaceSmallFile(m_path, data))
+        throw EIniFileException(m_path, *failure);
+    m_original = std::move(data);
+    m_exists = true;
 }

@@ -27,11 +27,20 @@
 // - A read value holds at most 2047 bytes (kMaxValueLength), cut before a UTF-8 sequence
 //   rather than through it. ReadWholeString gives the value uncut, so that a caller can tell
 //   a value the reader cannot give back whole and keep it as it stands.
-// - A file that exists but cannot be read (no permission, a directory in its place)
-//   reads as empty, and UpdateFile() then refuses to replace it.
+// - A file is read only when it is a regular file of at most kMaxProfileBytes, reached
+//   without a symbolic link (see ReadSmallFile). One that is there but not read (no
+//   permission, a link, a FIFO or a directory in its place, too long) reads as empty,
+//   Problem() says why, and UpdateFile() refuses to replace it.
+// Far above what the program writes: the settings with every stored sequence and the
+// longest values take about 50 KB, a state file a few hundred bytes.
+inline constexpr std::size_t kMaxProfileBytes = 256 * 1024;
+
 class TIniFile {
 public:
     explicit TIniFile(std::string path);
+    // A profile with nothing in it that UpdateFile writes over whatever stands at the path
+    // (a file of the program's own, such as the dialog's snapshot).
+    static TIniFile Blank(std::string path);
     TIniFile(const TIniFile &) = delete;
     TIniFile &operator=(const TIniFile &) = delete;
     TIniFile(TIniFile &&) noexcept = default;
@@ -45,6 +54,11 @@ public:
     static constexpr bool FitsValue(std::string_view value) noexcept { return value.size() <= kMaxValueLength; }
 
     const std::string &FileName() const { return m_path; }
+    // Why a file that is there was not read, a sentence without its full stop ("It is a
+    // symbolic link"); empty when it was read or is not there.
+    const std::string &Problem() const { return m_problem; }
+    // Whether the file was read (or has been written by UpdateFile).
+    bool Exists() const { return m_exists; }
 
     std::string ReadString(std::string_view section, std::string_view key, const std::string &defaultValue) const;
     // The value as the file holds it, however long: what ReadString gives before its cut.
@@ -62,9 +76,10 @@ public:
     void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
     void WriteBool(std::string_view section, std::string_view key, bool value);
 
-    // Writes the profile to a temporary file beside the target, syncs it and renames it
-    // over the target, creating missing directories. Throws EIniFileException with the
-    // path on any failure, leaving the old file as it was.
+    // Replaces the file with the profile (ReplaceSmallFile: a private temporary file
+    // beside it, synced and renamed over the name), unless the file holds exactly that
+    // already. Throws EIniFileException with the path and the reason on any failure,
+    // leaving the old file as it was.
     void UpdateFile();
 
 private:
@@ -90,5 +105,7 @@ private:
     std::string m_path;
     std::vector<Line> m_lines;
     bool m_hadBom = false;
-    bool m_unreadable = false; // the file exists but could not be read: never overwrite it
+    bool m_exists = false; // read, or written by UpdateFile
+    std::string m_original; // the bytes the file holds, as read or written
+    std::string m_problem; // the file is there but was not read: never overwrite it
 };
