@@ -582,8 +582,8 @@ bool TForm1::FormClose()
             SaveSettings(IniFileName);
         } catch (const std::exception &error) {
             if (m_unattendedClose) {
-                qWarning().noquote() << QStringLiteral("tickaro: %1; the settings were not saved")
-                                            .arg(TApplication::ExceptionText(QString::fromUtf8(error.what())));
+                qWarning().noquote()
+                    << QStringLiteral("tickaro: %1; the settings were not saved").arg(QString::fromUtf8(error.what()));
                 return closeFiles();
             }
             TApplication::ShowException(std::current_exception());

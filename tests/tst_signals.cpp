@@ -129,7 +129,7 @@ private Q_SLOTS:
         const QString errors = QString::fromLocal8Bit(m_program->readAllStandardError());
         QVERIFY2(
             errors.contains(
-                QStringLiteral("tickaro: Unable to write to %1. %2.; the settings were not saved\n").arg(ini, reason)),
+                QStringLiteral("tickaro: Unable to write to %1. %2; the settings were not saved\n").arg(ini, reason)),
             qPrintable(errors));
         QVERIFY(!QFile::exists(ini) || QFileInfo(ini).isDir());
     }
