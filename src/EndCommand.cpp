@@ -7,6 +7,7 @@
 #include "CounterTime.h"
 #include "Notifier.h"
 #include "SequenceRunner.h"
+#include "SessionBus.h"
 #include "Unit1.h"
 
 #include <QSocketNotifier>
@@ -49,8 +50,11 @@ bool isOpen(int fd)
 std::vector<std::string> environmentWith(const QStringList &variables)
 {
     std::vector<std::string> out;
+    // The address that keeps the window off a bus it would launch is the window's own: the
+    // command gets the environment as it was.
+    const std::string noBus = std::string("DBUS_SESSION_BUS_ADDRESS=") + kNoSessionBusAddress;
     for (char **entry = environ; entry && *entry; ++entry)
-        if (!isOurs(*entry))
+        if (!isOurs(*entry) && *entry != noBus)
             out.emplace_back(*entry);
     for (const QString &variable : variables)
         out.push_back(variable.toStdString());

@@ -3,6 +3,7 @@
 
 #include "CommandLine.h"
 #include "RemoteControl.h"
+#include "SessionBus.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -22,7 +23,6 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -249,28 +249,6 @@ int printStatus(QDBusConnection &bus, const QString &name)
 }
 
 } // namespace
-
-bool FindSessionBus()
-{
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return true;
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.startsWith('/'))
-        return false;
-    const QByteArray path = runtime + "/bus";
-    struct stat info {};
-    if (::stat(path.constData(), &info) != 0 || !S_ISSOCK(info.st_mode) || info.st_uid != ::getuid())
-        return false;
-    // Written as an address: every byte but the few the address syntax leaves alone escaped.
-    QByteArray address = "unix:path=";
-    for (const char c : path) {
-        const auto u = static_cast<unsigned char>(c);
-        const bool plain = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z')
-                           || std::strchr("-_/.\\*", c) != nullptr;
-        address += plain ? QByteArray(1, c) : '%' + QByteArray::number(u, 16).rightJustified(2, '0');
-    }
-    return qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-}
 
 int RunCommand(const CommandLine &line)
 {

@@ -13,11 +13,6 @@ struct CommandLine;
 // output could not be written), 2 a bad argument. Needs a QCoreApplication.
 int RunCommand(const CommandLine &line);
 
-// Whether a session bus can be reached without starting one: DBUS_SESSION_BUS_ADDRESS is
-// set, or the user's own bus listens at $XDG_RUNTIME_DIR/bus (then the variable is set to
-// it). Never launches a bus.
-bool FindSessionBus();
-
 // A second start of a timer that runs already: its window is restored, raised and
 // activated. The exit status.
 int ShowRunningTimer(const QString &timerName);

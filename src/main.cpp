@@ -9,6 +9,7 @@
 #include "Platform.h"
 #include "RemoteClient.h"
 #include "RemoteControl.h"
+#include "SessionBus.h"
 #include "SignalWatcher.h"
 #include "TimerAssembly.h"
 #include "Unit1.h"
@@ -77,6 +78,8 @@ int runTimer(int argc, char *argv[], const QString &timerName)
     const bool startLog = qEnvironmentVariableIsSet(kStartLogVariable);
     qunsetenv(kStartLogVariable);
 
+    // Before anything can ask for the bus: without one the window works, and launches none.
+    UseSessionBusWithoutLaunching();
     ChoosePlatformFromEnvironment();
     SendImagesThroughConnection();
     toolkitHandler = qInstallMessageHandler(&startupMessageHandler);

@@ -777,6 +777,15 @@ private Q_SLOTS:
             QCOMPARE(command.exitCode(), 1);
             QCOMPARE(command.readAllStandardError(), QByteArray("tickaro: no session bus\n"));
             QVERIFY(!registered(QString()));
+            // The window runs without a bus, and launches none either.
+            m_gui = std::make_unique<QProcess>();
+            m_gui->setProcessEnvironment(environment);
+            m_gui->start(QStringLiteral(TICKARO_BINARY), QStringList());
+            QVERIFY(m_gui->waitForStarted());
+            QVERIFY(!m_gui->waitForFinished(2000));
+            ::kill(pid_t(m_gui->processId()), SIGTERM);
+            QVERIFY(m_gui->waitForFinished(20000));
+            QCOMPARE(m_gui->exitCode(), 0);
         }
         QVERIFY2(!QFile::exists(launched), "a bus was launched");
     }
