@@ -673,6 +673,9 @@ private Q_SLOTS:
         QTest::newRow("a countdown stopped past zero")
             << hundredths + "[Setting]\nRevCount=1\nRevTime=00000100\n[Extras]\nOvertime=1\n"
             << QString() << QByteArrayList{"S", "150", "S"} << "-00:00:00.50" << false << 0 << qint64(0);
+        QTest::newRow("a sequence stopped part-way in a phase")
+            << hundredths << QStringLiteral("Drill: On 1s, Off 1s x3") << QByteArrayList{"150", "L", "S"}
+            << "00:00:00.50" << false << 1 << qint64(0);
         QTest::newRow("a sequence waiting at a phase, with laps and a minute added")
             << hundredths << QStringLiteral("W: A 3s wait, B 10s") << QByteArrayList{"100", "L", "100", "L", "100", "+"}
             << "00:01:10.00" << true << 2 << qint64(6000);
