@@ -87,6 +87,15 @@ void bind(TMMTimer &timer, TickLog &log, std::uint32_t interval)
     timer.FUserData = &log;
 }
 
+// A boot clock that stands still until the test moves it; the rest of the readings do not
+// matter to the timer.
+class StillClocks final : public Clocks {
+public:
+    std::atomic<std::int64_t> now{bootNs()};
+    std::int64_t BootNs() const noexcept override { return now.load(); }
+    ClockReading Read() const override { return ClockReading{0, now.load(), std::string()}; }
+};
+
 } // namespace
 
 class TestMMTimer : public QObject {
@@ -259,6 +268,54 @@ private Q_SLOTS:
         QVERIFY(readable(fd, 10000));
         QVERIFY(timer.TakeTicks() >= 1);
         QVERIFY(takeReports().empty());
+    }
+
+    // A start given an earlier instant goes on along the schedule that began there: the
+    // ticks due since come at once, and the next one a whole period after the last; for one
+    // start only. An instant after the start is the start.
+    void aStartAtAnEarlierInstantKeepsItsSchedule()
+    {
+        StillClocks clocks;
+        TMMTimer timer;
+        timer.FInterval = 10;
+        timer.SetPacedByOwner(true);
+        timer.SetClocks(clocks);
+        const std::int64_t start = clocks.now;
+        timer.StartNextAt(start - 55'000'000);
+        timer.SetEnabled(true);
+        QCOMPARE(timer.Origin(), start - 55'000'000);
+        QCOMPARE(timer.TakeTicks(), std::uint64_t(5));
+        clocks.now += 4'999'999;
+        QCOMPARE(timer.TakeTicks(), std::uint64_t(0));
+        clocks.now += 1;
+        QCOMPARE(timer.TakeTicks(), std::uint64_t(1));
+        timer.SetEnabled(false);
+
+        timer.SetEnabled(true); // no instant given: from the start
+        QCOMPARE(timer.Origin(), clocks.now.load());
+        timer.SetEnabled(false);
+        timer.StartNextAt(clocks.now + 1'000'000'000);
+        timer.SetEnabled(true);
+        QCOMPARE(timer.Origin(), clocks.now.load());
+        QCOMPARE(timer.TakeTicks(), std::uint64_t(0));
+    }
+
+    // On its own thread too: the expirations since the earlier instant come at the first
+    // wake-up, so the ticks keep up with the schedule that began there.
+    void threadStartAtAnEarlierInstantCatchesUp()
+    {
+        TickLog log; // outlives the timer, whose thread writes into it
+        TMMTimer timer;
+        bind(timer, log, 10);
+        const std::int64_t origin = bootNs() - 500'000'000;
+        timer.StartNextAt(origin);
+        timer.SetEnabled(true);
+        QCOMPARE(timer.Origin(), origin);
+        // The whole periods since the origin (less the one running out as it is read): a
+        // timer that counted from its start stays 50 behind for ever.
+        const auto due = [origin] { return int((bootNs() - origin) / 10'000'000) - 1; };
+        QTRY_VERIFY_WITH_TIMEOUT(log.ticks.load() >= due(), 10000);
+        timer.SetEnabled(false);
     }
 
     void failedCreateReportsOncePerAttempt_data()
