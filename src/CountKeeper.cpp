@@ -10,6 +10,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -36,16 +37,6 @@ ClockReading later(ClockReading at, std::int64_t ticks)
     at.wallNs += ticks * kTickNs;
     at.bootNs += ticks * kTickNs;
     return at;
-}
-
-// Whether a running sequence's phases can be applied for the time that passed: refused
-// before anything changes, not found out half-way.
-bool sequenceAdvances(const SequenceAnchor &sequence, const RunningCount &anchor, std::int64_t elapsed)
-{
-    if (sequence.waiting || !NextPlace(sequence.sequence, sequence.place))
-        return true; // nothing runs on, or the last phase: a countdown's resume
-    return AdvanceSequence(sequence.sequence, sequence.place, TotalHundredths(anchor.value), elapsed / kTickNs)
-        .has_value();
 }
 
 } // namespace
@@ -128,13 +119,22 @@ void CountKeeper::Resume()
     // refused leaves the window as the settings made it.
     const std::optional<RunningCount> read = ReadCountAnchor(file);
     const ReadSequence sequence = read ? ReadSequenceAnchor(file, *read) : ReadSequence{};
-    const std::optional<bool> running = read && sequence.valid ? ReadCountRunning(file) : std::nullopt;
+    std::optional<bool> running;
+    if (read && sequence.valid)
+        running = ReadCountRunning(file);
     // The one reading of the clocks the resume is measured by; the timer's schedule goes on
     // from it, so nothing the start does later (its writes) shifts the count.
     const ClockReading now = m_clocks.Read();
     const std::int64_t elapsed = read ? ElapsedNs(read->at, now) : -1;
-    if (!running || elapsed < 0
-        || (*running && sequence.anchor && !sequenceAdvances(*sequence.anchor, *read, elapsed))) {
+    // What the ticks that passed meanwhile did, by the same engine as the running count's,
+    // so that every rule acts at its moment, in every phase.
+    const SequenceAnchor *phase = sequence.anchor && !sequence.anchor->waiting ? &*sequence.anchor : nullptr;
+    const bool runsOn = running && *running && elapsed >= 0;
+    const ResumedCount count =
+        runsOn ? ResumeCount(*read, now, m_form.TickSetup(phase != nullptr), phase ? &phase->sequence : nullptr,
+                             phase ? phase->place : SequencePlace{})
+               : ResumedCount{};
+    if (!running || elapsed < 0 || (runsOn && !count.valid)) {
         m_store.SetAside(kFile);
         if (m_journal)
             m_journal->Remove();
@@ -167,7 +167,7 @@ void CountKeeper::Resume()
         m_resuming = false;
         keep();
     };
-    RunningCount anchor = *read;
+    const RunningCount &anchor = *read;
     SequenceRunner &runner = m_form.Runner();
     // The count goes on in the direction it was started in, whatever the settings say; a
     // sequence's countdown is its own (SequenceRunner::Restore), the user's direction kept.
@@ -184,40 +184,20 @@ void CountKeeper::Resume()
         resumed();
         return;
     }
-    if (sequence.anchor) {
-        // The sequence's phases that ended meanwhile are applied at once (one sound); from
-        // the start of its last phase on, it is a countdown resumed as one.
-        runner.Restore(sequence.anchor->sequence, sequence.anchor->place, TotalHundredths(anchor.value), false);
-        const std::int64_t ticks = elapsed / kTickNs;
-        const std::optional<std::int64_t> leftOver = runner.Resume(ticks);
-        if (leftOver) {
-            if (const std::int64_t lastStart = ticks - *leftOver; lastStart > 0)
-                anchor =
-                    RunningCount{false, m_form.RevFromTime, m_form.RevFromTime, later(anchor.at, lastStart), false};
-        } else if (runner.Waiting()) {
-            // Stopped at a phase that waits for a click: kept as such, with its laps.
-            restoreLaps();
-            resumed();
-            return;
-        } else {
-            anchor = RunningCount{false, m_form.CurTime, m_form.RevFromTime, later(anchor.at, ticks), false};
-        }
-    }
-    const ResumedCount count = ResumeCount(anchor, now, m_form.Rules());
-    m_form.ShowValue(count.count.value, count.count.over);
+    if (phase)
+        runner.Restore(phase->sequence, phase->place, TotalHundredths(anchor.value), false);
+    m_form.ShowValue(anchor.value, anchor.over);
+    const CountRun &run = count.run;
     // The laps go with a count that goes on, or that ended without going back to its start.
-    const bool reset = !count.count.running && !count.count.over && !anchor.forward
-                       && IsTimeEqual(count.count.value, anchor.startTime);
+    const bool reset = std::any_of(run.events.begin(), run.events.end(),
+                                   [](const CountEvent &e) { return e.kind == CountEventKind::AutoReset; });
     if (!reset)
         restoreLaps();
-    if (count.count.alarm)
-        m_form.SoundAlarm(count.count.reachedZero);
-    if (count.count.reachedZero)
-        Q_EMIT m_form.CountdownEnded();
-    if (reset && runner.Active())
-        m_form.ResetTimer(TForm1::ResetBy::Rule); // a sequence goes back to its first phase
-    if (!count.count.running) {
-        resumed(); // it ended while the program was not running: kept as it ended
+    // Every phase end told (each runs its command), the alarms and the end with one sound,
+    // a stop, a wait or an auto reset as it came.
+    m_form.ApplyCountRun(run);
+    if (!run.state.running) {
+        resumed(); // it ended, stopped or waits: kept as it stands
         return;
     }
     // The timer's schedule is the anchor's, read from the same clocks: the ticks that come

@@ -116,6 +116,14 @@ EndCommand::EndCommand(TForm1 &form, Notifier &notifier) : m_form(form), m_notif
         if (m_form.SettingsLoaded())
             Run(Event::Phase, label, length);
     });
+    // Phase ends beyond those told one by one (a resume after days) are not run: said.
+    connect(&form, &TForm1::PhaseEndsUntold, this, [this](qint64 count) {
+        const QString command = m_form.Options().Text(TimerOptions::Field::EndCommand);
+        if (m_form.SettingsLoaded() && !command.trimmed().isEmpty()) {
+            m_refusedCommand = command;
+            refuse(count);
+        }
+    });
     // The Test button runs what the field holds now, as a countdown's end would.
     connect(&form, &TForm1::EndCommandTestRequested, this,
             [this, startValue] { Run(Event::End, QString(), startValue()); });
@@ -143,11 +151,8 @@ void EndCommand::Run(Event event, const QString &phase, const QString &startValu
 void EndCommand::start(const QString &command, const QStringList &variables)
 {
     if (Running() >= kMaxRunning) {
-        SayError(QStringLiteral("the command at the end was not run: %1 commands of earlier ends are still running: %2")
-                     .arg(kMaxRunning)
-                     .arg(command));
-        fail(QStringLiteral("The command at the end did not run"),
-             QStringLiteral("%1 commands of earlier ends are still running.").arg(kMaxRunning));
+        m_refusedCommand = command;
+        refuse(1);
         return;
     }
     const std::string text = command.toStdString();
@@ -204,6 +209,27 @@ void EndCommand::start(const QString &command, const QStringList &variables)
     Child *watched = child.get();
     m_children.push_back(std::move(child));
     watch(watched->pid);
+}
+
+void EndCommand::refuse(qint64 ends)
+{
+    // The ends of one burst of ticks come in one pass of the event loop: said after it.
+    if (std::exchange(m_refused, m_refused + ends) == 0)
+        QMetaObject::invokeMethod(this, &EndCommand::sayRefused, Qt::QueuedConnection);
+}
+
+void EndCommand::sayRefused()
+{
+    const qint64 ends = std::exchange(m_refused, 0);
+    if (ends <= 0)
+        return;
+    const QString which = ends == 1 ? QString() : QStringLiteral(" for %1 ends").arg(ends);
+    SayError(QStringLiteral("the command at the end was not run%1: %2 commands of earlier ends are still running: %3")
+                 .arg(which)
+                 .arg(kMaxRunning)
+                 .arg(m_refusedCommand));
+    fail(QStringLiteral("The command at the end did not run%1").arg(which),
+         QStringLiteral("%1 commands of earlier ends are still running.").arg(kMaxRunning));
 }
 
 void EndCommand::watch(pid_t pid)

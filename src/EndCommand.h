@@ -45,6 +45,9 @@ Q_SIGNALS:
 private:
     struct Child;
     void start(const QString &command, const QStringList &variables);
+    // Ends whose command was not run: said once for all of them that come together.
+    void refuse(qint64 ends);
+    void sayRefused();
     void watch(pid_t pid);
     void reap(Child *child, int status);
     void fail(const QString &summary, const QString &body);
@@ -52,4 +55,6 @@ private:
     TForm1 &m_form;
     Notifier &m_notifier;
     std::vector<std::unique_ptr<Child>> m_children;
+    qint64 m_refused = 0; // ends not run, not said yet
+    QString m_refusedCommand;
 };

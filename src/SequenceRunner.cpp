@@ -51,11 +51,6 @@ std::int64_t SequenceRunner::Elapsed() const
     return m_sequence ? ElapsedAt(*m_sequence, m_place, SignedValue(m_form.CurTime, m_form.IsOver())) : 0;
 }
 
-bool SequenceRunner::isFinal(const SequencePlace &place) const
-{
-    return !NextPlace(*m_sequence, place).has_value();
-}
-
 bool SequenceRunner::UsersReverse() const
 {
     return m_sequence ? m_usersReverse : m_form.Options().IsOn(TimerOptions::Flag::Reverse);
@@ -119,65 +114,15 @@ void SequenceRunner::Rewind()
     update();
 }
 
-std::int64_t SequenceRunner::Advance(std::int64_t ticks)
+bool SequenceRunner::MoveTo(const SequencePlace &place, bool waiting)
 {
-    if (!m_sequence || m_waiting || !m_form.IsRunning() || m_form.IsOver() || isFinal(m_place))
-        return 0;
-    const std::int64_t left = TotalHundredths(m_form.CurTime);
-    if (left <= 0 || ticks < left)
-        return 0;
-    std::optional<SequenceProgress> progress = AdvanceSequence(*m_sequence, m_place, left, ticks);
-    if (!progress)
-        return 0;
-    // The last phase's end is a countdown's: the sequence goes on to its start, and the
-    // ticks after it are the countdown's, which rings once for the whole burst.
-    const bool lastEndsToo = progress->state == SequenceState::Finished;
-    if (lastEndsToo) {
-        const SequencePhase *last = PhaseAt(*m_sequence, progress->place);
-        progress = AdvanceSequence(*m_sequence, m_place, left, progress->ticksUsed - last->duration);
-        if (!progress)
-            return 0;
-    }
-    m_place = progress->place;
-    // Shown before a wait stops the count, so that what is kept of it is the waiting phase.
-    showPhase(progress->left);
-    if (progress->state == SequenceState::Waiting) {
-        m_waiting = true;
-        m_form.ControlTimer(); // stops: the ticks after the end are not counted
-    }
-    ended(progress->lastEnded, !lastEndsToo, ticks);
-    return progress->ticksUsed;
-}
-
-std::optional<std::int64_t> SequenceRunner::Resume(std::int64_t ticks)
-{
-    if (!m_sequence || isFinal(m_place))
-        return ticks;
-    const std::int64_t left = TotalHundredths(m_form.CurTime);
-    std::optional<SequenceProgress> progress = AdvanceSequence(*m_sequence, m_place, left, ticks);
-    if (!progress)
-        return std::nullopt;
-    if (progress->ends == 0) {
-        showPhase(progress->left);
-        return std::nullopt;
-    }
-    std::optional<std::int64_t> leftOver;
-    bool notify = true;
-    if (isFinal(progress->place) && progress->state != SequenceState::Waiting) {
-        // From the last phase's start on it is a countdown, resumed as one.
-        const std::int64_t length = PhaseAt(*m_sequence, progress->place)->duration;
-        const std::int64_t lastStart = progress->ticksUsed - (length - progress->left);
-        notify = progress->state != SequenceState::Finished; // else the countdown's end rings
-        progress = AdvanceSequence(*m_sequence, m_place, left, lastStart);
-        if (!progress)
-            return std::nullopt;
-        leftOver = ticks - lastStart;
-    }
-    m_place = progress->place;
-    m_waiting = progress->state == SequenceState::Waiting;
-    showPhase(progress->left);
-    ended(progress->lastEnded, notify, ticks);
-    return leftOver;
+    if (!m_sequence || (place == m_place && waiting == m_waiting) || !PhaseAt(*m_sequence, place))
+        return false;
+    m_place = place;
+    m_waiting = waiting;
+    m_form.RevFromTime = FromHundredths(PhaseAt(*m_sequence, m_place)->duration);
+    update();
+    return true;
 }
 
 bool SequenceRunner::Skip()
@@ -211,7 +156,8 @@ bool SequenceRunner::Skip()
     if ((waits && running) || (wasWaiting && !waits && !running))
         m_form.ControlTimer();
     Q_EMIT m_form.CountAdjusted(-skipped);
-    ended(endedAt, false); // the user's own doing: no sound, no notice
+    update();
+    PhaseEnded(endedAt, false); // the user's own doing: no sound, no notice
     return true;
 }
 
@@ -235,11 +181,12 @@ bool SequenceRunner::ToFinalPhase(std::int64_t left)
     return true;
 }
 
-void SequenceRunner::ended(const SequencePlace &endedAt, bool notify, std::int64_t ticks)
+void SequenceRunner::PhaseEnded(const SequencePlace &endedAt, bool notify, std::int64_t ticks)
 {
+    if (!m_sequence)
+        return;
     const SequencePhase *phase = PhaseAt(*m_sequence, endedAt);
     const SequencePhase *next = PhaseAt(*m_sequence, m_place);
-    update();
     if (!phase || !next)
         return;
     const QString label = QString::fromStdString(phase->label);

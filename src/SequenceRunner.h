@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A sequence of countdowns running in the main window: each phase is the window's
-// countdown; at its end the next one starts by itself or waits for a click. Phase ends
-// inside a burst of ticks are applied at once, with one sound.
+// countdown; at its end the next one starts by itself or waits for a click. Where the
+// ticks take it is the engine's (CountEngine.h); this shows the place and tells its ends.
 #pragma once
 
 #include "CounterTime.h"
@@ -41,14 +41,13 @@ public:
     void End();
     // Back to the first phase of the first round (the window's reset goes on from there).
     void Rewind();
-    // The running count's burst: when it ends a phase before the last, where the sequence
-    // stands is applied at once and the ticks used are returned; 0 leaves them to the
-    // countdown (no end in the burst, or the last phase, whose end is a countdown's).
-    std::int64_t Advance(std::int64_t ticks);
-    // Applies `ticks` that passed while the program was not running, from the place it was
-    // left at. Returns the ticks left over once the last phase began, for the countdown's
-    // own resume; nothing when the last phase was not reached (or it stopped to wait).
-    std::optional<std::int64_t> Resume(std::int64_t ticks);
+    // The place the ticks took the count to (the window's value is the phase's): the
+    // phase's length becomes the window's start value. True when the place changed.
+    bool MoveTo(const SequencePlace &place, bool waiting);
+    // A phase before the last ended at its time, the sequence now at the next one: every
+    // listener hears it (SequencePhaseEnded); `notify`: with the chime and the notice, of
+    // which a burst of ticks has one.
+    void PhaseEnded(const SequencePlace &endedAt, bool notify, std::int64_t ticks = 0);
     // The time the schedule has counted since the first phase began, the phase shown
     // included (past zero after the last phase too). A lap's total is this plus what Add a
     // Minute and Skip changed, as a plain count's is.
@@ -71,13 +70,10 @@ Q_SIGNALS:
     void Changed();
 
 private:
-    bool isFinal(const SequencePlace &place) const;
     // Takes the window's count as the user's own, unless a sequence already stands in for it.
     void keepUsersCount();
     // Shows the phase at m_place with `left` to go.
     void showPhase(std::int64_t left);
-    // notify: with the sound and the notice, after `ticks`.
-    void ended(const SequencePlace &endedAt, bool notify, std::int64_t ticks = 0);
     void update();
 
     TForm1 &m_form;

@@ -78,10 +78,7 @@ void TForm1::SetPhaseValue(const TCounterTime &length, const TCounterTime &left)
     RevFromTime = length;
     CurTime = left;
     m_over = false;
-    if (IsRunning()) {
-        m_tick = &TForm1::CountDown;
-        ScheduleHandOver();
-    }
+    ScheduleHandOver();
     UpdateWarning();
     SetRunningSigns(IsRunning());
     UpdateDisplay();

@@ -238,7 +238,6 @@ void TForm1::AnnounceTime()
 void TForm1::ControlTimer()
 {
     if (!MMTimer->FEnabled) {
-        m_tick = !m_options.IsOn(Flag::Reverse) ? &TForm1::CountUp : m_over ? &TForm1::CountOver : &TForm1::CountDown;
         UpdateWarning();
         MMTimer->FOnTimer = &TForm1::TickHandOver;
         MMTimer->FUserData = this;
@@ -302,8 +301,6 @@ void TForm1::AddToCountdown(std::int64_t hundredths)
     const AdjustedCount adjusted = AddToCount(CurTime, m_over, hundredths);
     CurTime = adjusted.value;
     m_over = adjusted.over;
-    if (IsRunning())
-        m_tick = m_over ? &TForm1::CountOver : &TForm1::CountDown;
     UpdateWarning();
     ScheduleHandOver(); // after the warning: a count taken out of it is woken at it again
     SetRunningSigns(IsRunning());
@@ -419,16 +416,11 @@ void TForm1::ScheduleHandOver()
 {
     if (!IsRunning())
         return;
-    const bool forward = m_tick != &TForm1::CountDown;
-    std::int64_t quiet = StepsUntilShownChange(CurTime, GetDisplayType(), forward);
-    const auto until = [&quiet](std::int64_t steps) {
-        if (steps > 0 && steps < quiet)
-            quiet = steps;
-    };
-    // The same moments as the tick's rules and the resume's (Rules.h).
-    until(StepsUntilRule(CurTime, forward, m_tick == &TForm1::CountOver, Rules()));
-    if (!forward && WarningSet() && !m_warning)
-        until(StepsUntilWarning(CurTime, WarnAtTime));
+    const CountState count = CountNow();
+    std::int64_t quiet = StepsUntilShownChange(CurTime, GetDisplayType(), count.forward || count.over);
+    // The moments of the engine that applies the ticks: an alarm, the warning, zero, a phase's end.
+    if (const std::int64_t event = TicksUntilEvent(count, TickSetup()); event > 0 && event < quiet)
+        quiet = event;
     // Ticks are counted from the clock, not from the wake-ups: sleeping long loses none.
     MMTimer->WakeAfter(static_cast<std::uint64_t>(std::max<std::int64_t>(quiet, 1)));
     if (m_tickNotifier)
@@ -443,23 +435,25 @@ void TForm1::ApplyPendingTicks()
     std::uint64_t ticks = m_pendingTicks.exchange(0);
     if (MMTimer)
         ticks += MMTimer->TakeTicks();
+    ApplyTicks(ticks);
+    if (IsRunning())
+        ScheduleHandOver();
+}
+
+void TForm1::ApplyTicks(std::uint64_t ticks)
+{
+    if (ticks == 0 || !IsRunning())
+        return;
+    // A burst is drawn once, at its end.
     m_deferDisplay = ticks > 1;
     m_inTick = true;
-    // A sequence applies the phase ends of the burst at once (one sound).
-    if (const std::int64_t used = m_runner->Advance(std::int64_t(ticks)); used > 0) {
-        m_appliedTicks += std::uint64_t(used);
-        ticks -= std::uint64_t(used);
-    }
-    // A rule that stops the count ends the burst: no tick is applied after a stop.
-    for (; ticks > 0 && MMTimer && MMTimer->FEnabled; --ticks) {
-        ++m_appliedTicks;
-        (this->*m_tick)();
-    }
+    // A rule that stops the count ends the run: no tick is applied after a stop.
+    const CountRun run = RunCount(CountNow(), TickSetup(), std::int64_t(std::min<std::uint64_t>(ticks, INT64_MAX)));
+    m_appliedTicks += std::uint64_t(run.ticksUsed);
+    ApplyCountRun(run);
     m_inTick = false;
     m_deferDisplay = false;
     ShowDeferredDisplay();
-    if (MMTimer && MMTimer->FEnabled)
-        ScheduleHandOver();
 }
 
 void TForm1::ShowDeferredDisplay()
@@ -475,58 +469,107 @@ void TForm1::ShowDeferredDisplay()
 
 CountRules TForm1::Rules() const
 {
-    // A sequence's last end rings as a countdown's zero with the alarm set does; without the
-    // alarm's own time, whose moment is then zero as well.
-    const bool sequence = m_runner && m_runner->Active();
-    const bool alarm = m_options.IsOn(Flag::EnableAlarm);
-    return CountRules{alarm || sequence,
-                      alarm ? AlarmAtTime : ZeroTime,
-                      m_options.IsOn(Flag::AlarmAtZero) || sequence,
-                      m_options.IsOn(Flag::StopWhenAlarm),
-                      m_options.IsOn(Flag::AutoReset),
-                      m_options.IsOn(Flag::Overtime)};
+    return TickSetup().rules;
 }
 
-void TForm1::ApplyRules(bool forward)
+CountSetup TForm1::TickSetup() const
 {
-    const TickRules at = RulesAt(CurTime, forward, Rules());
-    if (at.alarm) {
-        ShowDeferredDisplay(); // the alarm starts with its moment on the display
-        SoundAlarm(at.timeIsUp);
-        if (at.stop)
-            ControlTimer();
+    return TickSetup(m_runner && m_runner->Active());
+}
+
+CountSetup TForm1::TickSetup(bool sequence) const
+{
+    // A sequence's last end rings as a countdown's zero with the alarm set does; without the
+    // alarm's own time, whose moment is then zero as well.
+    const bool alarm = m_options.IsOn(Flag::EnableAlarm);
+    const CountRules rules{alarm || sequence,
+                           alarm ? AlarmAtTime : ZeroTime,
+                           m_options.IsOn(Flag::AlarmAtZero) || sequence,
+                           m_options.IsOn(Flag::StopWhenAlarm),
+                           m_options.IsOn(Flag::AutoReset),
+                           m_options.IsOn(Flag::Overtime)};
+    // The warning acts on a count down only, whichever direction the settings show.
+    return CountSetup{rules, WarnAtTime, RevFromTime};
+}
+
+CountState TForm1::CountNow() const
+{
+    const bool sequence = m_runner && m_runner->Active();
+    return CountState{CurTime,
+                      !m_options.IsOn(Flag::Reverse),
+                      m_over,
+                      IsRunning(),
+                      sequence ? m_runner->Current() : nullptr,
+                      sequence ? m_runner->Place() : SequencePlace{},
+                      sequence && m_runner->Waiting()};
+}
+
+void TForm1::ApplyCountRun(const CountRun &run)
+{
+    // One sound and one notice for the whole run: its last alarm's (the end's, when it
+    // ended), else its last phase end's chime and notice.
+    const CountEvent *ring = nullptr;
+    const CountEvent *chime = nullptr;
+    for (const CountEvent &event : run.events) {
+        if (event.kind == CountEventKind::Alarm)
+            ring = &event;
+        else if (event.kind == CountEventKind::PhaseEnd)
+            chime = &event;
     }
-    if (at.zero != ZeroAction::None)
-        Q_EMIT CountdownEnded();
-    switch (at.zero) {
-    case ZeroAction::None:
-        break;
-    case ZeroAction::Overtime:
-        EnterOvertime();
-        break;
-    case ZeroAction::Reset:
-        ResetTimer(ResetBy::Rule);
-        break;
-    case ZeroAction::Stop:
-        if (MMTimer->FEnabled)
-            ControlTimer();
-        break;
+    if (ring)
+        chime = nullptr;
+    for (const CountEvent &event : run.events) {
+        ShowCount(event.at); // what a listener reads is the count at that tick
+        switch (event.kind) {
+        case CountEventKind::Warning: // shown and said by the colour's change (UpdateWarning)
+        case CountEventKind::Finished:
+            break;
+        case CountEventKind::Alarm:
+            if (&event == ring)
+                SoundAlarm(event.timeIsUp);
+            break;
+        case CountEventKind::Stop:
+        case CountEventKind::Wait: // stopped at the phase that waits, which is what is kept
+            if (IsRunning())
+                ControlTimer();
+            break;
+        case CountEventKind::Zero:
+            Q_EMIT CountdownEnded();
+            break;
+        case CountEventKind::Overtime:
+            EnterOvertime();
+            break;
+        case CountEventKind::AutoReset:
+            ResetTimer(ResetBy::Rule);
+            break;
+        case CountEventKind::PhaseEnd:
+            m_runner->PhaseEnded(event.ended, &event == chime, run.ticksUsed);
+            break;
+        }
     }
+    if (run.unlistedPhaseEnds > 0)
+        Q_EMIT PhaseEndsUntold(run.unlistedPhaseEnds);
+    ShowCount(run.state);
+}
+
+void TForm1::ShowCount(const CountState &state)
+{
+    CurTime = state.value;
+    m_over = state.over;
+    if (m_runner->MoveTo(state.place, state.waiting)) // a sequence's phase, and its length
+        AnnounceTime(); // a screen reader hears each new phase
+    UpdateWarning();
+    UpdateDisplay();
 }
 
 void TForm1::CountUp()
 {
-    StepUp(CurTime);
-    UpdateDisplay();
-    ApplyRules(true);
+    ApplyTicks(1);
 }
 
 void TForm1::CountDown()
 {
-    StepDown(CurTime);
-    UpdateDisplay();
-    UpdateWarning();
-    ApplyRules(false);
+    ApplyTicks(1);
 }
 
 void TForm1::EnterOvertime()
@@ -535,24 +578,15 @@ void TForm1::EnterOvertime()
     // follow, also in this burst, count how far.
     m_over = true;
     m_warning = false;
-    m_tick = &TForm1::CountOver;
     UpdateDisplay();
     SetRunningSigns(IsRunning());
     AnnounceTime();
-}
-
-void TForm1::CountOver()
-{
-    StepUp(CurTime);
-    UpdateDisplay();
 }
 
 void TForm1::ShowValue(const TCounterTime &value, bool over)
 {
     CurTime = value;
     m_over = over;
-    if (IsRunning() && m_options.IsOn(Flag::Reverse))
-        m_tick = m_over ? &TForm1::CountOver : &TForm1::CountDown;
     UpdateWarning();
     ScheduleHandOver();
     SetRunningSigns(IsRunning());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "AlarmSound.h"
+#include "CountEngine.h"
 #include "CounterTime.h"
 #include "MMTimer.h"
 #include "MediaPlayer.h"
@@ -68,10 +69,10 @@ public:
     // rule's keeps those its own end raised.
     void ResetTimer(ResetBy by = ResetBy::Command);
     void UpdateDisplay();
+    // One tick of the running count, by the engine's rules: CountUp for a stopwatch,
+    // CountDown for a countdown (past zero, with "Count on past zero", it counts how far over).
     void CountUp();
     void CountDown();
-    // A countdown past zero, with "Count on past zero": counts how far over, shown with "-".
-    void CountOver();
     bool IsOver() const { return m_over; }
     // A countdown at or below the warning time (orange while it runs).
     bool IsWarning() const { return m_warning; }
@@ -201,6 +202,16 @@ public:
 
     // The options as the rules of the count see them (Rules.h).
     CountRules Rules() const;
+    // The count as the engine sees it (CountEngine.h), and the options its rules read.
+    CountState CountNow() const;
+    CountSetup TickSetup() const;
+    // As they are for a count that is (or is not) a sequence's phase, before it is shown.
+    CountSetup TickSetup(bool sequence) const;
+    // Tells what ticks did, in order, to everyone who follows the count: each event with the
+    // count as its tick left it, one sound and one notice for them all (the last alarm's,
+    // else the last phase end's), then the count where the ticks left it. A stop acts on a
+    // running timer only: the resume applies a run before the timer starts.
+    void ApplyCountRun(const CountRun &run);
 
     // Sequences of countdowns: the stored ones ("Name: Work 25m, Rest 5m x4"), and the one
     // that runs (SequenceRunner), whose phases are this window's countdown.
@@ -260,8 +271,11 @@ Q_SIGNALS:
     // taken as negative past zero; a value held at its largest changes by less than added.
     void CountAdjusted(qint64 change);
     // A phase of a sequence ended (by its time or Skip), not the last one: its label and
-    // length ("25:00").
+    // length ("25:00"). Once for each end, also of many in one burst of ticks.
     void SequencePhaseEnded(const QString &label, const QString &startValue);
+    // So many more phase ends came in one run of ticks than were told one by one (a resume
+    // after days of a sequence that repeats until stopped).
+    void PhaseEndsUntold(qint64 count);
     // The stored sequences changed.
     void SequencesChanged();
 
@@ -289,8 +303,10 @@ private:
     void WatchTicks();
     void ShowDeferredDisplay();
     void SetRunningSigns(bool running);
-    // What the rules do at the value the tick just made (forward: a step up).
-    void ApplyRules(bool forward);
+    // Applies `ticks` ticks to the running count through the engine.
+    void ApplyTicks(std::uint64_t ticks);
+    // Shows the count as `state` holds it (value, past zero, a sequence's place).
+    void ShowCount(const CountState &state);
     void EnterOvertime();
     // A warning time is set and the count is a countdown.
     bool WarningSet() const;
@@ -300,8 +316,6 @@ private:
     void AnnounceTime();
     void SetFlagsInPlace(Qt::WindowFlags flags);
 
-    using TickRoutine = void (TForm1::*)();
-    TickRoutine m_tick = &TForm1::CountUp;
     std::atomic<std::uint64_t> m_pendingTicks{0};
     std::atomic<bool> m_handOverPosted{false};
     // The UI thread itself waits for the timer's descriptor: no second thread is woken per tick.

@@ -153,7 +153,8 @@ Sequence read(const QByteArray &text)
     return *result.value;
 }
 
-// Options as letters: E alarm, S stop on it, Z alarm at zero, R auto reset, O overtime.
+// Options as letters: E alarm, S stop on it, Z alarm at zero, R auto reset, O overtime
+// (and in the table V: the count starts past zero).
 CountSetup setup(const QByteArray &options, const TCounterTime &alarmAt, const TCounterTime &warnAt,
                  const TCounterTime &start)
 {
@@ -307,6 +308,8 @@ private Q_SLOTS:
             << QByteArray() << 0 << false << T(0, 75, 0, 0) << QByteArray("R") << none << T(0, 60, 0, 0) << 300000;
         QTest::newRow("stopwatch from -9 hours, out-of-range alarm met on the way")
             << QByteArray() << 0 << true << T(-9, 0, 0, -9) << QByteArray("ES") << T(-9, 0, 1, 50) << none << 400000;
+        QTest::newRow("past zero, out of range: carries as a step does")
+            << QByteArray() << 0 << false << T(0, 75, 59, 90) << QByteArray("EZOV") << T(0, 76, 0, 0) << none << 3000;
         QTest::newRow("countdown with negative fields to zero")
             << QByteArray() << 0 << false << T(0, 0, -9, 50) << QByteArray("EZ") << none << none << 500;
     }
@@ -327,8 +330,9 @@ private Q_SLOTS:
         Model model(s, ticks / 100 + 2);
         model.value = value;
         model.forward = forward;
+        model.over = options.contains('V');
         model.slot = std::size_t(fromSlot);
-        CountState state{value, forward, false, true, s, {}, false};
+        CountState state{value, forward, model.over, true, s, {}, false};
         if (s) {
             const Slot &at = model.slots.at(model.slot);
             state.place = SequencePlace{at.round, at.phase, at.last};

@@ -231,6 +231,45 @@ private Q_SLOTS:
         QCOMPARE(got, (QStringList{QStringLiteral("0||end||b|00:00:02"), QStringLiteral("0||phase||a|00:00:01")}));
     }
 
+    // Every phase end of one burst runs the command with its own phase; past the bound of
+    // commands at once, the ends not run are said once for the burst.
+    void eachPhaseEndOfABurstRunsIt_data()
+    {
+        QTest::addColumn<QByteArray>("sequence");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<QStringList>("phases"); // recorded, sorted
+        QTest::addColumn<QStringList>("notified");
+        QTest::newRow("three ends in one burst")
+            << QByteArray("a 1s, b 1s, c 1s, d 1s") << 350 << QStringLiteral("a b c").split(u' ') << QStringList();
+        QTest::newRow("seven ends: four run, three said")
+            << QByteArray("p 1s, q 1s, r 1s, s 1s, t 1s, u 1s, v 1s") << 800 << QStringLiteral("p q r s").split(u' ')
+            << QStringList{QStringLiteral("The command at the end did not run for 3 ends|4 commands of earlier ends "
+                                          "are still running.")};
+    }
+    void eachPhaseEndOfABurstRunsIt()
+    {
+        QFETCH(QByteArray, sequence);
+        QFETCH(int, ticks);
+        QFETCH(QStringList, phases);
+        QFETCH(QStringList, notified);
+        makeWindow("EndCommand=$REC\n");
+        m_form1->MMTimer->FInterval = 100000; // no real tick: the test hands them over itself
+        const SequenceResult read = ParseSequence(sequence.toStdString());
+        QVERIFY(read.value);
+        m_form1->Runner().Start(*read.value);
+        QSignalSpy finished(m_end, &EndCommand::Finished);
+        for (int i = 0; i < ticks; ++i)
+            TForm1::TickHandOver(m_form1);
+        m_form1->CatchUp();
+        QTRY_COMPARE(finished.count(), phases.size() + notified.size());
+        QStringList got;
+        for (const QString &record : records())
+            got << record.section(u'|', 4, 4);
+        got.sort();
+        QCOMPARE(got, phases);
+        QTRY_COMPARE(m_server->notified, notified);
+    }
+
     // Both outputs reach the program's standard error, however long.
     void outputGoesToStandardError()
     {

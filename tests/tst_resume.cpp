@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <limits>
 
 Q_DECLARE_METATYPE(CountRules)
@@ -58,6 +59,24 @@ void modelTick(AdvancedCount &count, bool forward, const CountRules &rules)
             count.value = kTenMinutes;
         count.running = false;
     }
+}
+
+// A resume as the count file's reader sees it: where the count stands, and whether an
+// alarm's moment passed on the way.
+struct Resumed {
+    bool valid = false;
+    TCounterTime value{};
+    bool running = false;
+    bool alarm = false;
+    bool over = false;
+    ClockReading at;
+};
+Resumed resumeAt(const RunningCount &count, const ClockReading &now, const CountRules &rules)
+{
+    const ResumedCount r = ResumeCount(count, now, CountSetup{rules, {}, {}});
+    const bool alarm = std::any_of(r.run.events.begin(), r.run.events.end(),
+                                   [](const CountEvent &e) { return e.kind == CountEventKind::Alarm; });
+    return Resumed{r.valid, r.run.state.value, r.run.state.running, alarm, r.run.state.over, r.at};
 }
 } // namespace
 
@@ -140,11 +159,11 @@ private Q_SLOTS:
             now.bootId = "boot-b";
             now.bootNs = 20 * kSecond;
         }
-        const ResumedCount resumed = ResumeCount(count, now, rules);
+        const Resumed resumed = resumeAt(count, now, rules);
         QVERIFY(resumed.valid);
-        QVERIFY2(IsTimeEqual(resumed.count.value, expected), text(resumed.count.value).constData());
-        QCOMPARE(resumed.count.running, running);
-        QCOMPARE(resumed.count.alarm, alarmRaised);
+        QVERIFY2(IsTimeEqual(resumed.value, expected), text(resumed.value).constData());
+        QCOMPARE(resumed.running, running);
+        QCOMPARE(resumed.alarm, alarmRaised);
     }
 
     // Whatever the anchor holds, the resume is bounded and never overflows; values no count
@@ -171,10 +190,10 @@ private Q_SLOTS:
         QFETCH(bool, valid);
         for (const bool forward : {true, false}) {
             const RunningCount count{forward, value, kTenMinutes, {anchorNs, anchorNs, "boot-a"}};
-            const ResumedCount resumed = ResumeCount(count, {nowNs, nowNs, "boot-b"}, alarm(T(0, 0, 1, 0)));
+            const Resumed resumed = resumeAt(count, {nowNs, nowNs, "boot-b"}, alarm(T(0, 0, 1, 0)));
             QCOMPARE(resumed.valid, valid);
             if (valid)
-                QVERIFY(IsCountValue(resumed.count.value));
+                QVERIFY(IsCountValue(resumed.value));
         }
     }
 
@@ -208,10 +227,10 @@ private Q_SLOTS:
             const RunningCount count{
                 forward, T(0, 4, 0, 0), kTenMinutes, {1'700'000'000 * kSecond, 100 * kSecond, thenBoot.toStdString()}};
             const ClockReading now{count.at.wallNs + wallElapsed, count.at.bootNs + bootElapsed, nowBoot.toStdString()};
-            const ResumedCount resumed = ResumeCount(count, now, CountRules{});
+            const Resumed resumed = resumeAt(count, now, CountRules{});
             QVERIFY(resumed.valid);
-            QVERIFY2(IsTimeEqual(resumed.count.value, T(0, 4, 0, 0)), text(resumed.count.value).constData());
-            QVERIFY(resumed.count.running);
+            QVERIFY2(IsTimeEqual(resumed.value, T(0, 4, 0, 0)), text(resumed.value).constData());
+            QVERIFY(resumed.running);
             QCOMPARE(resumed.at.bootNs, now.bootNs);
             QCOMPARE(resumed.at.wallNs, now.wallNs);
         }
@@ -304,13 +323,12 @@ private Q_SLOTS:
         QFETCH(bool, running);
         QFETCH(bool, alarmRaised);
         RunningCount count{false, value, kTenMinutes, ClockReading{kSecond, kSecond, "boot-a"}, over};
-        const ResumedCount resumed =
-            ResumeCount(count, ClockReading{kSecond + elapsed, kSecond + elapsed, "boot-a"}, rules);
+        const Resumed resumed = resumeAt(count, ClockReading{kSecond + elapsed, kSecond + elapsed, "boot-a"}, rules);
         QVERIFY(resumed.valid);
-        QVERIFY2(IsTimeEqual(resumed.count.value, expected), text(resumed.count.value).constData());
-        QVERIFY(resumed.count.over);
-        QCOMPARE(resumed.count.running, running);
-        QCOMPARE(resumed.count.alarm, alarmRaised);
+        QVERIFY2(IsTimeEqual(resumed.value, expected), text(resumed.value).constData());
+        QVERIFY(resumed.over);
+        QCOMPARE(resumed.running, running);
+        QCOMPARE(resumed.alarm, alarmRaised);
     }
 };
 

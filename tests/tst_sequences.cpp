@@ -259,10 +259,13 @@ private Q_SLOTS:
         QCOMPARE(left(), 150);
         QCOMPARE(m_form1->RevFromTime.Seconds, 2);
         QVERIFY(m_form1->IsRunning());
+        // One sound for the burst; each end told, in order.
         QCOMPARE(sounds.size(), 1);
-        QCOMPARE(ends.size(), 1);
-        QCOMPARE(ends.at(0).at(0).toString(), QStringLiteral("Rest"));
-        QCOMPARE(ends.at(0).at(1).toString(), QStringLiteral("00:00:01"));
+        QCOMPARE(ends.size(), 2);
+        QCOMPARE(ends.at(0).at(0).toString(), QStringLiteral("Work"));
+        QCOMPARE(ends.at(0).at(1).toString(), QStringLiteral("00:00:02"));
+        QCOMPARE(ends.at(1).at(0).toString(), QStringLiteral("Rest"));
+        QCOMPARE(ends.at(1).at(1).toString(), QStringLiteral("00:00:01"));
         QVERIFY(timeUp.isEmpty());
 
         ticks(150 + 100 + 200 + 100 + 50); // into the last phase, the one after the rounds
@@ -277,6 +280,73 @@ private Q_SLOTS:
         QVERIFY(!m_form1->IsRunning());
         QCOMPARE(title(), QStringLiteral("Work 1/3 - Tickaro"));
         QCOMPARE(left(), 200);
+    }
+
+    // An alarm at a set moment acts in whichever phase it comes, however the ticks come: one
+    // by one, in a burst (a process stopped 7 s from 0.5 s in), or at a resume 8 s later.
+    void alarmActsInEveryPath_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<bool>("stops"); // StopTimer
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<qint64>("left");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<int>("sounds");
+        QTest::newRow("one by one, stop on alarm") << QByteArray("single") << true << "a" << 200LL << false << 1;
+        QTest::newRow("a burst, stop on alarm") << QByteArray("burst") << true << "a" << 200LL << false << 1;
+        QTest::newRow("a resume, stop on alarm") << QByteArray("resume") << true << "a" << 200LL << false << 1;
+        // Without the stop, the alarms pass and the count runs on in b: one sound for all.
+        QTest::newRow("a burst, the alarm in each phase") << QByteArray("burst") << false << "b" << 250LL << true << 1;
+        QTest::newRow("a resume, the alarm in each phase")
+            << QByteArray("resume") << false << "b" << 200LL << true << 1;
+    }
+    void alarmActsInEveryPath()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(bool, stops);
+        QFETCH(QString, caption);
+        QFETCH(qint64, left);
+        QFETCH(bool, running);
+        QFETCH(int, sounds);
+        const QByteArray settings =
+            QByteArray("[Setting]\nEnableAlarm=1\nAlarmTime=00000200\nStopTimer=") + (stops ? "1" : "0") + "\n";
+        const QByteArray text = canonical("A: a 5s, b 5s, c 5s");
+        if (path == "resume") {
+            const ClockReading now = CountKeeper::ReadClocks();
+            const qint64 ago = 8 * 1000000000LL;
+            QVERIFY2(now.bootNs > ago, "the machine started less than 8 s ago");
+            QVERIFY(QDir().mkpath(m_env->stateDir()));
+            writeFile(m_env->stateDir() + QStringLiteral("/count.ini"),
+                      "[Count]\nFormat=2\nDirection=down\nValue=0,0,5,0\nStartTime=0,0,5,0\nWallClock="
+                          + QByteArray::number(qint64(now.wallNs - ago))
+                          + "\nBootClock=" + QByteArray::number(qint64(now.bootNs - ago))
+                          + "\nBootId=" + QByteArray::fromStdString(now.bootId) + "\nSequence=" + text
+                          + "\nRound=0\nPhase=0\nLastPhase=0\nWaiting=0\n");
+        }
+        makeForms(&settings);
+        QSignalSpy raised(m_form1.get(), &TForm1::AlarmRaised);
+        QSignalSpy ends(m_form1.get(), &TForm1::SequencePhaseEnded);
+        CountKeeper keeper(*m_form1, *m_store);
+        if (path == "resume") {
+            keeper.Resume();
+        } else {
+            start(text.constData());
+            if (path == "single") {
+                for (int i = 0; i < 700 && m_form1->IsRunning(); ++i)
+                    ticks(1);
+            } else {
+                ticks(50);
+                ticks(700);
+            }
+        }
+        QCOMPARE(m_form1->PhaseCaption(), caption);
+        QCOMPARE(m_form1->IsRunning(), running);
+        QCOMPARE(raised.size(), sounds);
+        if (running) // the ticks of the resume's own start may have been counted
+            QVERIFY2(this->left() <= left && this->left() > left - 20, qPrintable(QString::number(this->left())));
+        else
+            QCOMPARE(this->left(), left);
+        QCOMPARE(ends.size(), caption == QLatin1String("a") ? 0 : 1);
     }
 
     // A burst that runs through every phase rings once, at the end: the last end's alarm.

@@ -288,17 +288,19 @@ const char *CountStateProblem(const CountState &s, const CountSetup &setup) noex
 
 std::int64_t TicksUntilEvent(const CountState &s, const CountSetup &setup) noexcept
 {
-    if (!s.running || s.over)
-        return 0; // past zero the count only goes up, and no rule acts
+    if (!s.running)
+        return 0;
     const CountRules &rules = setup.rules;
-    const bool up = s.forward;
+    const bool up = s.forward || s.over;
     if (!IsInRange(s.value)) {
         // Out of the steps' range (a hand-edited start time): the quiet stretches of the
         // hundredths at once, each carry one step at a time with the rules.
         if (warningSet(s, setup))
             return 1;
-        return hundredthsStretch(s.value, up, rules) + 1;
+        return hundredthsStretch(s.value, up, s.over ? CountRules{} : rules) + 1;
     }
+    if (s.over)
+        return 0; // past zero the count only goes up, and no rule acts
     std::int64_t moment = 0;
     if (isSequencePhase(s)) {
         // The alarm before the phase's end; at its end (zero) none, the next phase begins.

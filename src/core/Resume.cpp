@@ -119,13 +119,18 @@ AdvancedCount AdvanceCount(const TCounterTime &value, std::int64_t ticks, bool f
     return count;
 }
 
-ResumedCount ResumeCount(const RunningCount &count, const ClockReading &now, const CountRules &rules) noexcept
+ResumedCount ResumeCount(const RunningCount &count, const ClockReading &now, const CountSetup &setup,
+                         const Sequence *sequence, const SequencePlace &place)
 {
     const std::int64_t elapsed = ElapsedNs(count.at, now);
-    if (elapsed < 0 || !IsCountValue(count.value) || !IsCountValue(count.startTime))
+    if (elapsed < 0)
         return {};
-    const std::int64_t ticks = elapsed / kTickNs;
+    CountSetup rules = setup;
+    rules.startTime = count.startTime;
+    const CountState state{count.value, count.forward, count.over, true, sequence, place, false};
     const std::int64_t rest = elapsed % kTickNs;
-    return {true, AdvanceCount(count.value, ticks, count.forward, count.startTime, rules, count.over),
-            ClockReading{now.wallNs - rest, now.bootNs - rest, now.bootId}};
+    ResumedCount resumed{true, RunCount(state, rules, elapsed / kTickNs),
+                         ClockReading{now.wallNs - rest, now.bootNs - rest, now.bootId}};
+    resumed.valid = resumed.run.valid;
+    return resumed;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Clocks.h"
+#include "CountEngine.h"
 #include "CounterTime.h"
 #include "Rules.h"
 
@@ -57,12 +58,14 @@ AdvancedCount AdvanceCount(const TCounterTime &value, std::int64_t ticks, bool f
 void StepCount(AdvancedCount &count, bool forward, const TCounterTime &startTime, const CountRules &rules) noexcept;
 
 struct ResumedCount {
-    bool valid = false; // false: the anchor holds what no count can, so nothing can be trusted
-    AdvancedCount count;
-    // The instant `count.value` was reached, on `now`'s clocks: the old anchor plus the
-    // whole ticks applied, so the part of a tick not yet counted is not lost.
+    bool valid = false; // false: the anchor is not in the past, or no count can be in its state
+    CountRun run; // the ticks that passed, applied as the running count would have
+    // The instant `run.state.value` was reached, on `now`'s clocks: the old anchor plus the
+    // whole ticks, so the part of a tick not yet counted is not lost.
     ClockReading at;
 };
 
-// Where a count anchored at `count.at` stands at `now`.
-ResumedCount ResumeCount(const RunningCount &count, const ClockReading &now, const CountRules &rules) noexcept;
+// Where a count anchored at `count.at` stands at `now`, the rules of `setup` applied (its
+// start time the anchor's); for a sequence's phase, `sequence` at `place`.
+ResumedCount ResumeCount(const RunningCount &count, const ClockReading &now, const CountSetup &setup,
+                         const Sequence *sequence = nullptr, const SequencePlace &place = {});
