@@ -703,6 +703,12 @@ private Q_SLOTS:
         QTest::newRow("no word on waiting") << drill + "\nRound=0\nPhase=0\nLastPhase=0\n";
         QTest::newRow("no place") << drill + "\n";
         QTest::newRow("format 2 without a sequence") << QByteArray();
+        // Rounds no count reaches: past the last round of one repeated until stopped.
+        const QByteArray forever = "Sequence=" + canonical("Work 2s, Rest 3s forever");
+        QTest::newRow("the largest round")
+            << forever + "\nRound=9223372036854775807\nPhase=0\nLastPhase=0\nWaiting=0\n";
+        QTest::newRow("a round past 2^62")
+            << forever + "\nRound=4611686018427387909\nPhase=0\nLastPhase=0\nWaiting=0\n";
     }
     void unusableSequenceInTheCountFile()
     {

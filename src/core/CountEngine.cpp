@@ -91,6 +91,10 @@ private:
 
     void push(CountEventKind kind, bool always, bool timeIsUp = false, SequencePlace ended = {})
     {
+        if (kind == CountEventKind::PhaseEnd) {
+            ++m_run.phaseEnds;
+            m_run.lastEnded = ended;
+        }
         if (always || !listFull()) {
             m_run.events.push_back(CountEvent{kind, m_run.ticksUsed, m_run.state, timeIsUp, ended});
             return;
@@ -219,6 +223,8 @@ private:
         remaining -= whole * roundTicks;
         m_run.unlisted += whole * (m_run.unlisted - m_mark.unlisted);
         m_run.unlistedPhaseEnds += whole * (m_run.unlistedPhaseEnds - m_mark.phaseEnds);
+        m_run.phaseEnds += whole * std::int64_t(s.sequence->phases.size());
+        m_run.lastEnded = SequencePlace{s.place.round - 1, std::int32_t(s.sequence->phases.size()) - 1, false};
         return true;
     }
 
@@ -333,4 +339,28 @@ CountRun RunCount(const CountState &state, const CountSetup &setup, std::int64_t
         return none;
     }
     return Runner(state, setup).run(ticks);
+}
+
+std::optional<SequenceProgress> AdvanceSequence(const Sequence &sequence, const SequencePlace &place, std::int64_t left,
+                                                std::int64_t ticks) noexcept
+{
+    if (SequenceShapeProblem(sequence) != nullptr || PhaseAt(sequence, place) == nullptr || left < 1
+        || left > kMaxSequenceLength || ticks < 0)
+        return std::nullopt;
+    // The phases' arithmetic alone: no alarm, and the last end stops the count at zero.
+    const CountRun run =
+        RunCount(CountState{FromHundredths(left), false, false, true, &sequence, place, false}, CountSetup{}, ticks);
+    if (!run.valid)
+        return std::nullopt;
+    const bool finished = !run.state.running && !run.state.waiting;
+    SequenceProgress progress;
+    progress.place = run.state.place;
+    progress.left = TotalHundredths(run.state.value);
+    progress.state = run.state.waiting ? SequenceState::Waiting
+                     : finished        ? SequenceState::Finished
+                                       : SequenceState::Running;
+    progress.ends = run.phaseEnds + (finished ? 1 : 0);
+    progress.lastEnded = finished ? run.state.place : run.lastEnded;
+    progress.ticksUsed = run.ticksUsed;
+    return progress;
 }

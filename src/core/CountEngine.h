@@ -62,6 +62,8 @@ struct CountRun {
     std::vector<CountEvent> events; // in order
     std::int64_t unlisted = 0; // events that happened but are not in `events`
     std::int64_t unlistedPhaseEnds = 0; // of them, phase ends
+    std::int64_t phaseEnds = 0; // every phase end of the run, listed or not
+    SequencePlace lastEnded; // the last of them (when phaseEnds > 0)
     std::int64_t ticksUsed = 0; // ticks applied; none after a rule stopped the count
 };
 

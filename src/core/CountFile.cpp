@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CountFile.h"
 
+#include "CountEngine.h"
 #include "IniFile.h"
 #include "StrToInt.h"
 
@@ -119,18 +120,15 @@ ReadSequence ReadSequenceAnchor(const TIniFile &file, const RunningCount &count)
     const std::optional<std::int64_t> phase = readInt64(file, "Phase");
     const std::string last = file.ReadString(kCountSection, "LastPhase", std::string());
     const std::string waiting = file.ReadString(kCountSection, "Waiting", std::string());
-    if (!read.value || FormatSequence(*read.value) != text || !round || !phase || *round < 0 || *phase < 0
+    if (!read.value || FormatSequence(*read.value) != text || !round || !phase || *phase < 0
         || *phase > std::int64_t(kMaxSequencePhases) || (last != "0" && last != "1")
-        || (waiting != "0" && waiting != "1") || count.forward)
+        || (waiting != "0" && waiting != "1"))
         return {};
     const SequencePlace place{*round, std::int32_t(*phase), last == "1"};
-    if (!PhaseAt(*read.value, place))
-        return {};
-    const bool final = !NextPlace(*read.value, place).has_value();
-    // Before the last phase a phase is never past zero, and its end is its own tick; a
-    // waiting phase has not begun.
-    if ((!final || waiting == "1")
-        && (count.over || TotalHundredths(count.value) <= 0 || TotalHundredths(count.value) > kMaxSequenceLength))
+    // The place and the value by the bounds the count's ticks are worked out by, so that
+    // what is read here is what the resume can continue.
+    const CountState state{count.value, count.forward, count.over, waiting != "1", &*read.value, place, waiting == "1"};
+    if (CountStateProblem(state, CountSetup{{}, {}, count.startTime}) != nullptr)
         return {};
     return ReadSequence{true, SequenceAnchor{*read.value, place, waiting == "1"}};
 }

@@ -33,9 +33,10 @@ struct ReadSequence {
     std::optional<SequenceAnchor> anchor; // none: a plain count
 };
 // The sequence a valid count anchor (`count`, from ReadCountAnchor) belongs to. Refused: a
-// text that is not a sequence's canonical text, a place the sequence has not, a count up,
-// or one past zero before the sequence's last phase, or a phase's value of zero before it
-// or while it waits.
+// text that is not a sequence's canonical text, or a state the count's ticks cannot be
+// worked out from (CountStateProblem: a place the sequence has not, a round past
+// kMaxSequenceRound, a count up, a phase's value out of range, past zero or with nothing
+// left before the last phase or while it waits).
 ReadSequence ReadSequenceAnchor(const TIniFile &file, const RunningCount &count);
 
 // A count kept stopped part-way (neither running nor waiting at a phase): it comes back

@@ -43,19 +43,12 @@ bool IsCountValue(const TCounterTime &value) noexcept;
 // file accepts can make.
 std::int64_t ElapsedNs(const ClockReading &then, const ClockReading &now) noexcept;
 
-// Applies `ticks` steps to `value` as the running count would have, with the same rules
-// at the same moments: the alarm (stopping the count when so set), and for a countdown
-// zero (auto reset to `startTime`, or stop; with overtime, on past zero counting up, where
-// no rule acts any more). `over`: the count is past zero already. Exact, and fast for any
-// number of ticks: a few tens of thousands of steps at most for a value out of the steps'
-// range. A value no count can hold (see IsCountValue) is not advanced: it comes back as it
-// was, stopped.
+// A plain count (no sequence) after `ticks` ticks under its rules (CountEngine's RunCount),
+// as a summary: where it stands, whether an alarm's moment and zero came on the way.
+// `over`: the count is past zero already. A value no count can hold (see IsCountValue) is
+// not advanced: it comes back as it was, stopped.
 AdvancedCount AdvanceCount(const TCounterTime &value, std::int64_t ticks, bool forward, const TCounterTime &startTime,
-                           const CountRules &rules, bool over = false) noexcept;
-
-// One tick of a count with its rules, as the window's tick applies them: the reference
-// that AdvanceCount's jumps agree with.
-void StepCount(AdvancedCount &count, bool forward, const TCounterTime &startTime, const CountRules &rules) noexcept;
+                           const CountRules &rules, bool over = false);
 
 struct ResumedCount {
     bool valid = false; // false: the anchor is not in the past, or no count can be in its state

@@ -121,12 +121,13 @@ struct SequenceProgress {
 };
 
 // Where a sequence stands `ticks` after the phase at `place` had `left` hundredths to go
-// (its duration when it had just started; more after a minute was added). Each phase
-// ends at the tick its time runs out, and the next one starts at that same tick, so the
-// phases follow each other without a gap. Exact and bounded for any number of ticks: it
-// walks at most about three rounds of phases and jumps over whole rounds. Nothing is
-// advanced (nullopt) for an invalid sequence, a place it has not, `left` outside
-// 1..kMaxSequenceLength, negative ticks, or, until stopped, a round past 2^62.
+// (its duration when it had just started; more after a minute was added): the phases'
+// arithmetic alone, without the count's other rules, as CountEngine's RunCount works it
+// out (defined there). Each phase ends at the tick its time runs out, and the next one
+// starts at that same tick, so the phases follow each other without a gap. Exact and
+// bounded for any number of ticks. Nothing is advanced (nullopt) for an invalid sequence, a
+// place it has not (a round past kMaxSequenceRound included), `left` outside
+// 1..kMaxSequenceLength, or negative ticks.
 std::optional<SequenceProgress> AdvanceSequence(const Sequence &sequence, const SequencePlace &place, std::int64_t left,
                                                 std::int64_t ticks) noexcept;
 

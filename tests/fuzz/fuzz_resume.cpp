@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The count file through ReadCountAnchor, ReadSequenceAnchor and ReadCountRunning, and an accepted anchor through
-// ResumeCount with rules and a clock reading that the input chooses (section [Fuzz]). Start-up must stay bounded
-// whatever the file holds (-timeout); an accepted anchor writes back to the same anchor; a resumed count holds only
-// what a count can, is anchored where its ticks say, and for a resume of a few thousand ticks stands where stepping
-// tick by tick puts it.
+// The count file through ReadCountAnchor, ReadSequenceAnchor and ReadCountRunning, and an accepted anchor (with
+// its sequence) through ResumeCount with rules and a clock reading that the input chooses (section [Fuzz]).
+// Start-up must stay bounded whatever the file holds (-timeout); an accepted anchor writes back to the same
+// anchor; the engine takes every state the reader accepts; a resumed count holds only what a count can, is
+// anchored where its ticks say, and for a resume of a few thousand ticks stands where the ticks one at a time put
+// it.
 #include "CountFile.h"
 #include "FuzzSupport.h"
 #include "IniFile.h"
@@ -23,20 +24,26 @@ std::int64_t readInt64(const TIniFile &file, const char *key)
     return number;
 }
 
-bool sameCount(const AdvancedCount &a, const AdvancedCount &b)
+bool sameCount(const CountRun &a, const CountRun &b)
 {
-    return IsTimeEqual(a.value, b.value) && a.running == b.running && a.alarm == b.alarm && a.over == b.over
-           && a.reachedZero == b.reachedZero;
+    return IsTimeEqual(a.state.value, b.state.value) && a.state.running == b.state.running
+           && a.state.over == b.state.over && a.state.place == b.state.place && a.state.waiting == b.state.waiting
+           && a.ticksUsed == b.ticksUsed && a.events.size() + std::size_t(a.unlisted) == b.events.size();
 }
 
-void checkResume(const RunningCount &anchor, const ClockReading &now, const CountRules &rules)
+void checkResume(const RunningCount &anchor, const ClockReading &now, const CountRules &rules,
+                 const SequenceAnchor *sequence)
 {
-    const ResumedCount resumed = ResumeCount(anchor, now, rules);
+    const CountSetup setup{rules, {}, anchor.startTime};
+    const Sequence *phases = sequence ? &sequence->sequence : nullptr;
+    const SequencePlace place = sequence ? sequence->place : SequencePlace{};
+    const ResumedCount resumed = ResumeCount(anchor, now, setup, phases, place);
     const std::int64_t elapsed = ElapsedNs(anchor.at, now);
+    // Every anchor the reader accepts is a state the engine takes.
     FUZZ_CHECK(resumed.valid == (elapsed >= 0));
     if (!resumed.valid)
         return;
-    FUZZ_CHECK(IsCountValue(resumed.count.value));
+    FUZZ_CHECK(IsCountValue(resumed.run.state.value));
     // The new anchor lies the part of a tick not counted before `now`, on both clocks.
     const std::int64_t rest = elapsed % kTickNs;
     FUZZ_CHECK(resumed.at.bootNs == now.bootNs - rest && resumed.at.wallNs == now.wallNs - rest);
@@ -44,17 +51,26 @@ void checkResume(const RunningCount &anchor, const ClockReading &now, const Coun
     const std::int64_t ticks = elapsed / kTickNs;
     if (ticks > kMaxStepped)
         return;
-    AdvancedCount stepped{anchor.value, true, false, anchor.over};
-    for (std::int64_t i = 0; i < ticks && stepped.running; ++i)
-        StepCount(stepped, anchor.forward, anchor.startTime, rules);
-    if (!sameCount(resumed.count, stepped)) {
-        std::fprintf(stderr, "resumed %d,%d,%d,%d running %d alarm %d over %d zero %d\n", resumed.count.value.Hours,
-                     resumed.count.value.Minutes, resumed.count.value.Seconds, resumed.count.value.Hundredths,
-                     resumed.count.running, resumed.count.alarm, resumed.count.over, resumed.count.reachedZero);
-        std::fprintf(stderr, "stepped %d,%d,%d,%d running %d alarm %d over %d zero %d\n", stepped.value.Hours,
-                     stepped.value.Minutes, stepped.value.Seconds, stepped.value.Hundredths, stepped.running,
-                     stepped.alarm, stepped.over, stepped.reachedZero);
-        FUZZ_CHECK(sameCount(resumed.count, stepped));
+    // The ticks one at a time, as the live count at hundredths takes them.
+    CountRun stepped;
+    stepped.state = CountState{anchor.value, anchor.forward, anchor.over, true, phases, place, false};
+    for (std::int64_t i = 0; i < ticks && stepped.state.running; ++i) {
+        CountRun one = RunCount(stepped.state, setup, 1);
+        FUZZ_CHECK(one.valid);
+        stepped.state = one.state;
+        stepped.ticksUsed += one.ticksUsed;
+        stepped.events.insert(stepped.events.end(), one.events.begin(), one.events.end());
+    }
+    if (!sameCount(resumed.run, stepped)) {
+        const TCounterTime &r = resumed.run.state.value;
+        const TCounterTime &s = stepped.state.value;
+        std::fprintf(stderr, "resumed %d,%d,%d,%d running %d over %d used %lld\n", r.Hours, r.Minutes, r.Seconds,
+                     r.Hundredths, resumed.run.state.running, resumed.run.state.over,
+                     static_cast<long long>(resumed.run.ticksUsed));
+        std::fprintf(stderr, "stepped %d,%d,%d,%d running %d over %d used %lld\n", s.Hours, s.Minutes, s.Seconds,
+                     s.Hundredths, stepped.state.running, stepped.state.over,
+                     static_cast<long long>(stepped.ticksUsed));
+        FUZZ_CHECK(sameCount(resumed.run, stepped));
     }
 }
 
@@ -136,12 +152,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::int64_t after = readInt64(file, "Elapsed");
     const bool sameBoot = file.ReadInteger("Fuzz", "SameBoot", 1) != 0;
     std::int64_t wall = 0, boot = 0;
+    if (!sequence.valid)
+        return 0;
+    const SequenceAnchor *phase = sequence.anchor ? &*sequence.anchor : nullptr;
+    if (phase && phase->waiting)
+        return 0; // nothing runs on: the resume restores it as it is
     if (!__builtin_add_overflow(anchor->at.wallNs, after, &wall)
         && !__builtin_add_overflow(anchor->at.bootNs, after, &boot))
         checkResume(*anchor, ClockReading{wall, boot, sameBoot ? anchor->at.bootId : anchor->at.bootId + "-next"},
-                    rules);
+                    rules, phase);
     constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-    checkResume(*anchor, ClockReading{kMax, kMax, anchor->at.bootId}, rules);
-    checkResume(*anchor, ClockReading{kMax, 0, anchor->at.bootId + "-next"}, rules);
+    checkResume(*anchor, ClockReading{kMax, kMax, anchor->at.bootId}, rules, phase);
+    checkResume(*anchor, ClockReading{kMax, 0, anchor->at.bootId + "-next"}, rules, phase);
     return 0;
 }

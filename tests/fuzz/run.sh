@@ -19,7 +19,7 @@ usage() {
     exit 2
 }
 
-all_targets=(fuzz_strtoint fuzz_parsetime fuzz_duration fuzz_presets fuzz_inifile fuzz_resume fuzz_sequence fuzz_loadsettings fuzz_mediaplayer)
+all_targets=(fuzz_strtoint fuzz_parsetime fuzz_duration fuzz_presets fuzz_inifile fuzz_resume fuzz_sequence fuzz_countengine fuzz_loadsettings fuzz_mediaplayer)
 mode=
 amount=
 build=1
