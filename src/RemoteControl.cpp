@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "RemoteControl.h"
 
+#include "Application.h"
 #include "CommandLine.h"
 #include "Duration.h"
 #include "LapRecorder.h"
@@ -285,7 +286,8 @@ RemoteControl::Answer RemoteControl::act(const std::function<void()> &action, co
     if (!notSaved.isEmpty())
         return {{},
                 Remote::ErrorNotSaved,
-                QStringLiteral("%1, but the settings could not be saved: %2").arg(what, notSaved)};
+                QStringLiteral("%1, but the settings could not be saved: %2")
+                    .arg(what, TApplication::ExceptionText(notSaved))};
     return done();
 }
 
