@@ -81,14 +81,9 @@ QString problemOf(Kind kind, std::size_t bound)
     return {};
 }
 
-void addKinds(const QString &prefix = QString())
-{
-    const QList<std::pair<const char *, Kind>> kinds{
-        {"FIFO", Kind::Fifo},        {"link to another file", Kind::Link}, {"directory", Kind::Directory},
-        {"mode 000", Kind::Mode000}, {"mode 444", Kind::Mode444},          {"over the size bound", Kind::Oversize}};
-    for (const auto &[name, kind] : kinds)
-        QTest::newRow(qPrintable(prefix + QString::fromLatin1(name))) << kind;
-}
+const std::pair<const char *, Kind> kKinds[] = {
+    {"FIFO", Kind::Fifo},        {"link to another file", Kind::Link}, {"directory", Kind::Directory},
+    {"mode 000", Kind::Mode000}, {"mode 444", Kind::Mode444},          {"over the size bound", Kind::Oversize}};
 
 } // namespace
 Q_DECLARE_METATYPE(Kind)
@@ -186,7 +181,8 @@ private Q_SLOTS:
     void settingsFile_data()
     {
         QTest::addColumn<Kind>("kind");
-        addKinds();
+        for (const auto &[name, kind] : kKinds)
+            QTest::newRow(name) << kind;
     }
     void settingsFile()
     {
@@ -267,7 +263,8 @@ private Q_SLOTS:
     void snapshotFile_data()
     {
         QTest::addColumn<Kind>("kind");
-        addKinds();
+        for (const auto &[name, kind] : kKinds)
+            QTest::newRow(name) << kind;
     }
     void snapshotFile()
     {
@@ -353,12 +350,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<Kind>("kind");
         for (const char *name : {"count.ini", "window.ini", "recent.ini", "laps.txt"}) {
-            const QString file = QString::fromLatin1(name);
-            const QList<std::pair<const char *, Kind>> kinds{
-                {"FIFO", Kind::Fifo},        {"link", Kind::Link},        {"directory", Kind::Directory},
-                {"mode 000", Kind::Mode000}, {"mode 444", Kind::Mode444}, {"over the size bound", Kind::Oversize}};
-            for (const auto &[what, kind] : kinds)
-                QTest::newRow(qPrintable(file + QStringLiteral(": ") + QString::fromLatin1(what))) << file << kind;
+            for (const auto &[what, kind] : kKinds)
+                QTest::newRow(qPrintable(QString::fromLatin1(name) + QStringLiteral(": ") + QString::fromLatin1(what)))
+                    << QString::fromLatin1(name) << kind;
         }
     }
     void stateFile()
