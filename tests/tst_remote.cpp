@@ -5,6 +5,7 @@
 // said at once, and no bus at all. In this process, the bus service itself: calls that
 // wait for start-up, and commands that answer instead of showing a box.
 #include "CommandLine.h"
+#include "LapRecorder.h"
 #include "RemoteControl.h"
 #include "TestEnv.h"
 #include "TestSupport.h"
@@ -93,6 +94,12 @@ private:
         QDBusMessage message = QDBusMessage::createMethodCall(serviceOf(name), kPath, interface, method);
         message.setArguments(arguments);
         return caller().asyncCall(message, 20000);
+    }
+
+    // Answered without an error (by this process's own timer, whose event loop this runs).
+    static bool answered(const QDBusPendingCall &call)
+    {
+        return QTest::qWaitFor([&call] { return call.isFinished(); }, 10000) && !call.isError();
     }
 
     QProcessEnvironment environment() const
@@ -698,6 +705,52 @@ private Q_SLOTS:
 
     // In this process: a command whose action fails to save the settings answers at once
     // with the failure, every time, and opens no box; quit then leaves the timer open.
+    // In this process: the bus's Countdown and Sequence set the count back as the menu's do,
+    // and the laps with it.
+    void busCommandsSetTheLapsBack_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<bool>("runsAfter");
+        QTest::newRow("Countdown") << QStringLiteral("Countdown") << QStringLiteral("20s") << false;
+        QTest::newRow("Sequence") << QStringLiteral("Sequence") << QStringLiteral("A 5s, B 5s") << true;
+        QTest::newRow("Reset") << QStringLiteral("Reset") << QString() << false;
+    }
+    void busCommandsSetTheLapsBack()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, argument);
+        QFETCH(bool, runsAfter);
+        const QString name = QStringLiteral("laps");
+        RemoteControl remote;
+        QCOMPARE(remote.Register(name), RemoteControl::Registration::Registered);
+        TimerAssembly timer(TimerAssembly::Options{name, TimerAssembly::SettingsLoad::AtStartup, &remote});
+        TForm1 &form = timer.Form();
+        form.MMTimer->FInterval = 100000; // no real tick: the test hands them over itself
+        remote.Ready();
+        form.ControlTimer();
+        for (int lap = 0; lap < 2; ++lap) {
+            for (int i = 0; i < 150; ++i)
+                TForm1::TickHandOver(&form);
+            QVERIFY(answered(callAsync(name, QStringLiteral("Lap"))));
+        }
+        QCOMPARE(timer.Laps().Laps().Entries().size(), std::size_t(2));
+        const QDBusPendingCall call =
+            callAsync(name, method, argument.isNull() ? QVariantList() : QVariantList{argument});
+        QVERIFY2(answered(call), qPrintable(call.error().message()));
+        QCOMPARE(form.IsRunning(), runsAfter);
+        QVERIFY(timer.Laps().Laps().Entries().empty());
+        QCOMPARE(TotalHundredths(form.CurTime),
+                 TotalHundredths(form.Options().IsOn(TimerOptions::Flag::Reverse) ? form.RevFromTime : TCounterTime{}));
+        if (!form.IsRunning())
+            form.ControlTimer();
+        for (int i = 0; i < 100; ++i)
+            TForm1::TickHandOver(&form);
+        QVERIFY(answered(callAsync(name, QStringLiteral("Lap"))));
+        QCOMPARE(QString::fromStdString(timer.Laps().Laps().ToText()), QStringLiteral("1\t00:00:01.00\t00:00:01.00\n"));
+        form.StopCommand();
+    }
+
     void aCommandAnswersInsteadOfABox()
     {
         const QString name = QStringLiteral("saving");
