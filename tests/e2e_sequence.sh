@@ -3,7 +3,8 @@
 # A sequence of countdowns on the real program, on a real X server and a private session
 # bus: started from the command line, it runs through its short phases by itself, the
 # window's title and "tickaro status" say the phase; "next" skips one; a text that cannot
-# be read is refused with where it fails.
+# be read is refused with where it fails; quit during a sequence leaves the user's own
+# stopwatch in the settings.
 # Usage: dbus-run-session -- e2e_sequence.sh PATH_TO_TICKARO
 set -euo pipefail
 
@@ -53,6 +54,16 @@ wait_until 5 phase_is 'a' || fail "the sequence did not start: $(tickaro status)
 tickaro next || fail "next failed"
 [[ "$(tickaro status)" == *$'\trunning\tb' ]] || fail "next did not go to the next phase: $(tickaro status)"
 echo "next skips a phase"
+
+# A sequence's countdown is not the user's: quit while it runs, and the stopwatch is what
+# the settings keep and what the next start shows.
+tickaro quit
+wait_until 10 app_ended || fail "the program was still running 10 s after 'quit'"
+wait "$app_pid" || fail "the program ended with a failure after 'quit'"
+grep -qx 'RevCount=0' "$work/config/Tickaro.ini" || fail "the sequence was saved as the count: $(cat "$work/config/Tickaro.ini")"
+start_tickaro "$program"
+[[ "$(tickaro status)" == $'00:00:00\tstopped' ]] || fail "the next start is not the stopwatch: $(tickaro status)"
+echo "a sequence left the user's stopwatch in the settings"
 
 tickaro countdown 5m || fail "countdown failed"
 [[ "$(tickaro status)" == $'00:05:00\tstopped' ]] || fail "a countdown did not end the sequence: $(tickaro status)"
