@@ -17,8 +17,6 @@
 namespace {
 
 constexpr int kGap = 6;
-// A frame the window manager has not drawn yet is taken to be of this size.
-const QMargins kAssumedFrame(4, 24, 4, 4);
 const char *const kPlacedAt = "tickaroPlacedAt";
 const char *const kScrollName = "DialogScrollArea";
 
@@ -36,8 +34,8 @@ QMargins expectedFrame(const QWidget &window, const QWidget &timer)
     if (window.isVisible() && window.frameGeometry() != window.geometry())
         return frameOf(window);
     if (timer.isVisible() && timer.frameGeometry() != timer.geometry())
-        return frameOf(timer).top() > 0 ? frameOf(timer) : kAssumedFrame;
-    return kAssumedFrame;
+        return frameOf(timer).top() > 0 ? frameOf(timer) : AssumedFrame;
+    return AssumedFrame;
 }
 
 // Moves what the dialog shows into a scroll area filling it, once.

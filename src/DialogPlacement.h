@@ -10,6 +10,10 @@
 
 class QWidget;
 
+// The frame a window is taken to get until the window manager has framed it: a title bar
+// and thin borders.
+inline constexpr QMargins AssumedFrame(4, 24, 4, 4);
+
 // Where a dialog's frame of `size` goes near the timer's frame `timer` on a screen whose
 // work area is `area`: below the timer with their left edges in line (where the settings
 // dialog was drawn), else above it, to its right, to its left: the first side where it lies

@@ -37,6 +37,24 @@ bool StateStore::IsWritable() const
     return ::access(dir.constData(), W_OK) == 0 || errno == ENOENT;
 }
 
+QStringList StateStore::OtherTimersFiles(const QString &name, int limit) const
+{
+    // Plain files only: a FIFO or a device there would block or never end a read.
+    const QFileInfoList found = QDir(BaseDirectory())
+                                    .entryInfoList({name + QStringLiteral(".ini"), name + QStringLiteral("-*.ini")},
+                                                   QDir::Files | QDir::NoSymLinks | QDir::Readable, QDir::Name);
+    const QString own = QFileInfo(FilePath(name)).fileName();
+    constexpr qint64 kLargest = 4096; // what this program writes there is a few lines
+    QStringList files;
+    for (const QFileInfo &file : found) {
+        if (files.size() >= limit)
+            break;
+        if (file.fileName() != own && file.size() <= kLargest)
+            files.append(file.filePath());
+    }
+    return files;
+}
+
 TIniFile StateStore::Read(const QString &name)
 {
     TIniFile file(QFile::encodeName(FilePath(name)).toStdString());

@@ -6,6 +6,7 @@
 #include "IniFile.h"
 
 #include <QString>
+#include <QStringList>
 
 class StateStore {
 public:
@@ -23,6 +24,9 @@ public:
     // The file's profile as it stands; empty when there is none. One that cannot be read
     // (a FIFO, a link, a directory, too long: TIniFile::Problem) is set aside first.
     TIniFile Read(const QString &name);
+    // The same file of the other timers ("window.ini", "window-NAME.ini" but this timer's
+    // own): plain files of a few kilobytes at most, at most `limit` of them, by name.
+    QStringList OtherTimersFiles(const QString &name, int limit) const;
     // Replaces the file atomically. false when it cannot be written; the first such failure
     // of a run is reported on stderr, later ones are not, and the program goes on without.
     bool Write(TIniFile &file);

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -59,6 +60,54 @@ QPoint PlaceOnScreens(const QRect &frame, const QString &screenName, const QList
     return KeepInside(frame, target->available.isEmpty() ? target->geometry : target->available);
 }
 
+QPoint PlaceApart(const QRect &wanted, const QList<QRect> &others, const QRect &area)
+{
+    constexpr int kGap = 8;
+    const auto isFree = [&others](const QRect &place) {
+        return std::none_of(others.begin(), others.end(), [&place](const QRect &o) { return o.intersects(place); });
+    };
+    if (isFree(wanted))
+        return wanted.topLeft();
+    const QSize size = wanted.size();
+    // The free candidate nearest to where it wanted to be; the first of equals.
+    const auto nearest = [&](const QList<QPoint> &candidates, const QMargins &clearance) -> std::optional<QPoint> {
+        std::optional<QPoint> best;
+        qint64 bestDistance = 0;
+        for (const QPoint &candidate : candidates) {
+            const QPoint inside = KeepInside(QRect(candidate, size), area);
+            if (!isFree(QRect(inside, size).marginsAdded(clearance)))
+                continue;
+            const QPoint d = inside - wanted.topLeft();
+            const qint64 distance = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
+            if (!best || distance < bestDistance) {
+                best = inside;
+                bestDistance = distance;
+            }
+        }
+        return best;
+    };
+    // Beside one of the others: to its right, below, to its left, above; in line with it, or
+    // with where it wanted to be.
+    QList<QPoint> beside;
+    for (const QRect &o : others) {
+        const int right = o.right() + 1 + kGap, below = o.bottom() + 1 + kGap;
+        const int left = o.left() - kGap - size.width(), above = o.top() - kGap - size.height();
+        beside << QPoint(right, o.top()) << QPoint(o.left(), below) << QPoint(left, o.top()) << QPoint(o.left(), above)
+               << QPoint(right, wanted.top()) << QPoint(wanted.left(), below) << QPoint(left, wanted.top())
+               << QPoint(wanted.left(), above);
+    }
+    if (const std::optional<QPoint> place = nearest(beside, QMargins()))
+        return *place;
+    // Else anywhere in the area, on a coarse grid, as far from the others as beside them: the
+    // candidates are bounded by the area's size, whatever the files said.
+    constexpr int kStep = 16;
+    QList<QPoint> grid;
+    for (int y = area.top(); y + size.height() <= area.bottom() + 1; y += kStep)
+        for (int x = area.left(); x + size.width() <= area.right() + 1; x += kStep)
+            grid << QPoint(x, y);
+    return nearest(grid, QMargins(kGap - 1, kGap - 1, kGap - 1, kGap - 1)).value_or(wanted.topLeft());
+}
+
 WindowPlacement::WindowPlacement(QWidget &window, StateStore &store)
     : QObject(&window), m_window(window), m_store(store)
 {
@@ -73,8 +122,10 @@ void WindowPlacement::Restore()
     m_restored = true;
     m_saved = m_window.pos(); // a window never moved has nothing new to remember
     const TIniFile file = m_store.Read(kFile);
-    if (!QFile::exists(QString::fromStdString(file.FileName())))
+    if (!QFile::exists(QString::fromStdString(file.FileName()))) {
+        placeApart();
         return;
+    }
     const std::int32_t x = file.ReadInteger(kSection, "X", kMissing);
     const std::int32_t y = file.ReadInteger(kSection, "Y", kMissing);
     const std::int32_t width = file.ReadInteger(kSection, "Width", 0);
@@ -83,6 +134,7 @@ void WindowPlacement::Restore()
     constexpr std::int32_t kFar = 1 << 20;
     if (x == kMissing || y == kMissing || std::abs(x) > kFar || std::abs(y) > kFar) {
         m_store.SetAside(kFile);
+        placeApart();
         return;
     }
     const QSize size = width > 0 && height > 0 && width < kFar && height < kFar ? QSize(width, height)
@@ -95,6 +147,38 @@ void WindowPlacement::Restore()
     const QPoint place = PlaceOnScreens(QRect(QPoint(x, y), size), screenName, screens);
     m_window.move(place);
     m_saved = place;
+}
+
+void WindowPlacement::placeApart()
+{
+    // The other timers' windows, as their files say; a file that cannot be read says nothing.
+    constexpr int kMostTimers = 64;
+    constexpr std::int32_t kFar = 1 << 20;
+    QList<QRect> others;
+    const QStringList files = m_store.OtherTimersFiles(kFile, kMostTimers);
+    for (const QString &path : files) {
+        const TIniFile file(QFile::encodeName(path).toStdString());
+        const std::int32_t x = file.ReadInteger(kSection, "X", kMissing);
+        const std::int32_t y = file.ReadInteger(kSection, "Y", kMissing);
+        const std::int32_t width = file.ReadInteger(kSection, "Width", 0);
+        const std::int32_t height = file.ReadInteger(kSection, "Height", 0);
+        if (x != kMissing && y != kMissing && std::abs(x) < kFar && std::abs(y) < kFar && width > 0 && height > 0
+            && width < kFar && height < kFar)
+            others.append(QRect(x, y, width, height));
+    }
+    // Not framed yet: its frame is taken to be a tool window's.
+    const QRect wanted(m_window.pos(), m_window.frameGeometry().size().grownBy(AssumedFrame));
+    const QScreen *screen = QGuiApplication::screenAt(wanted.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!others.isEmpty() && screen) {
+        const QPoint place = PlaceApart(wanted, others, screen->availableGeometry());
+        if (place != m_window.pos())
+            m_window.move(place);
+    }
+    // Written soon, so that the next timer to start keeps clear of this one.
+    m_saved = QPoint(kMissing, kMissing);
+    m_delay.start();
 }
 
 void WindowPlacement::Save()

@@ -27,13 +27,22 @@ struct ScreenArea {
 // it, one taller its top).
 QPoint PlaceOnScreens(const QRect &frame, const QString &screenName, const QList<ScreenArea> &screens);
 
+// Where a window whose frame would be `wanted` goes when it has no place of its own: there
+// when it covers none of `others` (the frames of the other timers' windows); else at the
+// free place nearest to it in `area`, beside one of the others first. Where no place in
+// the area is free, where it wanted to be.
+QPoint PlaceApart(const QRect &wanted, const QList<QRect> &others, const QRect &area);
+
 class WindowPlacement : public QObject {
     Q_OBJECT
 public:
     WindowPlacement(QWidget &window, StateStore &store);
 
     // Before the window is first shown, and before anything else moves it. A first start,
-    // or a file that cannot be used, keeps the place the window has.
+    // or a file that cannot be used, keeps the place the window has unless another timer's
+    // window is there (the others' files in the state directory say where they are): then it
+    // goes where it covers none. That place is written a second later, so that the timer
+    // started next keeps clear of this one too.
     void Restore();
     // Writes the place now, when it differs from the one last written.
     void Save();
@@ -52,6 +61,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void placeApart();
+
     QWidget &m_window;
     StateStore &m_store;
     QTimer m_delay;

@@ -194,13 +194,16 @@ private Q_SLOTS:
             placement.Restore();
             m_form1->show();
             QVERIFY(QTest::qWaitForWindowExposed(m_form1.get()));
-            QTest::qWait(WindowPlacement::SaveDelayMs + 200);
-            QVERIFY2(!QFile::exists(stateFile(QStringLiteral("window"))), "written without a move");
+            // The first place is written once, a second after it, for the other timers to keep
+            // clear of.
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(stateFile(QStringLiteral("window"))), 3000);
+            const QByteArray first = readFile(stateFile(QStringLiteral("window")));
+            QVERIFY2(first.contains("X=251\n") && first.contains("Y=121\n"), first.constData());
             // A drag: many moves, one write when the second is over.
             for (int x = 300; x <= 1300; x += 50)
                 m_form1->move(x, 400);
-            QVERIFY(!QFile::exists(stateFile(QStringLiteral("window"))));
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(stateFile(QStringLiteral("window"))), 2000);
+            QCOMPARE(readFile(stateFile(QStringLiteral("window"))), first);
+            QTRY_VERIFY_WITH_TIMEOUT(readFile(stateFile(QStringLiteral("window"))).contains("X=1300\n"), 2000);
             const QByteArray written = readFile(stateFile(QStringLiteral("window")));
             QVERIFY2(written.contains("X=1300\n") && written.contains("Y=400\n") && written.contains("Screen=right\n"),
                      written.constData());

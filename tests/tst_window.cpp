@@ -17,6 +17,7 @@
 #include "UndoReset.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "WindowPlacement.h"
 #include "ui_Unit1.h"
 
 #include <QMessageBox>
@@ -26,6 +27,8 @@
 #include <QTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 class TestWindow : public QObject {
     Q_OBJECT
@@ -459,6 +462,77 @@ private Q_SLOTS:
         QFETCH(QRect, frame);
         QFETCH(QPoint, expected);
         QCOMPARE(KeepInside(frame, QRect(0, 30, 1280, 770)), expected);
+    }
+
+    // A timer without a place of its own opens where it covers no other timer's window: where
+    // it would open when that is free, else at the free place nearest to it, beside the others
+    // first; on a screen with no free place, where it would open.
+    void newWindowsDoNotCoverEachOther_data()
+    {
+        QTest::addColumn<QRect>("wanted");
+        QTest::addColumn<QList<QRect>>("others");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QPoint>("expected");
+        const QRect screen(0, 0, 1280, 800);
+        const QRect first(251, 121, 140, 85);
+        QTest::newRow("no other timer: the first place") << first << QList<QRect>{} << screen << QPoint(251, 121);
+        QTest::newRow("another elsewhere: the first place")
+            << first << QList<QRect>{QRect(900, 500, 140, 85)} << screen << QPoint(251, 121);
+        QTest::newRow("another at the first place: just below it")
+            << first << QList<QRect>{first} << screen << QPoint(251, 214);
+        QTest::newRow("another there and one below it: above it")
+            << first << QList<QRect>{first, QRect(251, 214, 140, 85)} << screen << QPoint(251, 28);
+        QTest::newRow("two side by side there: below the first")
+            << first << QList<QRect>{first, QRect(399, 121, 140, 85)} << screen << QPoint(251, 214);
+        QTest::newRow("at the screen's right edge: below it")
+            << QRect(1140, 121, 140, 85) << QList<QRect>{QRect(1140, 121, 140, 85)} << screen << QPoint(1140, 214);
+        QTest::newRow("a window grown over most of the screen: the free corner")
+            << first << QList<QRect>{QRect(0, 0, 1280, 700)} << screen << QPoint(251, 708);
+        QTest::newRow("no free place at all: the first place")
+            << first << QList<QRect>{QRect(0, 0, 1280, 800)} << screen << QPoint(251, 121);
+    }
+    void newWindowsDoNotCoverEachOther()
+    {
+        QFETCH(QRect, wanted);
+        QFETCH(QList<QRect>, others);
+        QFETCH(QRect, area);
+        QFETCH(QPoint, expected);
+        const QPoint place = PlaceApart(wanted, others, area);
+        QCOMPARE(place, expected);
+    }
+
+    // Two timers' windows are where their files say ("talk" at the first place, "brk" beside
+    // it): the default timer, started for the first time, opens covering neither, and writes
+    // where it is a second later, for the next one to keep clear of it. A file that says
+    // nothing usable, or is no plain file, is passed over.
+    void aNewTimerKeepsClearOfTheOthers()
+    {
+        QVERIFY(QDir().mkpath(m_env->stateDir()));
+        const QRect talk(251, 121, 140, 85), brk(399, 121, 140, 85);
+        writeFile(m_env->stateDir() + QStringLiteral("/window-talk.ini"),
+                  "[Window]\nX=251\nY=121\nWidth=140\nHeight=85\n");
+        writeFile(m_env->stateDir() + QStringLiteral("/window-brk.ini"),
+                  "[Window]\nX=399\nY=121\nWidth=140\nHeight=85\n");
+        writeFile(m_env->stateDir() + QStringLiteral("/window-bad.ini"), "[Window]\nX=12abc\nWidth=-5\n");
+        QVERIFY(mkfifo(QFile::encodeName(m_env->stateDir() + QStringLiteral("/window-fifo.ini")).constData(), 0600)
+                == 0);
+        makeForms("[Setting]\nRevCount=0\n");
+        const QRect frame(m_form1->pos(), m_form1->size().grownBy(QMargins(4, 24, 4, 4)));
+        QVERIFY2(
+            !frame.intersects(talk) && !frame.intersects(brk) && QRect(0, 0, 800, 600).contains(frame),
+            qPrintable(
+                QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+        // Beside one of them, not anywhere.
+        QVERIFY2(
+            frame.adjusted(-9, -9, 9, 9).intersects(talk) || frame.adjusted(-9, -9, 9, 9).intersects(brk),
+            qPrintable(
+                QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+        const QString own = m_env->stateDir() + QStringLiteral("/window.ini");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(own), 3000);
+        const QByteArray written = readFile(own);
+        QVERIFY2(
+            written.contains("\nX=" + QByteArray::number(frame.x()) + "\nY=" + QByteArray::number(frame.y()) + '\n'),
+            written.constData());
     }
 
     // The command sits under Reset in the menu, with its key, as the other commands do.
