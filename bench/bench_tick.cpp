@@ -125,15 +125,20 @@ int main(int argc, char *argv[])
                     r.driftTicks, r.p50, r.p99, r.max);
     }
 
-    // One applied tick: the step, the display, the rules (alarm enabled, never met).
+    // One applied tick of a running count: the engine's rules (alarm enabled, never met),
+    // the step, the display.
     Form2->ui->CheckBoxEnableAlarm->setChecked(true);
     Form1->AlarmAtTime = TCounterTime{98, 0, 0, 0};
     Form1->CurTime = TCounterTime{};
+    Form1->MMTimer->FInterval = 1000000; // no real tick while the ticks are applied by hand
+    Form1->ControlTimer();
     constexpr int kTicks = 200000;
     const double cpu0 = nowNs(CLOCK_THREAD_CPUTIME_ID);
     for (int i = 0; i < kTicks; ++i)
         Form1->CountUp();
     const double perTickUs = (nowNs(CLOCK_THREAD_CPUTIME_ID) - cpu0) / kTicks / 1e3;
+    const std::int64_t stepped = hundredths(Form1->CurTime);
+    Form1->ControlTimer();
     QCoreApplication::processEvents();
 
     // A one-hour burst: what a suspended machine or a stalled UI thread hands over.
@@ -150,7 +155,8 @@ int main(int argc, char *argv[])
     Form1->ControlTimer();
 
     std::printf("\n| measure | value | target |\n|---|---|---|\n");
-    std::printf("| CPU per applied tick (CountUp, type 3) | %.2f us | < 5 us |\n", perTickUs);
+    std::printf("| CPU per applied tick (CountUp, type 3, %lld applied) | %.2f us | < 5 us |\n",
+                static_cast<long long>(stepped), perTickUs);
     std::printf("| one-hour burst (%d ticks, %lld applied) | %.1f ms | < 200 ms |\n", kBurst,
                 static_cast<long long>(applied), burstMs);
     return 0;

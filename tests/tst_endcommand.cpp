@@ -4,6 +4,7 @@
 // that a shell would run arriving untouched, the output passed to standard error, failures
 // notified with their status, the bound on commands still running, a command outliving
 // its runner, the Test button, and the option in the settings file.
+#include "CountKeeper.h"
 #include "EndCommand.h"
 #include "IniFile.h"
 #include "Sequence.h"
@@ -268,6 +269,33 @@ private Q_SLOTS:
         got.sort();
         QCOMPARE(got, phases);
         QTRY_COMPARE(m_server->notified, notified);
+    }
+
+    // A sequence resumed after an hour has thousands of phase ends: four run their command,
+    // the rest are said once, however many were told one by one.
+    void endsOfALongResumeAreSaidOnce()
+    {
+        const ClockReading now = CountKeeper::ReadClocks();
+        const qint64 ago = 3600 * 1000000000LL;
+        if (now.bootNs <= ago)
+            QSKIP("the machine started less than an hour ago");
+        QVERIFY(QDir().mkpath(m_env->stateDir()));
+        writeFile(m_env->stateDir() + QStringLiteral("/count.ini"),
+                  "[Count]\nFormat=2\nDirection=down\nValue=0,0,1,0\nStartTime=0,0,1,0\nWallClock="
+                      + QByteArray::number(qint64(now.wallNs - ago))
+                      + "\nBootClock=" + QByteArray::number(qint64(now.bootNs - ago))
+                      + "\nBootId=" + QByteArray::fromStdString(now.bootId)
+                      + "\nSequence=a 1s, b 1s forever\nRound=0\nPhase=0\nLastPhase=0\nWaiting=0\n");
+        makeWindow("EndCommand=$REC\n");
+        QSignalSpy finished(m_end, &EndCommand::Finished);
+        m_timer->Keeper().Resume();
+        QVERIFY(m_form1->IsRunning());
+        QTRY_COMPARE(finished.count(), EndCommand::kMaxRunning + 1);
+        QCOMPARE(records().size(), EndCommand::kMaxRunning);
+        QTRY_COMPARE(m_server->notified.size(), 1);
+        const QString said = m_server->notified.at(0);
+        QVERIFY2(said.startsWith(QStringLiteral("The command at the end did not run for 35")), qPrintable(said));
+        QCOMPARE(m_form1->PhaseCaption(), QStringLiteral("a 1801"));
     }
 
     // Both outputs reach the program's standard error, however long.
