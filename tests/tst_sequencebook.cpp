@@ -90,8 +90,11 @@ private Q_SLOTS:
         QTest::newRow("ideographic space, case") << QByteArray("\xE3\x80\x80Tea") << QByteArray("tEA") << true;
         QTest::newRow("tab and em space") << QByteArray("\tTea\xE2\x80\x83") << QByteArray("Tea") << true;
         QTest::newRow("Latin-1") << QByteArray("\xC3\x89t\xC3\xA9") << QByteArray("\xC3\xA9T\xC3\x89") << true;
-        QTest::newRow("Latin Extended-A")
-            << QByteArray("\xC5\x81\xC3\xB3" "d\xC5\xBA") << QByteArray("\xC5\x82\xC3\xB3" "d\xC5\xB9") << true; // Łódź, łódŹ
+        QTest::newRow("Latin Extended-A") << QByteArray("\xC5\x81\xC3\xB3"
+                                                        "d\xC5\xBA")
+                                          << QByteArray("\xC5\x82\xC3\xB3"
+                                                        "d\xC5\xB9")
+                                          << true; // Łódź, łódŹ
         QTest::newRow("Greek, final sigma")
             << QByteArray("\xCE\xA3\xCE\x9F\xCE\xA3") << QByteArray("\xCF\x83\xCE\xBF\xCF\x82") << true; // ΣΟΣ, σος
         QTest::newRow("Cyrillic") << QByteArray("\xD0\x81\xD0\x96") << QByteArray("\xD1\x91\xD0\xB6") << true; // ЁЖ, ёж
@@ -109,6 +112,29 @@ private Q_SLOTS:
         QFETCH(QByteArray, b);
         QTEST(IsSameSequenceName(a.toStdString(), b.toStdString()), "same");
         QTEST(IsSameSequenceName(b.toStdString(), a.toStdString()), "same");
+    }
+
+    // The folding agrees with Unicode's simple case folding (as Qt has it) over every letter
+    // of the alphabets it covers, and a folded name folds to itself.
+    void caseFoldingAgreesWithUnicode()
+    {
+        const std::pair<char32_t, char32_t> covered[] = {{0x41, 0x5A},     {0xC0, 0xDE},     {0x100, 0x17F},
+                                                         {0x386, 0x3CE},   {0x400, 0x52F},   {0x531, 0x556},
+                                                         {0x1E00, 0x1E95}, {0x1EA0, 0x1EFF}, {0xFF21, 0xFF3A}};
+        for (const auto &[from, to] : covered)
+            for (char32_t c = from; c <= to; ++c) {
+                if (QChar::category(c) == QChar::Other_NotAssigned || c == 0xD7)
+                    continue;
+                const std::string key = SequenceNameKey(QString::fromUcs4(&c, 1).toStdString());
+                const char32_t folded = QChar::toCaseFolded(c);
+                QVERIFY2(key == QString::fromUcs4(&folded, 1).toStdString(), qPrintable(QString::number(c, 16)));
+            }
+        for (char32_t c = 0x20; c < 0x10000; ++c) {
+            if (c >= 0xD800 && c <= 0xDFFF)
+                continue;
+            const std::string key = SequenceNameKey(QString::fromUcs4(&c, 1).toStdString());
+            QVERIFY2(SequenceNameKey(key) == key, qPrintable(QString::number(c, 16)));
+        }
     }
 
     // The notation trims the same white space around a name and a label; a quoted one
