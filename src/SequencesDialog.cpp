@@ -184,6 +184,9 @@ QList<SequencesDialog::Check> SequencesDialog::checkAll() const
                     && IsSameSequenceName(names.at(other).toStdString(), result.value->name)) {
                     check.problem =
                         QStringLiteral("has the same name as sequence %1, \"%2\"").arg(other + 1).arg(names.at(other));
+                    if (names.at(other) != name)
+                        check.problem += QStringLiteral(" (names are the same whatever their case and the spaces "
+                                                        "around them)");
                     check.cursor = 0;
                     break;
                 }

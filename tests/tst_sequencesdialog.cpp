@@ -79,7 +79,8 @@ private Q_SLOTS:
                                  << QStringLiteral("needs a name before a colon") << 0 << QStringList();
         QTest::newRow("a name taken twice, in another case")
             << two << 1 << QStringLiteral("pomodoro: Work 50m, Rest 10m")
-            << QStringLiteral("has the same name as sequence 1, \"Pomodoro\"") << 0 << QStringList();
+            << QStringLiteral("has the same name as sequence 1, \"Pomodoro\" (names are the same whatever their case")
+            << 0 << QStringList();
         QTest::newRow("a stored text that cannot be read")
             << QStringList{QStringLiteral("Broken: Work")} + two << 0 << QString()
             << QStringLiteral("character 13: phase 1 has no duration") << 12 << QStringList();
