@@ -225,9 +225,9 @@ kill_traced
 laps_file="$work/state/Tickaro/laps.txt"
 start_tickaro "$program"
 tickaro sequence 'W: A 3s wait, B 10s' || fail "sequence failed"
-sleep 0.5
+sleep 0.2
 tickaro lap || fail "lap failed"
-sleep 0.5
+sleep 0.2
 tickaro lap || fail "lap failed"
 waits() { [[ "$(tickaro status)" == $'00:00:10.00\tstopped\tB' ]]; }
 wait_until 10 waits || fail "B does not wait: $(tickaro status)"
