@@ -506,8 +506,9 @@ CountState TForm1::CountNow() const
 
 void TForm1::ApplyCountRun(const CountRun &run)
 {
-    // One sound and one notice for the whole run: its last alarm's (the end's, when it
-    // ended), else its last phase end's chime and notice.
+    // One sound and one notice for the whole run, as the last of them one by one would
+    // leave it: the last alarm's (the end's, when it ended), or the last phase end's chime
+    // and notice when that came after it (a phase that now waits is offered to start).
     const CountEvent *ring = nullptr;
     const CountEvent *chime = nullptr;
     for (const CountEvent &event : run.events) {
@@ -516,8 +517,8 @@ void TForm1::ApplyCountRun(const CountRun &run)
         else if (event.kind == CountEventKind::PhaseEnd)
             chime = &event;
     }
-    if (ring)
-        chime = nullptr;
+    if (ring && chime)
+        (ring > chime ? chime : ring) = nullptr;
     for (const CountEvent &event : run.events) {
         ShowCount(event.at); // what a listener reads is the count at that tick
         switch (event.kind) {

@@ -349,6 +349,28 @@ private Q_SLOTS:
         QCOMPARE(ends.size(), caption == QLatin1String("a") ? 0 : 1);
     }
 
+    // One sound and one notice for a burst, the last one's: an alarm followed by a phase end
+    // into a phase that waits leaves the phase's notice, which offers to start it.
+    void theLastOfABurstIsNoticed()
+    {
+        const QByteArray settings = "[Setting]\nEnableAlarm=1\nAlarmTime=00000100\n";
+        makeForms(&settings);
+        QSignalSpy sounds(m_form1.get(), &TForm1::AlarmRaised);
+        QSignalSpy alarms(m_form1.get(), &TForm1::AlarmFired);
+        QSignalSpy notices(&m_form1->Runner(), &SequenceRunner::PhaseNotice);
+        start("a 3s wait, b 2s");
+        ticks(400); // a's alarm at 00:00:01, a's end, b waits
+        QVERIFY(m_form1->Runner().Waiting());
+        QCOMPARE(sounds.size(), 1);
+        QCOMPARE(alarms.size(), 0);
+        QCOMPARE(notices.size(), 1);
+        m_form1->StartStopCommand();
+        ticks(150); // b's alarm at 00:00:01 is the burst's last
+        QCOMPARE(sounds.size(), 2);
+        QCOMPARE(alarms.size(), 1);
+        QCOMPARE(notices.size(), 1);
+    }
+
     // A burst that runs through every phase rings once, at the end: the last end's alarm.
     void oneBurstThroughTheWholeSequence()
     {
