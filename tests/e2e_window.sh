@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # End to end on a real X server with a real window manager: the program maps its window
-# titled "Tickaro", asks to stay on top, counts after Space, saves its settings and ends
-# with status 0 on Ctrl+X.
+# titled "Tickaro", carries the program's own icon, asks to stay on top, counts after
+# Space, saves its settings and ends with status 0 on Ctrl+X.
 # Usage: e2e_window.sh PATH_TO_TICKARO
 set -euo pipefail
 
@@ -23,6 +23,10 @@ echo "window $win is mapped"
 above() { xprop -id "$win" _NET_WM_STATE 2>/dev/null | grep -q '_NET_WM_STATE_ABOVE'; }
 wait_until 5 above || fail "_NET_WM_STATE lacks _NET_WM_STATE_ABOVE: $(xprop -id "$win" _NET_WM_STATE 2>&1)"
 echo "the window stays on top"
+
+# The program's own picture, not the window manager's generic one.
+xprop -id "$win" _NET_WM_ICON 2>/dev/null | grep -q 'Icon (' || fail "the window has no icon of its own"
+echo "the window carries the program's icon"
 
 timeout 10 xdotool windowactivate --sync "$win" || fail "the window could not be activated"
 
