@@ -147,6 +147,8 @@ void WindowPlacement::Restore()
     const QPoint place = PlaceOnScreens(QRect(QPoint(x, y), size), screenName, screens);
     m_window.move(place);
     m_saved = place;
+    // The window as the settings made it now may be larger than when its place was written.
+    KeepOnScreen();
 }
 
 void WindowPlacement::placeApart()
