@@ -110,6 +110,12 @@ void fitInto(QWidget &dialog, const QSize &room)
             dialog.resize(wanted);
         return;
     }
+    // A laid-out dialog that can shrink to the room is made smaller, without scrolling.
+    const QSize smallest = dialog.minimumSizeHint().expandedTo(dialog.minimumSize());
+    if (!fixed && !scrolling && smallest.width() <= room.width() && smallest.height() <= room.height()) {
+        dialog.resize(wanted.boundedTo(room));
+        return;
+    }
     QScrollArea *scroll = scrollArea(dialog);
     const QSize content = wanted;
     const int bar = dialog.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);

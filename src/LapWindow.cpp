@@ -2,6 +2,7 @@
 #include "LapWindow.h"
 
 #include "Application.h"
+#include "DialogPlacement.h"
 #include "Laps.h"
 #include "WindowTitles.h"
 
@@ -486,6 +487,7 @@ void LapWindow::SaveAs()
     } else {
         dialog.selectFile(m_lastSaved);
     }
+    OpenNear(dialog, *this);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     writeCsv(dialog.selectedFiles().constFirst(), csv);

@@ -444,6 +444,7 @@ void TForm2::BitBtnOpenFileClick()
     }
     if (!m_lastAcceptedWaveFile.isEmpty())
         OpenDialog1->selectFile(m_lastAcceptedWaveFile);
+    OpenNear(*OpenDialog1, *this);
     if (OpenDialog1->exec() != QDialog::Accepted)
         return;
     const QString fileName = OpenDialog1->selectedFiles().value(0);

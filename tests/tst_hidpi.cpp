@@ -223,7 +223,8 @@ private Q_SLOTS:
             QVERIFY2(seen.checked, qPrintable(name));
             QVERIFY2(area.contains(seen.frame), qPrintable(name + u' ' + describe(seen.frame) + u' ' + describe(area)));
             QVERIFY2(seen.okReachable, qPrintable(name));
-            QCOMPARE(seen.title, title); // one kind of dash: nothing added after an em dash
+            if (!title.isNull())
+                QCOMPARE(seen.title, title); // one kind of dash: nothing added after an em dash
             if (nearTimer)
                 QVERIFY2(gapBetween(seen.frame, form1.frameGeometry()) <= 12,
                          qPrintable(name + u' ' + describe(seen.frame) + u' ' + describe(form1.frameGeometry())));
@@ -236,6 +237,8 @@ private Q_SLOTS:
         inspect(QStringLiteral("about"), QStringLiteral("Tickaro"), false, [&] { form1.NAboutClick(); });
         // Opened again after the first time: still whole.
         inspect(QStringLiteral("settings-again"), settings, true, [&] { form1.NTimerSettingClick(); });
+        // The sound file's dialog, Qt's own, whole on the screen too.
+        inspect(QStringLiteral("sound-file"), QString(), false, [&] { form2.BitBtnOpenFileClick(); });
 
         form1.ControlTimer();
         laps.Lap();
@@ -245,6 +248,7 @@ private Q_SLOTS:
                                   qPrintable(describe(laps.Window()->frameGeometry())), 15000);
         saveScreen(form1, QStringLiteral("laps-") + suffix);
         QCOMPARE(shownTitle(laps.Window()), QStringLiteral("Laps - talk"));
+        inspect(QStringLiteral("laps-save"), QString(), false, [&] { laps.Window()->SaveAs(); });
         QCOMPARE(shownTitle(&form1), QStringLiteral("talk - Tickaro"));
         form1.ControlTimer();
     }
