@@ -16,6 +16,7 @@
 #include "WindowTitles.h"
 #include "ui_Unit1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -612,20 +614,31 @@ void TForm1::UpdateWarning()
 
 bool TForm1::FormClose()
 {
+    const bool closing = std::exchange(m_inFormClose, true);
+    const auto done = qScopeGuard([this, closing] { m_inFormClose = closing; });
     if (m_settingsLoaded && m_options.IsOn(Flag::SaveWhenExit)) {
         try {
             SaveSettings(IniFileName);
         } catch (const std::exception &error) {
-            if (m_unattendedClose) {
+            // Asked while no one is there to answer, or a signal came while the boxes waited.
+            const auto unattended = [this, &error] {
                 qWarning().noquote()
                     << QStringLiteral("tickaro: %1; the settings were not saved").arg(QString::fromUtf8(error.what()));
                 return closeFiles();
-            }
+            };
+            if (m_unattendedClose)
+                return unattended();
             TApplication::ShowException(std::current_exception());
+            if (m_unattendedClose)
+                return unattended();
             // Without a way out, a read-only configuration would keep the program open.
-            if (QMessageBox::question(this, QStringLiteral("Tickaro"),
-                                      QStringLiteral("The settings could not be saved. Exit without saving?"))
-                != QMessageBox::Yes)
+            const bool leave = QMessageBox::question(this, QStringLiteral("Tickaro"),
+                                                     QStringLiteral("The settings could not be saved. Exit without "
+                                                                    "saving?"))
+                               == QMessageBox::Yes;
+            if (m_unattendedClose)
+                return unattended();
+            if (!leave)
                 return false;
         }
     }
@@ -643,6 +656,14 @@ bool TForm1::closeFiles()
 
 bool TForm1::CloseUnattended()
 {
+    if (m_inFormClose) {
+        // A close already waits on the user's answer (Exit, and its save failed): it goes
+        // on without one. The window would take no second close meanwhile.
+        m_unattendedClose = true;
+        if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            box->reject();
+        return true;
+    }
     const bool unattended = std::exchange(m_unattendedClose, true);
     const bool closed = close();
     m_unattendedClose = unattended;

@@ -352,7 +352,8 @@ private:
     bool m_closed = false;
     bool m_changeSaveFailed = false; // said once, until a save succeeds again
     bool m_unreadSaid = false; // why the settings file was not read, said at the first load
-    bool m_unattendedClose = false; // CloseUnattended runs
+    bool m_unattendedClose = false; // CloseUnattended runs, or came while FormClose waited
+    bool m_inFormClose = false;
     bool m_forCaller = false; // RunForCaller runs
     QString *m_notSavedForCaller = nullptr; // where RunForCaller wants a failed save's reason
     // A ringing alarm: its sound is queued (m_ringPending) or playing; a notice may be out.

@@ -5,8 +5,9 @@
 # the FIFO is set aside); the temporary files of killed saves are removed at start-up, only
 # the timer's own and only old ones; under umask 000 the files it makes are 0600 and its
 # directories 0700; a link put at recent.ini while it runs is replaced, never written
-# through; with the settings directory read-only and the "Unable to write" box open, one
-# SIGTERM ends it at once, with the reason on stderr.
+# through; with Exit's question whether to leave unsaved open, or with the settings
+# directory read-only and the "Unable to write" box open, one SIGTERM ends it at once, with
+# the reason on stderr.
 # Usage: dbus-run-session -- e2e_files.sh PATH_TO_TICKARO
 set -euo pipefail
 
@@ -82,6 +83,29 @@ done
 echo "old leftovers of its own removed; another timer's and a fresh one kept"
 quit_tickaro
 
+# Exit, and the save fails (a directory put in the settings file's place): a logout while
+# its question waits ends it without an answer.
+start_tickaro "$program"
+timeout 10 xdotool windowactivate --sync "$win" || fail "the window could not be activated"
+rm "$work/config/Tickaro.ini"
+mkdir "$work/config/Tickaro.ini"
+boxes() { (($(xdotool search --onlyvisible --name '^Tickaro$' 2>/dev/null | wc -l) >= 2)); }
+xdotool key ctrl+x
+wait_until 10 boxes || fail "no box said that the settings could not be saved at Exit"
+xdotool key Return # the failure said; the question comes next
+sleep 0.5
+wait_until 10 boxes || fail "no question whether to exit without saving"
+kill -TERM "$app_pid"
+wait_until 5 app_ended || fail "the program was still running 5 s after SIGTERM, with Exit's question open"
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+((status == 0)) || fail "the program ended with status $status after SIGTERM"
+grep -qF "tickaro: Unable to write to $work/config/Tickaro.ini. It is a directory, so it is left as it is; the settings were not saved" \
+    "$work/tickaro.log" || fail "the failed save at the signal was not said on stderr"
+rmdir "$work/config/Tickaro.ini"
+echo "Exit's question open: one SIGTERM ended it, the reason on stderr"
+
 # The settings directory read-only (root too, its overrides of permissions dropped), a box
 # saying a change could not be saved open: one SIGTERM ends it, saying why on stderr.
 rm -f "$work/config/.Tickaro"*
@@ -95,7 +119,6 @@ chmod 555 "$work/config"
 trap 'chmod 755 "$work/config"; stop_pids "$app_pid" "$wm_pid" "$xvfb_pid"; rm -rf "$work"' EXIT
 timeout 10 xdotool windowactivate --sync "$win" || fail "the window could not be activated"
 xdotool key F10
-boxes() { (($(xdotool search --onlyvisible --name '^Tickaro$' 2>/dev/null | wc -l) >= 2)); }
 wait_until 10 boxes || fail "no box said that the change could not be saved"
 kill -TERM "$app_pid"
 wait_until 5 app_ended || fail "the program was still running 5 s after one SIGTERM"

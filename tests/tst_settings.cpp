@@ -573,6 +573,49 @@ private Q_SLOTS:
             QCOMPARE(readLines(m_form1->IniFileName), kSample);
         }
     }
+
+    // A logout or a shutdown while Exit waits on its boxes (the save failed): the close
+    // goes on without an answer, says why on stderr, and asks nothing more.
+    void aSignalWhileExitAsks_data()
+    {
+        QTest::addColumn<int>("box"); // the box the signal comes during
+        QTest::newRow("the failure") << 0;
+        QTest::newRow("the question") << 1;
+    }
+    void aSignalWhileExitAsks()
+    {
+        QFETCH(int, box);
+        start();
+        QVERIFY(QDir().mkpath(m_form1->IniFileName)); // a directory where the file goes
+        QSignalSpy closed(m_form1, &TForm1::Closed);
+        m_form1->show();
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("tickaro: Unable to write to %1. It is a "
+                                                                     "directory, so it is left as it is; the settings "
+                                                                     "were not saved")
+                                                          .arg(m_form1->IniFileName)));
+        QStringList seen;
+        QTimer signal;
+        connect(&signal, &QTimer::timeout, this, [&] {
+            auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!shown)
+                return;
+            // A box the signal did not end is answered, so that the test ends and says so.
+            if (seen.contains(shown->text())) {
+                shown->buttons().value(0)->click();
+                return;
+            }
+            seen << shown->text();
+            if (seen.size() == box + 1)
+                QVERIFY(m_form1->CloseUnattended()); // as the signal's handler does
+            else
+                shown->buttons().value(0)->click();
+        });
+        signal.start(5);
+        QVERIFY(m_form1->close());
+        QCOMPARE(seen.size(), box + 1);
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!m_form1->isVisible());
+    }
 };
 
 QTEST_MAIN(TestSettings)
