@@ -70,7 +70,7 @@ bool LapJournal::Append(const LapEntry &lap)
     if (m_fd < 0 && m_written == 0) {
         const std::string path = QFile::encodeName(m_path).toStdString();
         m_fd = OpenSmallFileForAppend(path, true);
-        if (m_fd < 0 && errno != EACCES && errno != EROFS && errno != ENOSPC) {
+        if (m_fd < 0 && (errno == ELOOP || errno == EINVAL || errno == ENXIO || errno == EISDIR)) {
             // A link, a FIFO or a directory put at its name: out of the way, once.
             StateStore::SetFileAside(m_path);
             m_fd = OpenSmallFileForAppend(path, true);

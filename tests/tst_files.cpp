@@ -401,6 +401,29 @@ private Q_SLOTS:
             verifyReplaced(statePath(name));
     }
 
+    // The laps' first line goes into a journal of the program's own, whatever was put at
+    // its name while the count ran; that is set aside.
+    void lapsPlantedWhileRunning_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("FIFO") << Kind::Fifo;
+        QTest::newRow("link to another file") << Kind::Link;
+        QTest::newRow("directory") << Kind::Directory;
+    }
+    void lapsPlantedWhileRunning()
+    {
+        QFETCH(Kind, kind);
+        start();
+        form().ControlTimer();
+        const QString laps = statePath(QStringLiteral("laps.txt"));
+        QVERIFY(!QFileInfo::exists(laps));
+        plant(laps, kind, "100:100\n", 200000);
+        m_timer->Laps().Lap();
+        verifyReplaced(laps);
+        verifyKept(laps + QStringLiteral(".broken"), kind, "100:100\n");
+        QCOMPARE(readFile(laps).count('\n'), 1);
+    }
+
     // Under umask 000, every file and directory the program makes is the user's alone.
     void privateUnderAnyUmask()
     {
