@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -220,6 +221,11 @@ void OpenNear(QWidget &dialog, const QWidget &timer)
     else
         to = PlaceNear(timer.frameGeometry(), outer, area).topLeft();
     dialog.move(to); // a window's position is its frame's
+    // Kept above the timer, which stays on top of the others: where the dialog must cover
+    // it, the timer would hide the dialog's buttons.
+    dialog.winId();
+    if (QWindow *window = dialog.windowHandle(); window && timer.windowHandle())
+        window->setTransientParent(timer.windowHandle());
     dialog.setProperty(kPlacedAt, to);
     new FrameWatch(dialog, area);
 }

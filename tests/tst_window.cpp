@@ -22,6 +22,7 @@
 
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 #include <QDir>
 #include <QTest>
@@ -258,8 +259,9 @@ private Q_SLOTS:
         m_form1->NTimerSettingClick();
         QCOMPARE(settingsTitle, titles.at(2));
         QVERIFY(settingsIcon);
-        m_form1->activateWindow(); // its keys again
-        QVERIFY(QTest::qWaitForWindowActive(m_form1));
+        // Its keys again: the timer itself the focus window, not the dialog kept above it.
+        m_form1->windowHandle()->requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), m_form1->windowHandle());
 
         play({"QWork 25m, Rest 5m x2"});
         QCOMPARE(m_form1->windowTitle(), titles.at(1));
