@@ -109,9 +109,11 @@ echo "Exit's question open: one SIGTERM ended it, the reason on stderr"
 # The settings directory read-only (root too, its overrides of permissions dropped), a box
 # saying a change could not be saved open: one SIGTERM ends it, saying why on stderr.
 rm -f "$work/config/.Tickaro"*
+permissions=() # a user other than root is held by the permissions as they are
+((EUID != 0)) || permissions=(setpriv --bounding-set=-dac_override,-dac_read_search --)
 XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" \
     SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb \
-    setpriv --bounding-set=-dac_override,-dac_read_search -- "$program" >>"$work/tickaro.log" 2>&1 &
+    "${permissions[@]}" "$program" >>"$work/tickaro.log" 2>&1 &
 app_pid=$!
 win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tickaro$' 2>/dev/null | head -n 1) || true
 [[ -n "$win" ]] || fail "no window titled 'Tickaro' was mapped within 20 s"
