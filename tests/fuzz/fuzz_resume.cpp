@@ -4,11 +4,12 @@
 // Start-up must stay bounded whatever the file holds (-timeout); an accepted anchor writes back to the same
 // anchor; the engine takes every state the reader accepts; a resumed count holds only what a count can, is
 // anchored where its ticks say, and for a resume of a few thousand ticks stands where the ticks one at a time put
-// it.
+// it. The time that passed is the one the target made pass, not what ElapsedNs says.
 #include "CountFile.h"
 #include "FuzzSupport.h"
 #include "IniFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -31,14 +32,15 @@ bool sameCount(const CountRun &a, const CountRun &b)
            && a.ticksUsed == b.ticksUsed && a.events.size() + std::size_t(a.unlisted) == b.events.size();
 }
 
-void checkResume(const RunningCount &anchor, const ClockReading &now, const CountRules &rules,
+// `elapsed`: the time from the anchor to `now` as the caller made `now` (none before the anchor:
+// a count anchored ahead of the clocks goes on from its value), not what ElapsedNs says.
+void checkResume(const RunningCount &anchor, const ClockReading &now, std::int64_t elapsed, const CountRules &rules,
                  const SequenceAnchor *sequence)
 {
     const CountSetup setup{rules, {}, anchor.startTime};
     const Sequence *phases = sequence ? &sequence->sequence : nullptr;
     const SequencePlace place = sequence ? sequence->place : SequencePlace{};
     const ResumedCount resumed = ResumeCount(anchor, now, setup, phases, place);
-    const std::int64_t elapsed = ElapsedNs(anchor.at, now);
     // Every anchor the reader accepts is a state the engine takes.
     FUZZ_CHECK(resumed.valid == (elapsed >= 0));
     if (!resumed.valid)
@@ -157,12 +159,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const SequenceAnchor *phase = sequence.anchor ? &*sequence.anchor : nullptr;
     if (phase && phase->waiting)
         return 0; // nothing runs on: the resume restores it as it is
+    // Both clocks moved on by `after`, so whichever one counts (the boot clock within a known
+    // boot, the wall clock across one or where no boot id is known), `after` passed. At the far
+    // end of the clocks: the boot clock's distance within a known boot, else the wall clock's.
     if (!__builtin_add_overflow(anchor->at.wallNs, after, &wall)
         && !__builtin_add_overflow(anchor->at.bootNs, after, &boot))
         checkResume(*anchor, ClockReading{wall, boot, sameBoot ? anchor->at.bootId : anchor->at.bootId + "-next"},
-                    rules, phase);
+                    std::max<std::int64_t>(after, 0), rules, phase);
     constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-    checkResume(*anchor, ClockReading{kMax, kMax, anchor->at.bootId}, rules, phase);
-    checkResume(*anchor, ClockReading{kMax, 0, anchor->at.bootId + "-next"}, rules, phase);
+    const bool knownBoot = !anchor->at.bootId.empty();
+    checkResume(*anchor, ClockReading{kMax, kMax, anchor->at.bootId},
+                kMax - (knownBoot ? anchor->at.bootNs : anchor->at.wallNs), rules, phase);
+    checkResume(*anchor, ClockReading{kMax, 0, anchor->at.bootId + "-next"}, kMax - anchor->at.wallNs, rules, phase);
     return 0;
 }
