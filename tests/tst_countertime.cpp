@@ -132,6 +132,29 @@ private Q_SLOTS:
         QVERIFY2(IsTimeEqual(t, result), text(t).constData());
     }
 
+    // The ranges the steps keep, at each field's edges: what the jumps may be used for.
+    void inRange_data()
+    {
+        QTest::addColumn<TCounterTime>("time");
+        QTest::addColumn<bool>("inRange");
+        QTest::newRow("zero") << T(0, 0, 0, 0) << true;
+        QTest::newRow("the last value before the wrap") << T(99, 59, 59, 99) << true;
+        QTest::newRow("100 hours") << T(100, 0, 0, 0) << false;
+        QTest::newRow("60 minutes") << T(0, 60, 0, 0) << false;
+        QTest::newRow("60 seconds") << T(0, 0, 60, 0) << false;
+        QTest::newRow("100 hundredths") << T(0, 0, 0, 100) << false;
+        QTest::newRow("negative hours") << T(-1, 0, 0, 0) << false;
+        QTest::newRow("negative minutes") << T(0, -1, 0, 0) << false;
+        QTest::newRow("negative seconds") << T(0, 0, -1, 0) << false;
+        QTest::newRow("negative hundredths") << T(0, 0, 0, -1) << false;
+    }
+    void inRange()
+    {
+        QFETCH(TCounterTime, time);
+        QFETCH(bool, inRange);
+        QCOMPARE(IsInRange(time), inRange);
+    }
+
     // The steps until a moment, against stepping one by one.
     void stepsUntilMatchesStepping_data()
     {
