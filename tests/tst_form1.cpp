@@ -355,6 +355,8 @@ private Q_SLOTS:
             << true << 1 << T(0, 0, 0, 60) << false << zero << T(0, 1, 0, 50) << 60LL << addMinute << 10LL;
         QTest::newRow("Add a Minute past zero: counting down, the second changes at once")
             << true << 1 << T(0, 0, 20, 0) << true << zero << T(0, 0, 39, 50) << 100LL << addMinute << 1LL;
+        QTest::newRow("past zero no alarm moment wakes it")
+            << true << 1 << T(0, 0, 20, 0) << true << T(0, 0, 20, 50) << zero << 100LL << thirtyTicks << 70LL;
         QTest::newRow("hundredths shown: every tick") << false << 1 << zero << false << zero << zero << 100LL
                                                       << Command([](TForm1 &form) { form.SetDisplayType(3); }) << 1LL;
         QTest::newRow("whole seconds again") << false << 3 << zero << false << zero << zero << 1LL

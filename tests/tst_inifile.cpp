@@ -239,6 +239,10 @@ private Q_SLOTS:
             << QByteArray("[G]\nK=\"  a b \"\n") << QByteArray("G") << QByteArray("K") << QByteArray("  a b ");
         QTest::newRow("lone quote kept") << QByteArray("[G]\nK=\"abc\n") << QByteArray("G") << QByteArray("K")
                                          << QByteArray("\"abc");
+        QTest::newRow("a value that is one quote kept")
+            << QByteArray("[G]\nK=\"\n") << QByteArray("G") << QByteArray("K") << QByteArray("\"");
+        QTest::newRow("two quotes: empty")
+            << QByteArray("[G]\nK=\"\"\n") << QByteArray("G") << QByteArray("K") << QByteArray("");
         QTest::newRow("equals sign in value")
             << QByteArray("[G]\nK=a=b\n") << QByteArray("G") << QByteArray("K") << QByteArray("a=b");
         QTest::newRow("empty value is not missing")

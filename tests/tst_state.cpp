@@ -302,6 +302,12 @@ private Q_SLOTS:
         // or the clocks' difference would overflow.
         QTest::newRow("a seconds field no count holds") << countFile("up", "0,0,-2147483648,0", 0);
         QTest::newRow("an hours field past two digits") << countFile("down", "100,0,0,0", 0);
+        QTest::newRow("a field of -10, below what two characters hold") << countFile("down", "0,0,-10,0", 0);
+        QTest::newRow("a clock's number with text after it")
+            << QByteArray(countFile("up", "0,0,0,0", 0)).replace("\nBootClock=", "s\nBootClock=");
+        QTest::newRow("a wall clock before 1970")
+            << QByteArray("[Count]\nFormat=1\nDirection=up\nValue=0,0,0,0\nStartTime=0,0,0,0\nWallClock=-5\n"
+                          "BootClock=5\nBootId=x\n");
         QTest::newRow("a start time no count holds") << countFile("down", "0,1,0,0", 0, "0,0,0,2147483647");
         QTest::newRow("a boot id the kernel never gives")
             << QByteArray(countFile("up", "0,0,0,0", 0)).replace("BootId=", "BootId=\x01../");
