@@ -14,6 +14,8 @@ test_packages=(
     desktop-file-utils appstream
     # a private session bus for the command-line tests (dbus-run-session)
     dbus
+    # real clients of the media controls and a host's side of the tray (playerctl, python3-dbus)
+    playerctl python3-dbus
     # the accessibility bus and a client that reads it as a screen reader does
     at-spi2-core python3-pyatspi
     # the hardening of the release binaries (hardening-check)

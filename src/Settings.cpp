@@ -179,6 +179,7 @@ void TForm1::LoadExtras(const TIniFile &ini)
     m_options.Set(Flag::RepeatSound, ini.ReadBool(kExtras, "RepeatSound", false));
     m_options.Set(Flag::ShowProgress, ini.ReadBool(kExtras, "ShowProgress", false));
     m_options.Set(Flag::Notify, ini.ReadBool(kExtras, "Notify", true));
+    m_options.Set(Flag::TrayIcon, ini.ReadBool(kExtras, "TrayIcon", true));
 
     // A bad entry is left out of the list but stays in the file until the list is changed.
     const StoredValue presets = readStored(ini, kExtras, "Presets", kDefaultPresets);
@@ -244,6 +245,7 @@ void TForm1::SaveSettings(const QString &fileName)
     writeExtra(ini, "RepeatSound", m_options.IsOn(Flag::RepeatSound) ? "1" : "0", "0");
     writeExtra(ini, "ShowProgress", m_options.IsOn(Flag::ShowProgress) ? "1" : "0", "0");
     writeExtra(ini, "Notify", m_options.IsOn(Flag::Notify) ? "1" : "0", "1");
+    writeExtra(ini, "TrayIcon", m_options.IsOn(Flag::TrayIcon) ? "1" : "0", "1");
     writeExtraText(ini, "Presets", m_presets.bytes, m_presets.shown,
                    QString::fromStdString(FormatPresets(m_options.Presets())), kDefaultPresets);
     writeExtraText(ini, "EndCommand", m_endCommand.bytes, m_endCommand.shown, m_options.Text(Field::EndCommand), "");

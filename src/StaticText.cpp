@@ -109,6 +109,7 @@ void StaticText::setText(const QString &text)
     if (text == m_text)
         return;
     const QString old = std::exchange(m_text, text);
+    Q_EMIT textChanged(m_text);
     if (m_stale) {
         // Laid out when first needed, with this text.
         updateGeometry();

@@ -13,7 +13,7 @@
 
 class StaticText : public QFrame {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text WRITE setText)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
     Q_PROPERTY(int margin READ margin WRITE setMargin)
 public:
@@ -28,6 +28,12 @@ public:
     void setMargin(int margin);
 
     QSize sizeHint() const override;
+
+Q_SIGNALS:
+    // The shown text changed: what follows the display follows this, never the tick.
+    void textChanged(const QString &text);
+
+public:
     QSize minimumSizeHint() const override;
 
 protected:

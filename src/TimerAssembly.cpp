@@ -9,6 +9,7 @@
 #include "Leftovers.h"
 #include "Notifier.h"
 #include "RemoteControl.h"
+#include "TrayIcon.h"
 #include "UndoReset.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -41,6 +42,7 @@ TimerAssembly::TimerAssembly(const Options &options) : m_state(options.timerName
     m_endCommand = std::make_unique<EndCommand>(*m_form, *m_endNotifier);
     m_keeper = std::make_unique<CountKeeper>(*m_form, m_state);
     m_keeper->AttachLaps(*m_laps);
+    m_tray = std::make_unique<TrayIcon>(*m_form);
     if (options.remote) {
         options.remote->Attach(*m_form);
         options.remote->AttachLaps(*m_laps);

@@ -19,6 +19,7 @@ class Notifier;
 class RemoteControl;
 class TForm1;
 class TForm2;
+class TrayIcon;
 class UndoReset;
 class WindowPlacement;
 
@@ -58,6 +59,7 @@ public:
     Notifier &EndNotifier() const { return *m_endNotifier; }
     EndCommand &End() const { return *m_endCommand; }
     CountKeeper &Keeper() const { return *m_keeper; }
+    TrayIcon &Tray() const { return *m_tray; }
 
 private:
     // Declared in the order they are made: each is ended before what it follows.
@@ -73,4 +75,6 @@ private:
     std::unique_ptr<Notifier> m_endNotifier;
     std::unique_ptr<EndCommand> m_endCommand;
     std::unique_ptr<CountKeeper> m_keeper;
+    // Shown once the window has been painted.
+    std::unique_ptr<TrayIcon> m_tray;
 };

@@ -26,6 +26,7 @@ TimerOptions::TimerOptions(TForm1 &form)
     m_flags[at(Flag::AutoReset)] = true;
     m_flags[at(Flag::SaveWhenExit)] = true;
     m_flags[at(Flag::Notify)] = true;
+    m_flags[at(Flag::TrayIcon)] = true;
 }
 
 bool TimerOptions::IsOn(Flag flag) const

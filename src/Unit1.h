@@ -143,6 +143,8 @@ public:
     void SoundAlarm(bool timeIsUp);
     // Ends a ringing alarm and withdraws its notice; true when it was still ringing.
     bool SilenceAlarm();
+    // An alarm rings (its sound queued or playing).
+    bool IsRinging() const { return m_ringing; }
     // A notice of a countdown's end is out though no alarm sounded: the user's next command
     // withdraws it as it ends an alarm, and Add a Minute there is a snooze.
     void EndNoticeShown() { m_alarmOut = true; }

@@ -185,6 +185,8 @@ QAbstractButton *TForm2::box(TimerOptions::Flag flag) const
         return ui->CheckBoxShowProgress;
     case Flag::Notify:
         return ui->CheckBoxNotify;
+    case Flag::TrayIcon:
+        return ui->CheckBoxTrayIcon;
     }
     return nullptr;
 }

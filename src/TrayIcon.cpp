@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: MIT
+#include "TrayIcon.h"
+
+#include "SequenceRunner.h"
+#include "TrayPicture.h"
+#include "Unit1.h"
+#include "WindowTitles.h"
+#include "ui_Unit1.h"
+
+#include <QEvent>
+#include <QMenu>
+
+#include <algorithm>
+
+namespace {
+// Closer than a second, so that a display changing every second never waits for a timer.
+constexpr int kMinRefreshMs = 900;
+} // namespace
+
+TrayIcon::TrayIcon(TForm1 &form) : m_form(form), m_menu(std::make_unique<QMenu>())
+{
+    m_later.setSingleShot(true);
+    connect(&m_later, &QTimer::timeout, this, &TrayIcon::refresh);
+
+    // The window's own actions, one definition of each: their texts, shortcuts and
+    // enabled states are the menu's.
+    Ui::TForm1 &ui = *form.ui;
+    m_menu->addAction(ui.NStart);
+    m_menu->addAction(ui.NReset);
+    m_menu->addAction(ui.NLap);
+    m_menu->addAction(ui.NAddMinute);
+    m_menu->addAction(form.Runner().SkipAction());
+    m_menu->addAction(ui.NCountdown->menuAction());
+    m_menu->addSeparator();
+    m_showHide = m_menu->addAction(QObject::tr("Hide Window"));
+    m_showHide->setObjectName(QStringLiteral("trayShowHide"));
+    connect(m_showHide, &QAction::triggered, this, &TrayIcon::ToggleWindow);
+    m_menu->addAction(ui.NTimerSetting);
+    m_menu->addSeparator();
+    m_menu->addAction(ui.NExit);
+
+    connect(ui.StaticText1, &StaticText::textChanged, this, &TrayIcon::changed);
+    connect(&form, &TForm1::RunningChanged, this, &TrayIcon::changed);
+    connect(&form, &TForm1::CountReset, this, &TrayIcon::changed);
+    connect(&form, &TForm1::AlarmFired, this, &TrayIcon::changed);
+    connect(&form, &TForm1::AlarmSilenced, this, &TrayIcon::changed);
+    connect(&form.Runner(), &SequenceRunner::Changed, this, &TrayIcon::changed);
+    // Emitted when the settings were loaded or the dialog's OK applied them.
+    connect(&form, &TForm1::PresetsChanged, this, &TrayIcon::ApplyOption);
+    form.installEventFilter(this);
+    // The display covers the window: its first paint is the window's.
+    ui.StaticText1->installEventFilter(this);
+}
+
+TrayIcon::~TrayIcon()
+{
+    m_form.removeEventFilter(this);
+    m_form.ui->StaticText1->removeEventFilter(this);
+    // The icon goes before the menu it shows.
+    m_icon.reset();
+}
+
+bool TrayIcon::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_form.ui->StaticText1 && event->type() == QEvent::Paint && !m_started) {
+        // Looked for after the window is up: the look-up is a bus call.
+        m_started = true;
+        QTimer::singleShot(0, this, &TrayIcon::ApplyOption);
+    } else if (watched == &m_form) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+            m_showHide->setText(event->type() == QEvent::Show ? QObject::tr("Hide Window")
+                                                              : QObject::tr("Show Window"));
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TrayIcon::ApplyOption()
+{
+    const bool on = m_started && m_form.Options().IsOn(TimerOptions::Flag::TrayIcon);
+    if (!on) {
+        // The window never stays hidden without the icon that would bring it back.
+        if (m_icon && m_form.isHidden())
+            ToggleWindow();
+        m_icon.reset();
+        return;
+    }
+    if (m_icon)
+        return;
+    // Where the desktop has no tray now, the toolkit shows the icon once one comes.
+    m_icon = std::make_unique<QSystemTrayIcon>();
+    m_icon->setContextMenu(m_menu.get());
+    connect(m_icon.get(), &QSystemTrayIcon::activated, this, &TrayIcon::activated);
+    m_faceShown = false;
+    m_toolTip.clear();
+    refresh();
+    m_icon->show();
+}
+
+void TrayIcon::ToggleWindow()
+{
+    if (m_form.isVisible()) {
+        m_hiddenAt = m_form.pos();
+        m_form.hide();
+        return;
+    }
+    if (!m_hiddenAt.isNull())
+        m_form.move(m_hiddenAt);
+    m_form.show();
+    m_form.raise();
+    m_form.activateWindow();
+}
+
+void TrayIcon::activated(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason == QSystemTrayIcon::Trigger)
+        ToggleWindow();
+    else if (reason == QSystemTrayIcon::MiddleClick)
+        m_form.StartStopCommand();
+}
+
+void TrayIcon::changed()
+{
+    if (!m_icon || m_later.isActive())
+        return;
+    const qint64 since = m_sinceRefresh.isValid() ? m_sinceRefresh.elapsed() : kMinRefreshMs;
+    // At once after the window's own handling of the change (its colours set).
+    m_later.start(int(std::max<qint64>(0, kMinRefreshMs - since)));
+}
+
+QString TrayIcon::toolTipText() const
+{
+    const QString name = m_form.TimerName().isEmpty() ? QStringLiteral("Tickaro") : m_form.TimerName();
+    const SequenceRunner &runner = m_form.Runner();
+    QString state = m_form.IsRinging()   ? QObject::tr("ringing")
+                    : m_form.IsRunning() ? QObject::tr("running")
+                    : runner.Waiting()   ? QObject::tr("waiting")
+                                         : QObject::tr("stopped");
+    QString text = name + u'\n' + m_form.ShownText() + QStringLiteral(", ") + state;
+    if (const Sequence *sequence = runner.Current()) {
+        text += u'\n' + m_form.PhaseCaption();
+        const std::optional<SequencePlace> next = NextPlace(*sequence, runner.Place());
+        const SequencePhase *phase = next ? PhaseAt(*sequence, *next) : nullptr;
+        text += phase ? QObject::tr(", next: %1").arg(QString::fromStdString(phase->label)) : QObject::tr(", the last");
+    }
+    return text;
+}
+
+void TrayIcon::refresh()
+{
+    m_sinceRefresh.start();
+    if (!m_icon)
+        return;
+    PanelCount count;
+    const CountState now = m_form.CountNow();
+    count.value = now.value;
+    count.start = m_form.RevFromTime;
+    count.countdown = !now.forward;
+    count.over = now.over;
+    count.running = m_form.IsRunning();
+    count.warning = m_form.IsWarning();
+    count.ringing = m_form.IsRinging();
+    const PanelFace face = FacePanel(count);
+    if (!m_faceShown || face != m_face) {
+        m_face = face;
+        m_faceShown = true;
+        m_icon->setIcon(TrayIconFor(face, m_form.ui->StaticText1->palette().color(QPalette::WindowText)));
+    }
+    const QString tip = toolTipText();
+    if (tip != m_toolTip) {
+        m_toolTip = tip;
+        m_icon->setToolTip(tip);
+    }
+}

@@ -1,0 +1,501 @@
+// SPDX-License-Identifier: MIT
+// The tray icon: its picture for each state and panel size, rendered offscreen, and the
+// real icon as a StatusNotifierWatcher on a private session bus sees it (its pixmaps,
+// tooltip and menu over the bus, a click that hides and shows the window).
+#include "PanelFace.h"
+#include "TestEnv.h"
+#include "TimerAssembly.h"
+#include "TrayIcon.h"
+#include "TrayPicture.h"
+#include "Unit1.h"
+#include "ui_Unit1.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
+#include <QDBusVariant>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QMutex>
+#include <QPainter>
+#include <QTest>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+// A watcher as a panel's host runs it: the toolkit reads IsStatusNotifierHostRegistered
+// through introspection, so it is a real property of the exported interface.
+class Watcher : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
+    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
+    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ items)
+public:
+    bool hostRegistered() const { return true; }
+    int protocolVersion() const { return 0; }
+    QStringList items() const
+    {
+        QMutexLocker lock(&mutex);
+        return registered;
+    }
+    QStringList registeredNow() const { return items(); }
+
+public Q_SLOTS:
+    void RegisterStatusNotifierItem(const QString &service, const QDBusMessage &message)
+    {
+        QMutexLocker lock(&mutex);
+        // An item may register by its path: the sender is then its service.
+        registered << (service.startsWith(u'/') ? message.service() + service : service);
+    }
+    void RegisterStatusNotifierHost(const QString &) {}
+
+Q_SIGNALS:
+    void StatusNotifierItemRegistered(const QString &service);
+    void StatusNotifierHostRegistered();
+
+private:
+    mutable QMutex mutex;
+    QStringList registered;
+};
+
+QColor toneColour(PanelTone tone)
+{
+    switch (tone) {
+    case PanelTone::Stopped:
+        return {128, 128, 128};
+    case PanelTone::Running:
+        return {0, 0, 0};
+    case PanelTone::Warning:
+        return {204, 102, 0};
+    case PanelTone::Over:
+        return {204, 0, 0};
+    }
+    return {};
+}
+
+bool near(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40
+           && std::abs(a.blue() - b.blue()) < 40;
+}
+
+// Pixels of `colour` (fully covered ones) inside `area`.
+int countColour(const QImage &image, const QRect &area, QColor colour)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += c.alpha() > 200 && near(c, colour);
+        }
+    return n;
+}
+
+// Whether a pixel is the digits' ink: at least half-way from the white disc to the colour.
+bool isInk(QColor c, QColor colour)
+{
+    if (c.alpha() < 200)
+        return false;
+    const double dr = 255 - colour.red(), dg = 255 - colour.green(), db = 255 - colour.blue();
+    const double t =
+        ((255 - c.red()) * dr + (255 - c.green()) * dg + (255 - c.blue()) * db) / (dr * dr + dg * dg + db * db);
+    return t > 0.5;
+}
+
+// How far the picture's digits agree with the same digits drawn on their own, scaled to the
+// box the picture's ink covers: 1 is every pixel alike.
+double inkMatch(const QImage &picture, const QString &digits, QColor colour)
+{
+    const int size = picture.width();
+    QRect box;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if (isInk(picture.pixelColor(x, y), colour))
+                box |= QRect(x, y, 1, 1);
+    if (box.isEmpty())
+        return 0;
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setBold(true);
+    font.setPixelSize(100);
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(digits);
+    QImage reference(box.size(), QImage::Format_ARGB32_Premultiplied);
+    reference.fill(Qt::white);
+    QPainter painter(&reference);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(box.width() / ink.width(), box.height() / ink.height());
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(QPointF(-ink.left(), -ink.top()), digits);
+    painter.end();
+    int agree = 0;
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            agree += isInk(picture.pixelColor(box.left() + x, box.top() + y), colour)
+                     == isInk(reference.pixelColor(x, y), colour);
+    return double(agree) / double(box.width() * box.height());
+}
+
+// Waits for a call on the watcher's own connection to be answered.
+QDBusMessage callOn(const QDBusConnection &bus, const QDBusMessage &call)
+{
+    QDBusPendingCall pending = bus.asyncCall(call);
+    if (!QTest::qWaitFor([&pending] { return pending.isFinished(); }, 10000))
+        return {};
+    return pending.reply();
+}
+
+QVariant itemProperty(const QDBusConnection &bus, const QString &service, const QString &name)
+{
+    const int slash = service.indexOf(u'/');
+    QDBusMessage get =
+        QDBusMessage::createMethodCall(slash < 0 ? service : service.left(slash),
+                                       slash < 0 ? QStringLiteral("/StatusNotifierItem") : service.mid(slash),
+                                       QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QStringLiteral("org.kde.StatusNotifierItem") << name;
+    const QDBusMessage reply = callOn(bus, get);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    return reply.arguments().constFirst().value<QDBusVariant>().variant();
+}
+
+// The sizes of an IconPixmap (a(iiay)).
+QList<int> pixmapSizes(const QVariant &value)
+{
+    QList<int> sizes;
+    const auto argument = value.value<QDBusArgument>();
+    argument.beginArray();
+    while (!argument.atEnd()) {
+        int width = 0, height = 0;
+        QByteArray bytes;
+        argument.beginStructure();
+        argument >> width >> height >> bytes;
+        argument.endStructure();
+        if (width == height && bytes.size() == width * height * 4)
+            sizes << width;
+    }
+    argument.endArray();
+    return sizes;
+}
+
+// The labels of a dbusmenu layout (ia{sv}av) and of every item below it.
+void menuLabels(const QDBusArgument &layout, QStringList &labels)
+{
+    int id = 0;
+    QVariantMap properties;
+    layout.beginStructure();
+    layout >> id >> properties;
+    labels << properties.value(QStringLiteral("label")).toString();
+    layout.beginArray();
+    while (!layout.atEnd()) {
+        QDBusVariant child;
+        layout >> child;
+        menuLabels(child.variant().value<QDBusArgument>(), labels);
+    }
+    layout.endArray();
+    layout.endStructure();
+}
+
+} // namespace
+
+class TstTray : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void picture_data();
+    void picture();
+    void digitsDiffer();
+    void followsTheWindow();
+    void statusNotifierItem();
+
+private:
+    QThread m_thread;
+    std::unique_ptr<Watcher> m_watcher;
+};
+
+void TstTray::initTestCase()
+{
+    // The toolkit looks for a watcher once per process: it is there from the start. It
+    // answers from a thread of its own, as a panel answers from its process, since the
+    // toolkit asks it with blocking calls.
+    QVERIFY(!QDBusConnection::sessionBus().baseService().isEmpty());
+    m_thread.start();
+    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("watcher"));
+    m_watcher = std::make_unique<Watcher>();
+    m_watcher->moveToThread(&m_thread);
+    // Its signals are not exported: the toolkit does not wait for them, and a signal relay
+    // made for an object of another thread outlives it.
+    QVERIFY(bus.registerObject(QStringLiteral("/StatusNotifierWatcher"), m_watcher.get(),
+                               QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties));
+    QVERIFY(bus.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
+}
+
+void TstTray::cleanupTestCase()
+{
+    {
+        QDBusConnection bus(QStringLiteral("watcher"));
+        bus.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
+        bus.unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
+    }
+    m_thread.quit();
+    m_thread.wait();
+    m_watcher.reset();
+    QDBusConnection::disconnectFromBus(QStringLiteral("watcher"));
+}
+
+void TstTray::picture_data()
+{
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<qint64>("start");
+    QTest::addColumn<bool>("countdown");
+    QTest::addColumn<bool>("over");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("warning");
+    QTest::addColumn<bool>("ringing");
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<int>("ring");
+    QTest::addColumn<int>("tone");
+
+    const int stopped = int(PanelTone::Stopped), running = int(PanelTone::Running);
+    const int warning = int(PanelTone::Warning), over = int(PanelTone::Over);
+    struct Row {
+        const char *name;
+        qint64 value, start;
+        bool countdown, over, running, warning, ringing;
+        const char *digits;
+        int ring, tone;
+    };
+    const Row rows[] = {
+        {"countdown full, stopped", 150000, 150000, true, false, false, false, false, "25", 60, stopped},
+        {"countdown 24:59 running", 149900, 150000, true, false, true, false, false, "24", 60, running},
+        {"countdown half", 75000, 150000, true, false, true, false, false, "12", 30, running},
+        {"countdown warning", 5900, 150000, true, false, true, true, false, "0", 2, warning},
+        {"countdown at zero, ringing", 0, 150000, true, false, false, false, true, "0", 0, stopped},
+        {"overtime running", 18000, 150000, true, true, true, false, false, "3", -1, over},
+        {"stopwatch", 4 * 6000 + 100, 0, false, false, true, false, false, "4", -1, running},
+        {"stopwatch 99 min", 99 * 6000 + 5999, 0, false, false, true, false, false, "99", -1, running},
+        {"stopwatch 100 min: hours", 100 * 6000, 0, false, false, false, false, false, "1h", -1, stopped},
+        {"largest value", 99 * 360000 + 59 * 6000 + 5999, 0, false, false, true, false, false, "99h", -1, running},
+        {"countdown of zero", 0, 0, true, false, false, false, false, "0", 0, stopped},
+    };
+    for (const Row &r : rows)
+        for (int size : {16, 22, 32})
+            QTest::addRow("%s @%d", r.name, size)
+                << r.value << r.start << r.countdown << r.over << r.running << r.warning << r.ringing
+                << QString::fromLatin1(r.digits) << r.ring << r.tone;
+}
+
+void TstTray::picture()
+{
+    QFETCH(qint64, value);
+    QFETCH(qint64, start);
+    QFETCH(bool, countdown);
+    QFETCH(bool, over);
+    QFETCH(bool, running);
+    QFETCH(bool, warning);
+    QFETCH(bool, ringing);
+    QFETCH(QString, digits);
+    QFETCH(int, ring);
+    QFETCH(int, tone);
+    const int size = QString::fromLatin1(QTest::currentDataTag()).section(u'@', 1).toInt();
+
+    PanelCount count;
+    count.value = FromHundredths(value);
+    count.start = FromHundredths(start);
+    count.countdown = countdown;
+    count.over = over;
+    count.running = running;
+    count.warning = warning;
+    count.ringing = ringing;
+    const PanelFace face = FacePanel(count);
+    QCOMPARE(QString::fromStdString(face.digits), digits);
+    QCOMPARE(face.ringSteps, ring);
+    QCOMPARE(int(face.tone), tone);
+
+    const QColor colour = toneColour(face.tone);
+    const QImage image = DrawTrayPicture(face, colour, size);
+    QCOMPARE(image.size(), QSize(size, size));
+    // The digits read as the shown minutes: of every text the picture could show, the
+    // same digits drawn on their own match it best.
+    // Read on the picture without the ring and the mark, which are checked below.
+    PanelFace digitsOnly = face;
+    digitsOnly.ringSteps = -1;
+    digitsOnly.ringing = false;
+    const QImage digitsImage = DrawTrayPicture(digitsOnly, colour, size);
+    const double match = inkMatch(digitsImage, digits, colour);
+    // Three characters (10 hours and more) are told apart from 22 px on only.
+    for (int n = 0; n < 100 && (digits.size() < 3 || size > 16); ++n)
+        for (const QString &other : {QString::number(n), QString::number(n) + u'h'}) {
+            if (other == digits)
+                continue;
+            const double otherMatch = inkMatch(digitsImage, other, colour);
+            QVERIFY2(otherMatch < match, qPrintable(QStringLiteral("reads as %1 (%2) as well as %3 (%4)")
+                                                        .arg(other)
+                                                        .arg(otherMatch)
+                                                        .arg(digits)
+                                                        .arg(match)));
+        }
+    // The ring's first step is at the top: drawn in the colour when any is left, the grey
+    // track when none is, nothing for a stopwatch.
+    const QRect top(size / 2, 0, 1, std::max(2, size / 9));
+    const int ringPixels = countColour(image, top, colour);
+    const int trackPixels = countColour(image, top, QColor(200, 200, 200));
+    if (ring > 0)
+        QVERIFY(ringPixels > 0);
+    else if (ring == 0)
+        QVERIFY(trackPixels > 0 && ringPixels == 0);
+    else
+        QVERIFY(trackPixels == 0);
+    // The ringing mark only while the alarm rings.
+    const QRect mark = RingingMarkRect(size);
+    const QRect markCentre(mark.center(), QSize(1, 1));
+    QCOMPARE(countColour(image, markCentre, QColor(230, 40, 20)) == 1, ringing);
+}
+
+void TstTray::digitsDiffer()
+{
+    // Neighbouring minutes never draw alike, at the smallest size too.
+    for (int size : {16, 22, 32})
+        for (const auto &[a, b] : {std::pair{"24", "25"}, {"1", "7"}, {"3", "8"}, {"1h", "11"}}) {
+            PanelFace left{a, -1, PanelTone::Running, false};
+            PanelFace right{b, -1, PanelTone::Running, false};
+            QVERIFY2(DrawTrayPicture(left, Qt::black, size) != DrawTrayPicture(right, Qt::black, size),
+                     qPrintable(QStringLiteral("%1 %2 @%3").arg(QLatin1String(a), QLatin1String(b)).arg(size)));
+        }
+}
+
+void TstTray::followsTheWindow()
+{
+    TestEnv env;
+    TimerAssembly timer(TimerAssembly::Options{{}, TimerAssembly::SettingsLoad::WithDialog, nullptr});
+    TForm1 &form = timer.Form();
+    form.MMTimer->FInterval = 100000; // ticks handed over by the test
+    form.SetCountdown(FromHundredths(150000));
+    timer.Start();
+    TrayIcon &tray = timer.Tray();
+    if (!tray.Icon())
+        QTRY_VERIFY(tray.Icon()); // after the first paint
+    QTRY_COMPARE(tray.Face().tone, PanelTone::Stopped);
+    QCOMPARE(tray.Face().digits, std::string("25"));
+    QVERIFY(tray.ToolTip().contains(form.ShownText()));
+
+    form.StartStopCommand();
+    QTRY_COMPARE(tray.Face().tone, PanelTone::Running);
+    // A second and a bit: the shown minutes go from 25 to 24, the picture with them.
+    for (int i = 0; i < 101; ++i)
+        TForm1::TickHandOver(&form);
+    form.CatchUp();
+    QTRY_COMPARE(QString::fromStdString(tray.Face().digits), form.ShownText().mid(3, 2)); // "00:24:58"
+    QTRY_VERIFY(tray.ToolTip().contains(form.ShownText()));
+
+    // Hidden from the tray: the count goes on; shown again where it was.
+    const QPoint at = form.pos();
+    tray.ToggleWindow();
+    QVERIFY(form.isHidden());
+    QVERIFY(form.IsRunning());
+    tray.ToggleWindow();
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.pos(), at);
+
+    // The option is written once it differs from its default.
+    const auto saved = [&form] {
+        form.SaveSettings(form.IniFileName);
+        QFile file(form.IniFileName);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    QVERIFY(!saved().contains(QStringLiteral("TrayIcon")));
+
+    // The option off takes the icon away (and never leaves the window hidden).
+    tray.ToggleWindow();
+    form.Options().Set(TimerOptions::Flag::TrayIcon, false);
+    Q_EMIT form.PresetsChanged(); // as the dialog's OK does
+    QVERIFY(!tray.Icon());
+    QVERIFY(form.isVisible());
+    QVERIFY(saved().contains(QStringLiteral("[Extras]\nTrayIcon=0\n")));
+}
+
+void TstTray::statusNotifierItem()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("the toolkit offers a StatusNotifierItem on its X11 platform only (tst_tray_bus)");
+    QDBusConnection bus(QStringLiteral("watcher"));
+    Watcher *watcher = m_watcher.get();
+    const int before = int(watcher->registeredNow().size());
+    TestEnv env;
+    {
+        TimerAssembly timer(
+            TimerAssembly::Options{QStringLiteral("tea"), TimerAssembly::SettingsLoad::WithDialog, nullptr});
+        TForm1 &form = timer.Form();
+        form.MMTimer->FInterval = 100000;
+        form.SetCountdown(FromHundredths(30000));
+        timer.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(watcher->registeredNow().size() > before, 10000);
+        const QString item = watcher->registeredNow().constLast();
+
+        const QList<int> sizes = pixmapSizes(itemProperty(bus, item, QStringLiteral("IconPixmap")));
+        for (int size : {16, 22, 32})
+            QVERIFY2(sizes.contains(size), qPrintable(QStringLiteral("no %1 px picture").arg(size)));
+        // ToolTip is (icon name, pixmaps, title, text): the timer's name and its time.
+        const auto tip = itemProperty(bus, item, QStringLiteral("ToolTip")).value<QDBusArgument>();
+        QString iconName, title, text;
+        tip.beginStructure();
+        tip >> iconName;
+        tip.beginArray();
+        while (!tip.atEnd()) {
+            int w = 0, h = 0;
+            QByteArray bytes;
+            tip.beginStructure();
+            tip >> w >> h >> bytes;
+            tip.endStructure();
+        }
+        tip.endArray();
+        tip >> title >> text;
+        tip.endStructure();
+        const QString shown = title + u'\n' + text;
+        QVERIFY2(shown.contains(QStringLiteral("tea")) && shown.contains(form.ShownText()), qPrintable(shown));
+
+        // The menu over dbusmenu holds the window's commands.
+        const QString menuPath = itemProperty(bus, item, QStringLiteral("Menu")).value<QDBusObjectPath>().path();
+        QVERIFY(!menuPath.isEmpty());
+        QDBusMessage layout = QDBusMessage::createMethodCall(
+            item.section(u'/', 0, 0), menuPath, QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("GetLayout"));
+        layout << 0 << -1 << QStringList{QStringLiteral("label")};
+        const QDBusMessage reply = callOn(bus, layout);
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        QStringList labels;
+        menuLabels(reply.arguments().value(1).value<QDBusArgument>(), labels);
+        for (const char *label : {"Start", "Reset", "Lap", "Add a Minute", "Skip", "Countdown", "Hide Window",
+                                  "Timer Setting...", "Exit"}) {
+            const bool found = std::any_of(labels.cbegin(), labels.cend(), [label](const QString &shown) {
+                return QString(shown).remove(u'&').remove(u'_') == QLatin1String(label);
+            });
+            QVERIFY2(found, qPrintable(QLatin1String(label) + QStringLiteral(" not in ") + labels.join(u'|')));
+        }
+
+        // A click as the host sends it hides the window, the next shows it again.
+        const QString service = item.section(u'/', 0, 0);
+        const QString path = item.contains(u'/') ? u'/' + item.section(u'/', 1) : QStringLiteral("/StatusNotifierItem");
+        QDBusMessage activate = QDBusMessage::createMethodCall(
+            service, path, QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Activate"));
+        activate << 0 << 0;
+        callOn(bus, activate);
+        QTRY_VERIFY(form.isHidden());
+        callOn(bus, activate);
+        QTRY_VERIFY(form.isVisible());
+        // The middle button starts the count.
+        QDBusMessage middle = QDBusMessage::createMethodCall(
+            service, path, QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("SecondaryActivate"));
+        middle << 0 << 0;
+        callOn(bus, middle);
+        QTRY_VERIFY(form.IsRunning());
+        form.StopCommand();
+    }
+}
+
+QTEST_MAIN(TstTray)
+#include "tst_tray.moc"
