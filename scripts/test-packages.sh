@@ -2,7 +2,7 @@
 # Sourced by test.sh and tests/stress.sh: the Debian packages that building and testing need.
 test_packages=(
     cmake g++ pkgconf
-    qt6-base-dev libsndfile1-dev libsdl2-dev
+    qt6-base-dev libsndfile1-dev libsdl2-dev libsqlite3-dev
     fonts-liberation2 fonts-arphic-uming sound-theme-freedesktop
     # SVG button pictures; dpkg-shlibdeps for the package test
     libqt6svg6 dpkg-dev
@@ -20,6 +20,8 @@ test_packages=(
     at-spi2-core python3-pyatspi
     # the hardening of the release binaries (hardening-check)
     devscripts
+    # the history file's own check (PRAGMA integrity_check) in the end-to-end tests
+    sqlite3
     # fuzzing builds
     clang libclang-rt-14-dev
 )

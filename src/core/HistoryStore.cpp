@@ -1,0 +1,342 @@
+// SPDX-License-Identifier: MIT
+// The history's SQLite file: opened when first used, made and versioned by this program,
+// set aside when it cannot be read.
+#include "HistoryStore.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <utility>
+
+namespace {
+
+constexpr unsigned kSaidBroken = 1;
+constexpr unsigned kSaidFull = 2;
+constexpr unsigned kSaidOther = 4;
+
+// Long enough for another timer's write (a few milliseconds each), short enough that a
+// stuck writer is said rather than waited on for ever.
+constexpr int kBusyTimeoutMs = 5000;
+
+constexpr char kSchema[] = "CREATE TABLE IF NOT EXISTS runs("
+                           " id INTEGER PRIMARY KEY,"
+                           " run TEXT NOT NULL UNIQUE,"
+                           " timer TEXT NOT NULL,"
+                           " kind TEXT NOT NULL,"
+                           " label TEXT NOT NULL,"
+                           " sequence TEXT NOT NULL,"
+                           " planned INTEGER NOT NULL,"
+                           " counted INTEGER NOT NULL,"
+                           " overtime INTEGER NOT NULL,"
+                           " asleep INTEGER NOT NULL,"
+                           " start_ms INTEGER NOT NULL,"
+                           " end_ms INTEGER NOT NULL,"
+                           " ended TEXT NOT NULL,"
+                           " laps INTEGER NOT NULL);"
+                           "CREATE INDEX IF NOT EXISTS runs_start ON runs(start_ms);";
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+Statement prepare(sqlite3 *db, const char *sql, int *code)
+{
+    sqlite3_stmt *statement = nullptr;
+    *code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    return Statement(statement);
+}
+
+void bindText(sqlite3_stmt *statement, int index, const std::string &text)
+{
+    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+std::string columnText(sqlite3_stmt *statement, int column)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+    return text == nullptr ? std::string()
+                           : std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+bool damaged(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+} // namespace
+
+HistoryStore::HistoryStore(std::string path) : m_path(std::move(path)) {}
+
+HistoryStore::~HistoryStore()
+{
+    close();
+}
+
+std::string HistoryStore::DefaultPath()
+{
+    std::filesystem::path base;
+    const char *data = std::getenv("XDG_DATA_HOME");
+    if (data != nullptr && data[0] == '/') {
+        base = data;
+    } else {
+        const char *home = std::getenv("HOME");
+        base = std::filesystem::path(home != nullptr ? home : "") / ".local/share";
+    }
+    return (base / "Tickaro" / "history.sqlite").string();
+}
+
+void HistoryStore::close()
+{
+    if (m_db != nullptr)
+        sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+void HistoryStore::say(int kind, const std::string &text)
+{
+    const auto bit = static_cast<unsigned>(kind);
+    if ((m_said & bit) != 0)
+        return;
+    m_said |= bit;
+    if (!m_notice.empty())
+        m_notice += '\n';
+    m_notice += text;
+}
+
+std::string HistoryStore::TakeNotice()
+{
+    return std::exchange(m_notice, {});
+}
+
+HistoryStore::Open HistoryStore::open(bool create)
+{
+    if (m_db != nullptr)
+        return Open::Ready;
+    std::error_code error;
+    const std::filesystem::path path(m_path);
+    if (!create && !std::filesystem::exists(path, error))
+        return Open::Missing;
+    if (create)
+        std::filesystem::create_directories(path.parent_path(), error);
+    // No links followed into the file, no other process's handle shared with a fork.
+    const int flags =
+        SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_EXRESCODE;
+    int code = sqlite3_open_v2(m_path.c_str(), &m_db, flags, nullptr);
+    if (code == SQLITE_OK) {
+        sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+        code = sqlite3_exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
+    }
+    int version = 0;
+    if (code == SQLITE_OK) {
+        Statement statement = prepare(m_db, "PRAGMA user_version", &code);
+        if (code == SQLITE_OK) {
+            code = sqlite3_step(statement.get());
+            if (code == SQLITE_ROW) {
+                version = sqlite3_column_int(statement.get(), 0);
+                code = SQLITE_OK;
+            }
+        }
+    }
+    if (code == SQLITE_OK && version > kSchemaVersion) {
+        // Written by a later version of the program: not ours to change or to read wrongly.
+        code = SQLITE_NOTADB;
+    } else if (code == SQLITE_OK && version < kSchemaVersion) {
+        code = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (code == SQLITE_OK) {
+            code = sqlite3_exec(m_db, kSchema, nullptr, nullptr, nullptr);
+            if (code == SQLITE_OK)
+                code = sqlite3_exec(m_db, "PRAGMA user_version=1; COMMIT", nullptr, nullptr, nullptr);
+            if (code != SQLITE_OK)
+                sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    }
+    if (code == SQLITE_OK) {
+        // A file with the right version but no table of ours is not one this program made.
+        Statement check = prepare(m_db, "SELECT count(*) FROM sqlite_schema WHERE name='runs'", &code);
+        if (code == SQLITE_OK) {
+            code = sqlite3_step(check.get());
+            code = code == SQLITE_ROW && sqlite3_column_int(check.get(), 0) == 1 ? SQLITE_OK : SQLITE_NOTADB;
+        }
+    }
+    if (code == SQLITE_OK)
+        return Open::Ready;
+    if (handleError(code, "open"))
+        return open(create);
+    return Open::Failed;
+}
+
+bool HistoryStore::handleError(int code, const char *what)
+{
+    std::string message = m_db != nullptr ? sqlite3_errmsg(m_db) : sqlite3_errstr(code);
+    if (m_db != nullptr && (code & 0xff) == SQLITE_NOTADB && message == "not an error")
+        message = "not a history file of this version";
+    close();
+    if (damaged(code)) {
+        const std::string aside = m_path + ".broken";
+        std::error_code error;
+        std::filesystem::rename(m_path, aside, error);
+        if (error) {
+            say(kSaidOther, "The history file " + m_path + " cannot be used (" + message
+                                + ") nor set aside: " + error.message() + ".");
+            return false;
+        }
+        // Its journal belongs to it: left here, it would be applied to the new file.
+        std::error_code ignored;
+        std::filesystem::rename(m_path + "-wal", aside + "-wal", ignored);
+        std::filesystem::remove(m_path + "-shm", ignored);
+        say(kSaidBroken, "The history file " + m_path + " could not be read (" + message + "); it was set aside as "
+                             + aside + " and a new one begun.");
+        return true;
+    }
+    if ((code & 0xff) == SQLITE_FULL)
+        say(kSaidFull, "The history could not be written to " + m_path + ": the disk is full.");
+    else
+        say(kSaidOther, std::string("The history ")
+                            + (what[0] == 'r' ? "could not be read from " : "could not be written to ") + m_path + ": "
+                            + message + ".");
+    return false;
+}
+
+bool HistoryStore::Put(const HistoryRecord &record)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (open(true) != Open::Ready)
+            return false;
+        int code = SQLITE_OK;
+        Statement statement = prepare(m_db,
+                                      "INSERT INTO runs(run, timer, kind, label, sequence, planned, counted, overtime,"
+                                      " asleep, start_ms, end_ms, ended, laps)"
+                                      " VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13)"
+                                      " ON CONFLICT(run) DO UPDATE SET timer=?2, kind=?3, label=?4, sequence=?5,"
+                                      " planned=?6, counted=?7, overtime=?8, asleep=?9, start_ms=?10, end_ms=?11,"
+                                      " ended=?12, laps=?13",
+                                      &code);
+        if (code == SQLITE_OK) {
+            sqlite3_stmt *s = statement.get();
+            bindText(s, 1, record.run);
+            bindText(s, 2, record.timer);
+            bindText(s, 3, record.kind);
+            bindText(s, 4, record.label);
+            bindText(s, 5, record.sequence);
+            sqlite3_bind_int64(s, 6, record.planned);
+            sqlite3_bind_int64(s, 7, record.counted);
+            sqlite3_bind_int64(s, 8, record.overtime);
+            sqlite3_bind_int64(s, 9, record.asleep);
+            sqlite3_bind_int64(s, 10, record.startMs);
+            sqlite3_bind_int64(s, 11, record.endMs);
+            bindText(s, 12, record.ended);
+            sqlite3_bind_int64(s, 13, record.laps);
+            code = sqlite3_step(s);
+            if (code == SQLITE_DONE)
+                return true;
+        }
+        statement.reset();
+        if (!handleError(code, "write"))
+            return false;
+    }
+    return false;
+}
+
+std::vector<HistoryRecord> HistoryStore::Records(const HistoryFilter &filter)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const Open state = open(false);
+        if (state == Open::Missing)
+            return {};
+        if (state != Open::Ready)
+            return {};
+        int code = SQLITE_OK;
+        Statement statement =
+            prepare(m_db,
+                    "SELECT id, run, timer, kind, label, sequence, planned, counted, overtime, asleep,"
+                    " start_ms, end_ms, ended, laps FROM runs"
+                    " WHERE start_ms >= ?1 AND (?2 OR timer = ?3) AND (NOT ?4 OR ended <> '')"
+                    " ORDER BY start_ms DESC, id DESC LIMIT ?5",
+                    &code);
+        std::vector<HistoryRecord> records;
+        if (code == SQLITE_OK) {
+            sqlite3_stmt *s = statement.get();
+            sqlite3_bind_int64(s, 1, filter.sinceMs);
+            sqlite3_bind_int(s, 2, filter.anyTimer ? 1 : 0);
+            bindText(s, 3, filter.timer);
+            sqlite3_bind_int(s, 4, filter.finishedOnly ? 1 : 0);
+            sqlite3_bind_int64(s, 5, filter.limit);
+            while ((code = sqlite3_step(s)) == SQLITE_ROW) {
+                HistoryRecord r;
+                r.id = sqlite3_column_int64(s, 0);
+                r.run = columnText(s, 1);
+                r.timer = columnText(s, 2);
+                r.kind = columnText(s, 3);
+                r.label = columnText(s, 4);
+                r.sequence = columnText(s, 5);
+                r.planned = sqlite3_column_int64(s, 6);
+                r.counted = sqlite3_column_int64(s, 7);
+                r.overtime = sqlite3_column_int64(s, 8);
+                r.asleep = sqlite3_column_int64(s, 9);
+                r.startMs = sqlite3_column_int64(s, 10);
+                r.endMs = sqlite3_column_int64(s, 11);
+                r.ended = columnText(s, 12);
+                r.laps = sqlite3_column_int64(s, 13);
+                records.push_back(std::move(r));
+            }
+            if (code == SQLITE_DONE)
+                return records;
+        }
+        statement.reset();
+        if (!handleError(code, "read"))
+            return {};
+    }
+    return {};
+}
+
+std::vector<HistoryTotal> HistoryStore::Totals(std::int64_t sinceMs, std::int64_t utcOffsetMs)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const Open state = open(false);
+        if (state != Open::Ready)
+            return {};
+        int code = SQLITE_OK;
+        Statement statement = prepare(m_db,
+                                      "SELECT date((start_ms + ?2) / 1000, 'unixepoch') AS day, label, sum(counted),"
+                                      " count(*) FROM runs WHERE start_ms >= ?1 AND ended <> ''"
+                                      " GROUP BY day, label ORDER BY day, label",
+                                      &code);
+        std::vector<HistoryTotal> totals;
+        if (code == SQLITE_OK) {
+            sqlite3_stmt *s = statement.get();
+            sqlite3_bind_int64(s, 1, sinceMs);
+            sqlite3_bind_int64(s, 2, utcOffsetMs);
+            while ((code = sqlite3_step(s)) == SQLITE_ROW)
+                totals.push_back(
+                    {columnText(s, 0), columnText(s, 1), sqlite3_column_int64(s, 2), sqlite3_column_int64(s, 3)});
+            if (code == SQLITE_DONE)
+                return totals;
+        }
+        statement.reset();
+        if (!handleError(code, "read"))
+            return {};
+    }
+    return {};
+}
+
+bool HistoryStore::Clear()
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const Open state = open(false);
+        if (state == Open::Missing)
+            return true;
+        if (state != Open::Ready)
+            return false;
+        const int code = sqlite3_exec(m_db, "DELETE FROM runs", nullptr, nullptr, nullptr);
+        if (code == SQLITE_OK)
+            return true;
+        if (!handleError(code, "write"))
+            return false;
+    }
+    return false;
+}

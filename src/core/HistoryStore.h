@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+// The history of runs: one SQLite file for every timer, written by each timer's process
+// with SQLite's own locking, read by the `history` and `stats` commands and the window.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One run: a count from its first Start after a reset to its end, or one phase of a
+// sequence. Times are hundredths of a second; the wall clock's are milliseconds since
+// the epoch (UTC).
+struct HistoryRecord {
+    std::int64_t id = 0; // the store's own, 0 before it is written
+    std::string run; // the writer's key: the same key rewrites the same record
+    std::string timer; // empty: the unnamed timer
+    std::string kind; // "stopwatch", "countdown", "phase"
+    std::string label;
+    std::string sequence;
+    std::int64_t planned = 0;
+    std::int64_t counted = 0;
+    std::int64_t overtime = 0;
+    std::int64_t asleep = 0;
+    std::int64_t startMs = 0;
+    std::int64_t endMs = 0;
+    std::string ended; // "zero", "reset", "skipped", "exit"; empty while it runs
+    std::int64_t laps = 0;
+    bool operator==(const HistoryRecord &) const = default;
+};
+
+struct HistoryFilter {
+    std::int64_t sinceMs = 0; // runs that started at or after this moment
+    std::string timer; // only this timer's runs
+    bool anyTimer = true;
+    bool finishedOnly = true;
+    std::int64_t limit = -1; // newest first; -1: all
+};
+
+// The time counted on one day (local days, as `dayOf` gives them) under one label.
+struct HistoryTotal {
+    std::string day; // "2027-01-02"
+    std::string label;
+    std::int64_t counted = 0;
+    std::int64_t runs = 0;
+};
+
+class HistoryStore {
+public:
+    static constexpr int kSchemaVersion = 1;
+
+    // The file is opened when first used, never here.
+    explicit HistoryStore(std::string path);
+    ~HistoryStore();
+    HistoryStore(const HistoryStore &) = delete;
+    HistoryStore &operator=(const HistoryStore &) = delete;
+
+    // $XDG_DATA_HOME/Tickaro/history.sqlite, with ~/.local/share when the variable is unset
+    // or not absolute.
+    static std::string DefaultPath();
+    const std::string &Path() const { return m_path; }
+
+    // Writes the record, a new one or the one of the same run key. false when it could not
+    // be written (the reason in Notice(), once).
+    bool Put(const HistoryRecord &record);
+    // The records, newest first. A missing file has none and is not made.
+    std::vector<HistoryRecord> Records(const HistoryFilter &filter);
+    // Time counted per local day and label from `sinceMs` on, days in order; `utcOffsetMs`
+    // says how far local time is ahead of UTC.
+    std::vector<HistoryTotal> Totals(std::int64_t sinceMs, std::int64_t utcOffsetMs);
+    // Empties the history.
+    bool Clear();
+
+    // What went wrong that the user should read, each kind once for as long as the store
+    // lives (a damaged file set aside, a full disk); empty when there is nothing new.
+    std::string TakeNotice();
+
+private:
+    enum class Open { Ready, Missing, Failed };
+    Open open(bool create);
+    void close();
+    // After an error of SQLite: sets a damaged file aside (true: try again on a new file),
+    // or keeps the reason to say.
+    bool handleError(int code, const char *what);
+    void say(int kind, const std::string &text);
+
+    std::string m_path;
+    sqlite3 *m_db = nullptr;
+    std::string m_notice;
+    unsigned m_said = 0;
+};

@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: MIT
+// The history's store against real SQLite files: records written and rewritten by their
+// run, read back by filter and totalled by day; several processes writing at once; files
+// that cannot be read set aside.
+#include "HistoryStore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::int64_t kDayMs = 24LL * 3600 * 1000;
+// 2027-01-02 10:00 UTC
+constexpr std::int64_t kMorning = 1798884000000LL;
+
+HistoryRecord record(const std::string &run, std::int64_t startMs, const std::string &label = "Work",
+                     std::int64_t counted = 150000)
+{
+    HistoryRecord r;
+    r.run = run;
+    r.kind = "countdown";
+    r.label = label;
+    r.planned = 150000;
+    r.counted = counted;
+    r.startMs = startMs;
+    r.endMs = startMs + counted * 10;
+    r.ended = "zero";
+    return r;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class TestHistoryStore : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QString dbPath() const { return m_dir.filePath(QStringLiteral("Tickaro/history.sqlite")); }
+
+private Q_SLOTS:
+    void init()
+    {
+        QDir(m_dir.path()).removeRecursively();
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("Tickaro"))));
+    }
+
+    void defaultPathFollowsXdg()
+    {
+        qputenv("XDG_DATA_HOME", "/data/here");
+        QCOMPARE(HistoryStore::DefaultPath(), std::string("/data/here/Tickaro/history.sqlite"));
+        qputenv("XDG_DATA_HOME", "relative");
+        qputenv("HOME", "/home/u");
+        QCOMPARE(HistoryStore::DefaultPath(), std::string("/home/u/.local/share/Tickaro/history.sqlite"));
+    }
+
+    // Reading makes no file; the first write makes it, with its directory.
+    void readingMakesNothing()
+    {
+        QVERIFY(QDir(m_dir.filePath(QStringLiteral("Tickaro"))).removeRecursively());
+        HistoryStore store(dbPath().toStdString());
+        QVERIFY(store.Records({}).empty());
+        QVERIFY(store.Totals(0, 0).empty());
+        QVERIFY(!QFile::exists(dbPath()));
+        QVERIFY(store.Put(record("a", kMorning)));
+        QVERIFY(QFile::exists(dbPath()));
+        QCOMPARE(store.TakeNotice(), std::string());
+    }
+
+    // A run is written when it starts and again when it ends: one record, the last one's fields.
+    void aRunIsOneRecord()
+    {
+        HistoryStore store(dbPath().toStdString());
+        HistoryRecord open = record("run-1", kMorning);
+        open.ended.clear();
+        open.counted = 0;
+        QVERIFY(store.Put(open));
+        HistoryFilter all;
+        all.finishedOnly = false;
+        QCOMPARE(store.Records(all).size(), size_t(1));
+        QVERIFY(store.Records({}).empty()); // an open run is not yet history
+        HistoryRecord done = record("run-1", kMorning);
+        done.laps = 3;
+        done.label = "Tab\there, \"quoted\", ünïcode";
+        QVERIFY(store.Put(done));
+        // Another connection, as the command line reads it.
+        HistoryStore reader(dbPath().toStdString());
+        const auto records = reader.Records({});
+        QCOMPARE(records.size(), size_t(1));
+        done.id = records[0].id;
+        QCOMPARE(records[0], done);
+    }
+
+    void filtersAndOrder()
+    {
+        HistoryStore store(dbPath().toStdString());
+        QVERIFY(store.Put(record("old", kMorning - 10 * kDayMs)));
+        QVERIFY(store.Put(record("mid", kMorning - kDayMs)));
+        HistoryRecord named = record("new", kMorning);
+        named.timer = "tea";
+        QVERIFY(store.Put(named));
+        auto all = store.Records({});
+        QCOMPARE(all.size(), size_t(3));
+        QCOMPARE(all[0].run, std::string("new"));
+        QCOMPARE(all[2].run, std::string("old"));
+        HistoryFilter since;
+        since.sinceMs = kMorning - 2 * kDayMs;
+        QCOMPARE(store.Records(since).size(), size_t(2));
+        HistoryFilter tea;
+        tea.anyTimer = false;
+        tea.timer = "tea";
+        QCOMPARE(store.Records(tea).size(), size_t(1));
+        tea.timer = "";
+        QCOMPARE(store.Records(tea).size(), size_t(2));
+    }
+
+    // Per local day and label: a run at 23:30 UTC is on the next day two hours east.
+    void totalsByDayAndLabel()
+    {
+        HistoryStore store(dbPath().toStdString());
+        QVERIFY(store.Put(record("a", kMorning, "Work", 100)));
+        QVERIFY(store.Put(record("b", kMorning + 1000, "Work", 250)));
+        QVERIFY(store.Put(record("c", kMorning + 2000, "Rest", 30)));
+        QVERIFY(store.Put(record("d", kMorning + 13 * 3600 * 1000 + 30 * 60 * 1000, "Work", 7)));
+        const auto utc = store.Totals(0, 0);
+        QCOMPARE(utc.size(), size_t(2));
+        QCOMPARE(utc[0].day, std::string("2027-01-02"));
+        QCOMPARE(utc[0].label, std::string("Rest"));
+        QCOMPARE(utc[1].counted, std::int64_t(357));
+        QCOMPARE(utc[1].runs, std::int64_t(3));
+        const auto east = store.Totals(0, 2 * 3600 * 1000);
+        QCOMPARE(east.size(), size_t(3));
+        QCOMPARE(east[2].day, std::string("2027-01-03"));
+        QCOMPARE(east[2].counted, std::int64_t(7));
+        QVERIFY(store.Clear());
+        QVERIFY(store.Records({}).empty());
+    }
+
+    // Three timers' processes write at once: every record arrives, the file stays whole.
+    void threeProcessesAtOnce()
+    {
+        constexpr int kEach = 150;
+        { // the file made first, so that no child races to make the schema... and then also not
+            HistoryStore store(dbPath().toStdString());
+            QVERIFY(store.Put(record("first", kMorning)));
+        }
+        std::vector<pid_t> children;
+        for (int p = 0; p < 3; ++p) {
+            const pid_t child = fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                HistoryStore store(dbPath().toStdString());
+                bool ok = true;
+                for (int i = 0; i < kEach; ++i) {
+                    HistoryRecord r = record("p" + std::to_string(p) + "-" + std::to_string(i), kMorning + i);
+                    r.ended.clear();
+                    ok = store.Put(r) && ok;
+                    r.ended = "reset";
+                    ok = store.Put(r) && ok;
+                }
+                _exit(ok ? 0 : 1);
+            }
+            children.push_back(child);
+        }
+        for (const pid_t child : children) {
+            int status = 0;
+            QCOMPARE(waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status));
+            QCOMPARE(WEXITSTATUS(status), 0);
+        }
+        HistoryStore store(dbPath().toStdString());
+        QCOMPARE(store.Records({}).size(), size_t(3 * kEach + 1));
+    }
+
+    void damagedFileSetAside_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("random bytes") << 0;
+        QTest::newRow("truncated") << 1;
+        QTest::newRow("newer schema") << 2;
+        QTest::newRow("another program's database") << 3;
+    }
+    void damagedFileSetAside()
+    {
+        QFETCH(int, kind);
+        const std::string path = dbPath().toStdString();
+        if (kind == 0) {
+            QByteArray noise(64 * 1024, '\0');
+            for (int i = 0; i < noise.size(); ++i)
+                noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+            writeFile(dbPath(), noise);
+        } else {
+            {
+                HistoryStore store(path);
+                for (int i = 0; i < 2000; ++i)
+                    QVERIFY(store.Put(record("r" + std::to_string(i), kMorning + i, std::string(200, 'x'))));
+            }
+            sqlite3 *db = nullptr;
+            QCOMPARE(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+            if (kind == 2)
+                QCOMPARE(sqlite3_exec(db, "PRAGMA user_version=2", nullptr, nullptr, nullptr), SQLITE_OK);
+            if (kind == 3)
+                QCOMPARE(sqlite3_exec(db, "DROP TABLE runs; CREATE TABLE notes(x)", nullptr, nullptr, nullptr),
+                         SQLITE_OK);
+            QCOMPARE(sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+            if (kind == 1)
+                QVERIFY(QFile::resize(dbPath(), QFileInfo(dbPath()).size() / 3));
+        }
+        const QByteArray before = readAll(dbPath());
+        HistoryStore store(path);
+        // Reading (the command line) and writing both set it aside; a truncated file may
+        // read well enough until a page past its end is wanted.
+        store.Records({});
+        QVERIFY(store.Put(record("after", kMorning)));
+        QCOMPARE(store.Records({}).size(), size_t(1));
+        QCOMPARE(readAll(dbPath() + QStringLiteral(".broken")), before);
+        const std::string notice = store.TakeNotice();
+        QVERIFY2(notice.find("set aside as " + path + ".broken") != std::string::npos, notice.c_str());
+        QCOMPARE(store.TakeNotice(), std::string());
+    }
+
+    // A file the store cannot open (here: a directory in its place) is said once, and writes go on failing quietly.
+    void unusablePlaceSaidOnce()
+    {
+        QVERIFY(QDir().mkpath(dbPath()));
+        HistoryStore store(dbPath().toStdString());
+        QVERIFY(!store.Put(record("a", kMorning)));
+        QVERIFY(!store.TakeNotice().empty());
+        QVERIFY(!store.Put(record("b", kMorning)));
+        QCOMPARE(store.TakeNotice(), std::string());
+        QVERIFY(QFileInfo(dbPath()).isDir());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHistoryStore)
+#include "tst_historystore.moc"
