@@ -155,10 +155,7 @@ private Q_SLOTS:
     void threeProcessesAtOnce()
     {
         constexpr int kEach = 150;
-        { // the file made first, so that no child races to make the schema... and then also not
-            HistoryStore store(dbPath().toStdString());
-            QVERIFY(store.Put(record("first", kMorning)));
-        }
+        // No file yet: the three also race to make it.
         std::vector<pid_t> children;
         for (int p = 0; p < 3; ++p) {
             const pid_t child = fork();
@@ -173,6 +170,8 @@ private Q_SLOTS:
                     r.ended = "reset";
                     ok = store.Put(r) && ok;
                 }
+                if (!ok)
+                    std::fprintf(stderr, "%s\n", store.TakeNotice().c_str());
                 _exit(ok ? 0 : 1);
             }
             children.push_back(child);
@@ -184,7 +183,7 @@ private Q_SLOTS:
             QCOMPARE(WEXITSTATUS(status), 0);
         }
         HistoryStore store(dbPath().toStdString());
-        QCOMPARE(store.Records({}).size(), size_t(3 * kEach + 1));
+        QCOMPARE(store.Records({}).size(), size_t(3 * kEach));
     }
 
     void damagedFileSetAside_data()

@@ -3,12 +3,13 @@
 // set aside when it cannot be read.
 #include "HistoryStore.h"
 
-#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -20,6 +21,7 @@ constexpr unsigned kSaidOther = 4;
 // Long enough for another timer's write (a few milliseconds each), short enough that a
 // stuck writer is said rather than waited on for ever.
 constexpr int kBusyTimeoutMs = 5000;
+constexpr int kBusyRetries = 200;
 
 constexpr char kSchema[] = "CREATE TABLE IF NOT EXISTS runs("
                            " id INTEGER PRIMARY KEY,"
@@ -165,14 +167,29 @@ HistoryStore::Open HistoryStore::open(bool create)
     }
     if (code == SQLITE_OK)
         return Open::Ready;
+    if ((code & 0xff) == SQLITE_BUSY && busyRetry()) {
+        close();
+        return open(create);
+    }
     if (handleError(code, "open"))
         return open(create);
     return Open::Failed;
 }
 
+bool HistoryStore::busyRetry()
+{
+    // A file another timer is making, or turning to WAL, is locked without SQLite's busy
+    // handler being asked: waited for here, a bounded number of times.
+    if (++m_busyRetries > kBusyRetries)
+        return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return true;
+}
+
 bool HistoryStore::handleError(int code, const char *what)
 {
     std::string message = m_db != nullptr ? sqlite3_errmsg(m_db) : sqlite3_errstr(code);
+    std::fprintf(stderr, "DEBUG %s %d\n", what, code);
     if (m_db != nullptr && (code & 0xff) == SQLITE_NOTADB && message == "not an error")
         message = "not a history file of this version";
     close();
@@ -204,6 +221,7 @@ bool HistoryStore::handleError(int code, const char *what)
 
 bool HistoryStore::Put(const HistoryRecord &record)
 {
+    m_busyRetries = 0;
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (open(true) != Open::Ready)
             return false;
@@ -236,6 +254,10 @@ bool HistoryStore::Put(const HistoryRecord &record)
                 return true;
         }
         statement.reset();
+        if ((code & 0xff) == SQLITE_BUSY && busyRetry()) {
+            --attempt;
+            continue;
+        }
         if (!handleError(code, "write"))
             return false;
     }
@@ -244,6 +266,7 @@ bool HistoryStore::Put(const HistoryRecord &record)
 
 std::vector<HistoryRecord> HistoryStore::Records(const HistoryFilter &filter)
 {
+    m_busyRetries = 0;
     for (int attempt = 0; attempt < 2; ++attempt) {
         const Open state = open(false);
         if (state == Open::Missing)
@@ -296,6 +319,7 @@ std::vector<HistoryRecord> HistoryStore::Records(const HistoryFilter &filter)
 
 std::vector<HistoryTotal> HistoryStore::Totals(std::int64_t sinceMs, std::int64_t utcOffsetMs)
 {
+    m_busyRetries = 0;
     for (int attempt = 0; attempt < 2; ++attempt) {
         const Open state = open(false);
         if (state != Open::Ready)
@@ -326,6 +350,7 @@ std::vector<HistoryTotal> HistoryStore::Totals(std::int64_t sinceMs, std::int64_
 
 bool HistoryStore::Clear()
 {
+    m_busyRetries = 0;
     for (int attempt = 0; attempt < 2; ++attempt) {
         const Open state = open(false);
         if (state == Open::Missing)

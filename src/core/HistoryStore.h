@@ -83,10 +83,12 @@ private:
     // After an error of SQLite: sets a damaged file aside (true: try again on a new file),
     // or keeps the reason to say.
     bool handleError(int code, const char *what);
+    bool busyRetry();
     void say(int kind, const std::string &text);
 
     std::string m_path;
     sqlite3 *m_db = nullptr;
     std::string m_notice;
     unsigned m_said = 0;
+    int m_busyRetries = 0; // per call
 };
