@@ -180,6 +180,7 @@ void TForm1::LoadExtras(const TIniFile &ini)
     m_options.Set(Flag::ShowProgress, ini.ReadBool(kExtras, "ShowProgress", false));
     m_options.Set(Flag::Notify, ini.ReadBool(kExtras, "Notify", true));
     m_options.Set(Flag::TrayIcon, ini.ReadBool(kExtras, "TrayIcon", true));
+    m_options.Set(Flag::MediaControls, ini.ReadBool(kExtras, "MediaControls", false));
 
     // A bad entry is left out of the list but stays in the file until the list is changed.
     const StoredValue presets = readStored(ini, kExtras, "Presets", kDefaultPresets);
@@ -246,6 +247,7 @@ void TForm1::SaveSettings(const QString &fileName)
     writeExtra(ini, "ShowProgress", m_options.IsOn(Flag::ShowProgress) ? "1" : "0", "0");
     writeExtra(ini, "Notify", m_options.IsOn(Flag::Notify) ? "1" : "0", "1");
     writeExtra(ini, "TrayIcon", m_options.IsOn(Flag::TrayIcon) ? "1" : "0", "1");
+    writeExtra(ini, "MediaControls", m_options.IsOn(Flag::MediaControls) ? "1" : "0", "0");
     writeExtraText(ini, "Presets", m_presets.bytes, m_presets.shown,
                    QString::fromStdString(FormatPresets(m_options.Presets())), kDefaultPresets);
     writeExtraText(ini, "EndCommand", m_endCommand.bytes, m_endCommand.shown, m_options.Text(Field::EndCommand), "");

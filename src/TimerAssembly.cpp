@@ -7,6 +7,7 @@
 #include "EndCommand.h"
 #include "LapRecorder.h"
 #include "Leftovers.h"
+#include "MediaControls.h"
 #include "Notifier.h"
 #include "RemoteControl.h"
 #include "TrayIcon.h"
@@ -43,6 +44,7 @@ TimerAssembly::TimerAssembly(const Options &options) : m_state(options.timerName
     m_keeper = std::make_unique<CountKeeper>(*m_form, m_state);
     m_keeper->AttachLaps(*m_laps);
     m_tray = std::make_unique<TrayIcon>(*m_form);
+    m_media = std::make_unique<MediaControls>(*m_form, QDBusConnection::sessionBus());
     if (options.remote) {
         options.remote->Attach(*m_form);
         options.remote->AttachLaps(*m_laps);

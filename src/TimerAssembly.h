@@ -15,6 +15,7 @@ class CountKeeper;
 class CountdownMenu;
 class EndCommand;
 class LapRecorder;
+class MediaControls;
 class Notifier;
 class RemoteControl;
 class TForm1;
@@ -60,6 +61,7 @@ public:
     EndCommand &End() const { return *m_endCommand; }
     CountKeeper &Keeper() const { return *m_keeper; }
     TrayIcon &Tray() const { return *m_tray; }
+    MediaControls &Media() const { return *m_media; }
 
 private:
     // Declared in the order they are made: each is ended before what it follows.
@@ -77,4 +79,5 @@ private:
     std::unique_ptr<CountKeeper> m_keeper;
     // Shown once the window has been painted.
     std::unique_ptr<TrayIcon> m_tray;
+    std::unique_ptr<MediaControls> m_media;
 };

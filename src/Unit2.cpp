@@ -187,6 +187,8 @@ QAbstractButton *TForm2::box(TimerOptions::Flag flag) const
         return ui->CheckBoxNotify;
     case Flag::TrayIcon:
         return ui->CheckBoxTrayIcon;
+    case Flag::MediaControls:
+        return ui->CheckBoxMediaControls;
     }
     return nullptr;
 }

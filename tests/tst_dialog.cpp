@@ -196,6 +196,7 @@ private Q_SLOTS:
         row("CheckBoxShowProgress", "GroupBoxExtras", {272, 52, 209, 25}, "Show &progress", false, false);
         row("CheckBoxNotify", "GroupBoxExtras", {16, 80, 233, 25}, "Desktop &notification", true, true);
         row("CheckBoxTrayIcon", "GroupBoxExtras", {272, 80, 105, 25}, "Tray &icon", true, true);
+        row("CheckBoxMediaControls", "GroupBoxExtras", {380, 80, 129, 25}, "Media contro&ls", true, false);
         row("LabelPresets", "GroupBoxExtras", {16, 112, 129, 23}, "Countdown pr&esets:", true, false);
         row("BitBtnAddPreset", "GroupBoxExtras", {368, 112, 137, 25}, "A&dd Start Time", true, false);
         row("BitBtnRemovePreset", "GroupBoxExtras", {368, 144, 137, 25}, "Re&move", false, false);
@@ -268,18 +269,19 @@ private Q_SLOTS:
         const QStringList bottom = names({"CheckBoxSaveWhenExit", "BitBtnSave", "BitBtnOK", "BitBtnCancel"});
         QTest::newRow("countdown with alarm: every control")
             << true << true
-            << names({"RadioBtnReverse", "MaskEditReverseFrom", "CheckBoxAutoReset", "CheckBoxEnableAlarm",
-                      "MaskEditAlarmTime", "EditWaveFile", "BitBtnOpenFile", "CheckBoxStopWhenAlarm",
-                      "CheckBoxAlarmAtZero", "BitBtnPlay", "MaskEditWarnTime", "CheckBoxOvertime",
-                      "CheckBoxRepeatSound", "CheckBoxShowProgress", "CheckBoxNotify", "CheckBoxTrayIcon",
-                      "ListPresets", "BitBtnAddPreset",
-                      "EditEndCommand"}) // Remove is greyed: tabbing into the list
-                                         // selected nothing; Test, while the field is empty
+            << names({"RadioBtnReverse",     "MaskEditReverseFrom",   "CheckBoxAutoReset",
+                      "CheckBoxEnableAlarm", "MaskEditAlarmTime",     "EditWaveFile",
+                      "BitBtnOpenFile",      "CheckBoxStopWhenAlarm", "CheckBoxAlarmAtZero",
+                      "BitBtnPlay",          "MaskEditWarnTime",      "CheckBoxOvertime",
+                      "CheckBoxRepeatSound", "CheckBoxShowProgress",  "CheckBoxNotify",
+                      "CheckBoxTrayIcon",    "CheckBoxMediaControls", "ListPresets",
+                      "BitBtnAddPreset",     "EditEndCommand"}) // Remove is greyed: tabbing into the list
+                                                                // selected nothing; Test, while the field is empty
                    + bottom + names({"RadioBtnReverse"});
         QTest::newRow("forward count without alarm: the countdown's and the alarm's fields skipped")
             << false << false
             << names({"RadioBtnForward", "CheckBoxEnableAlarm", "CheckBoxRepeatSound", "CheckBoxNotify",
-                      "CheckBoxTrayIcon", "ListPresets", "BitBtnAddPreset", "EditEndCommand"})
+                      "CheckBoxTrayIcon", "CheckBoxMediaControls", "ListPresets", "BitBtnAddPreset", "EditEndCommand"})
                    + bottom + names({"RadioBtnForward"});
     }
     void tabOrder()
@@ -354,8 +356,9 @@ private Q_SLOTS:
         for (QWidget *w : std::initializer_list<QWidget *>{d->LabelWarnTime, d->MaskEditWarnTime, d->CheckBoxOvertime,
                                                            d->CheckBoxShowProgress})
             QVERIFY2(w->isEnabled() == reverse, qPrintable(w->objectName()));
-        for (QWidget *w : std::initializer_list<QWidget *>{d->CheckBoxRepeatSound, d->CheckBoxNotify,
-                                                           d->CheckBoxTrayIcon, d->ListPresets, d->BitBtnAddPreset})
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{d->CheckBoxRepeatSound, d->CheckBoxNotify, d->CheckBoxTrayIcon,
+                                              d->CheckBoxMediaControls, d->ListPresets, d->BitBtnAddPreset})
             QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
         for (QWidget *w :
              std::initializer_list<QWidget *>{d->MaskEditAlarmTime, d->EditWaveFile, d->BitBtnOpenFile, d->BitBtnPlay,
