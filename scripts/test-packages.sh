@@ -3,6 +3,8 @@
 test_packages=(
     cmake g++ pkgconf
     qt6-base-dev libsndfile1-dev libsdl2-dev libsqlite3-dev
+    # the global keys' grabs on X11
+    libxcb-keysyms1-dev
     fonts-liberation2 fonts-arphic-uming sound-theme-freedesktop
     # SVG button pictures; dpkg-shlibdeps for the package test
     libqt6svg6 dpkg-dev

@@ -7,6 +7,7 @@
 #include "Application.h"
 #include "Errors.h"
 #include "IniFile.h"
+#include "KeyCombination.h"
 #include "Presets.h"
 #include "SequenceRunner.h"
 #include "SequenceStore.h"
@@ -197,6 +198,30 @@ void TForm1::LoadExtras(const TIniFile &ini)
     m_options.SetText(Field::EndCommand, endCommand.usable ? QString::fromStdString(endCommand.bytes) : QString());
     m_endCommand = {endCommand.bytes, m_options.Text(Field::EndCommand)};
     sayUnusable("EndCommand", endCommand.usable, endCommand.bytes);
+    LoadKeys(ini);
+}
+
+void TForm1::LoadKeys(const TIniFile &ini)
+{
+    for (std::size_t i = 0; i < TimerOptions::kKeys; ++i) {
+        const auto action = TimerOptions::Key(i);
+        const char *const name = TimerOptions::KeySetting(action);
+        const StoredValue stored = readStored(ini, kExtras, name, "");
+        sayUnusable(name, stored.usable, stored.bytes);
+        const GlobalKeyText key = ReadGlobalKey(stored.usable ? QString::fromStdString(stored.bytes) : QString());
+        const QString said = QString::fromLatin1(name) + u'=' + key.text;
+        if (!key.problem.isEmpty() && !m_unusableSaid.contains(said)) {
+            // Said once, as a long value is: Cancel loads the same one again.
+            m_unusableSaid << said;
+            TApplication::ShowException(QStringLiteral("The stored %1 cannot be a global key: %2. It is not used, "
+                                                       "and kept in the settings file as it is.")
+                                            .arg(QString::fromLatin1(name), key.problem));
+        }
+        const QString shown = key.problem.isEmpty() ? key.text : QString();
+        m_options.SetKeyText(action, shown);
+        m_keys[i] = {stored.bytes, shown};
+    }
+    Q_EMIT KeysChanged();
 }
 
 void TForm1::sayUnusable(const char *key, bool usable, const std::string &bytes)
@@ -251,6 +276,11 @@ void TForm1::SaveSettings(const QString &fileName)
     writeExtraText(ini, "Presets", m_presets.bytes, m_presets.shown,
                    QString::fromStdString(FormatPresets(m_options.Presets())), kDefaultPresets);
     writeExtraText(ini, "EndCommand", m_endCommand.bytes, m_endCommand.shown, m_options.Text(Field::EndCommand), "");
+    for (std::size_t i = 0; i < TimerOptions::kKeys; ++i) {
+        const auto action = TimerOptions::Key(i);
+        writeExtraText(ini, TimerOptions::KeySetting(action), m_keys[i].bytes, m_keys[i].shown,
+                       m_options.KeyText(action), "");
+    }
     m_sequenceStore->Save(ini);
 
     ini.UpdateFile();

@@ -5,6 +5,7 @@
 #include "CountKeeper.h"
 #include "CountdownMenu.h"
 #include "EndCommand.h"
+#include "GlobalKeys.h"
 #include "LapRecorder.h"
 #include "Leftovers.h"
 #include "MediaControls.h"
@@ -45,6 +46,8 @@ TimerAssembly::TimerAssembly(const Options &options) : m_state(options.timerName
     m_keeper->AttachLaps(*m_laps);
     m_tray = std::make_unique<TrayIcon>(*m_form);
     m_media = std::make_unique<MediaControls>(*m_form, QDBusConnection::sessionBus());
+    // Last: a key runs the window's actions, with every feature that follows them.
+    m_keys = std::make_unique<GlobalKeys>(*m_form);
     if (options.remote) {
         options.remote->Attach(*m_form);
         options.remote->AttachLaps(*m_laps);

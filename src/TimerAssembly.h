@@ -14,6 +14,7 @@ class AlarmNotice;
 class CountKeeper;
 class CountdownMenu;
 class EndCommand;
+class GlobalKeys;
 class LapRecorder;
 class MediaControls;
 class Notifier;
@@ -62,6 +63,7 @@ public:
     CountKeeper &Keeper() const { return *m_keeper; }
     TrayIcon &Tray() const { return *m_tray; }
     MediaControls &Media() const { return *m_media; }
+    GlobalKeys &Keys() const { return *m_keys; }
 
 private:
     // Declared in the order they are made: each is ended before what it follows.
@@ -80,4 +82,5 @@ private:
     // Shown once the window has been painted.
     std::unique_ptr<TrayIcon> m_tray;
     std::unique_ptr<MediaControls> m_media;
+    std::unique_ptr<GlobalKeys> m_keys;
 };

@@ -70,6 +70,26 @@ void TimerOptions::SetPresets(const std::vector<std::string> &times)
         m_presets = times;
 }
 
+const char *TimerOptions::KeySetting(Key key)
+{
+    static const char *const names[kKeys] = {"KeyStartStop", "KeyReset", "KeyLap",
+                                             "KeyAddMinute", "KeySkip",  "KeyShow"};
+    return names[std::size_t(key)];
+}
+
+QString TimerOptions::KeyText(Key key) const
+{
+    return Form2 ? Form2->KeyText(key) : m_keys[std::size_t(key)];
+}
+
+void TimerOptions::SetKeyText(Key key, const QString &text)
+{
+    if (Form2)
+        Form2->SetKeyText(key, text);
+    else
+        m_keys[std::size_t(key)] = text;
+}
+
 void TimerOptions::HandOver(TForm2 &dialog) const
 {
     for (std::size_t i = 0; i < kFlags; ++i)
@@ -77,6 +97,8 @@ void TimerOptions::HandOver(TForm2 &dialog) const
     for (std::size_t i = 0; i < kFields; ++i)
         dialog.SetText(Field(i), m_texts[i]);
     dialog.SetPresets(m_presets);
+    for (std::size_t i = 0; i < kKeys; ++i)
+        dialog.SetKeyText(Key(i), m_keys[i]);
 }
 
 void TimerOptions::TakeBack(const TForm2 &dialog)
@@ -86,4 +108,6 @@ void TimerOptions::TakeBack(const TForm2 &dialog)
     for (std::size_t i = 0; i < kFields; ++i)
         m_texts[i] = dialog.Text(Field(i));
     m_presets = dialog.Presets();
+    for (std::size_t i = 0; i < kKeys; ++i)
+        m_keys[i] = dialog.KeyText(Key(i));
 }

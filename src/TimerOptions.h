@@ -36,6 +36,11 @@ public:
     // As the dialog's fields hold them: the times as their eight-character texts, the wave
     // file's name, the command run at the end.
     enum class Field { RevTime, AlarmTime, WarnTime, WaveFile, EndCommand };
+    // The actions a global key can run, as their keys are named in the settings file.
+    enum class Key { StartStop, Reset, Lap, AddMinute, Skip, Show };
+    static constexpr std::size_t kKeys = std::size_t(Key::Show) + 1;
+    // "KeyStartStop" and so on.
+    static const char *KeySetting(Key key);
 
     explicit TimerOptions(TForm1 &form);
 
@@ -48,6 +53,9 @@ public:
     // The countdown presets, as eight-digit time texts, in the list's order.
     std::vector<std::string> Presets() const;
     void SetPresets(const std::vector<std::string> &times);
+    // A global key in Qt's portable text ("Ctrl+Alt+S"); empty for none.
+    QString KeyText(Key key) const;
+    void SetKeyText(Key key, const QString &text);
 
     void HandOver(TForm2 &dialog) const;
     void TakeBack(const TForm2 &dialog);
@@ -61,4 +69,5 @@ private:
     std::array<bool, kFlags> m_flags{};
     std::array<QString, kFields> m_texts;
     std::vector<std::string> m_presets;
+    std::array<QString, kKeys> m_keys;
 };

@@ -14,6 +14,7 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -33,6 +34,7 @@ class QSocketNotifier;
 class SequenceRunner;
 class SequenceStore;
 class TForm2;
+class KeyFields;
 class TIniFile;
 
 class TForm1 : public QWidget {
@@ -57,6 +59,9 @@ public:
     int TransparencyPercent = 0;
     QString TmpFileName;
     QString IniFileName;
+    // Shows each global key's reason and the way in use in the dialog's fields (set by
+    // the global keys while they follow this window).
+    std::function<void(KeyFields &)> KeyNotes;
 
     // Counting.
     void ControlTimer();
@@ -280,6 +285,8 @@ Q_SIGNALS:
     void PhaseEndsUntold(qint64 count);
     // The stored sequences changed.
     void SequencesChanged();
+    // The global keys were loaded or one was changed in the settings dialog.
+    void KeysChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -341,6 +348,8 @@ private:
         std::string bytesFor(const QString &text) const { return text == shown ? bytes : text.toStdString(); }
     };
     StoredText m_fontName, m_revTime, m_alarmTime, m_waveFile, m_warnTime, m_presets, m_endCommand;
+    std::array<StoredText, TimerOptions::kKeys> m_keys;
+    void LoadKeys(const TIniFile &ini);
     // A stored text setting longer than the settings file gives back whole is not used, and
     // said once (key and value) for as long as the program runs.
     void sayUnusable(const char *key, bool usable, const std::string &bytes);

@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "DialogPlacement.h"
 #include "IniFile.h"
+#include "KeyFields.h"
 #include "Presets.h"
 #include "SequenceRunner.h"
 #include "SoundFileMark.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeySequenceEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -85,7 +87,20 @@ TForm2::TForm2(QWidget *parent, Source source) : QDialog(parent), ui(std::make_u
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     // As drawn, with the group of the options beyond them between the alarm's group and
     // the row of Save, OK and Cancel, which moved down below it.
-    setFixedSize(528, 497);
+    setFixedSize(528, 497 + KeyFields::kHeight);
+    // The global keys at the foot of the extras; what is below the group moves down.
+    m_keyFields = new KeyFields(*ui->GroupBoxExtras, ui->GroupBoxExtras->height());
+    for (QWidget *below : {static_cast<QWidget *>(ui->CheckBoxSaveWhenExit), static_cast<QWidget *>(ui->BitBtnSave),
+                           static_cast<QWidget *>(ui->BitBtnOK), static_cast<QWidget *>(ui->BitBtnCancel)})
+        below->move(below->x(), below->y() + KeyFields::kHeight);
+    connect(m_keyFields, &KeyFields::Changed, this, [] { Q_EMIT Form1->KeysChanged(); });
+    QWidget *previous = ui->BitBtnTestEndCommand;
+    for (std::size_t i = 0; i < TimerOptions::kKeys; ++i) {
+        QWidget *field = &m_keyFields->Field(TimerOptions::Key(i));
+        setTabOrder(previous, field);
+        previous = field;
+    }
+    setTabOrder(previous, ui->CheckBoxSaveWhenExit);
     move(251, 185);
     // The form's font: characters 15 pixels high, whatever the screen's resolution.
     QFont formFont = font();
@@ -258,6 +273,16 @@ void TForm2::SetText(TimerOptions::Field field, const QString &text)
         ui->EditEndCommand->setText(text);
         break;
     }
+}
+
+QString TForm2::KeyText(TimerOptions::Key key) const
+{
+    return m_keyFields->Text(key);
+}
+
+void TForm2::SetKeyText(TimerOptions::Key key, const QString &text)
+{
+    m_keyFields->SetText(key, text);
 }
 
 void TForm2::setTabStopOfDirection()
@@ -488,6 +513,8 @@ void TForm2::BitBtnPlayClick()
 void TForm2::showEvent(QShowEvent *event)
 {
     m_soundMark->Update(); // the file may have gone, or come back, while the dialog was closed
+    if (Form1 && Form1->KeyNotes)
+        Form1->KeyNotes(*m_keyFields); // another program may have taken or freed a key
     QDialog::showEvent(event);
 }
 

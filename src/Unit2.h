@@ -15,6 +15,7 @@ class TForm2;
 }
 
 class QAbstractButton;
+class KeyFields;
 class QFileDialog;
 class SoundFileMark;
 
@@ -66,6 +67,10 @@ public:
     // Cancel, Esc and a close request from the window system all undo the changes.
     void reject() override;
 
+    QString KeyText(TimerOptions::Key key) const;
+    void SetKeyText(TimerOptions::Key key, const QString &text);
+    KeyFields &Keys() const { return *m_keyFields; }
+
     // The warning on the sound file field while the file cannot be played.
     const SoundFileMark &SoundMark() const { return *m_soundMark; }
 
@@ -86,6 +91,7 @@ private:
     // The open dialog starts from the name the user last accepted.
     QString m_lastAcceptedWaveFile;
     SoundFileMark *m_soundMark = nullptr; // a child of the field
+    KeyFields *m_keyFields = nullptr; // a child of the Extras group
 };
 
 extern TForm2 *Form2;

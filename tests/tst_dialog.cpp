@@ -146,7 +146,7 @@ private Q_SLOTS:
         // the captions of the installed face need the layout stretched sideways (then every
         // control stretches with it).
         QCOMPARE(m_form2->minimumSize(), m_form2->maximumSize());
-        QCOMPARE(m_form2->height(), 497);
+        QCOMPARE(m_form2->height(), 625); // with the global keys' fields in the extras
         QVERIFY(m_form2->width() >= 528);
         QCOMPARE(m_form2->pos(), QPoint(251, 185));
         QCOMPARE(m_form2->font().pixelSize(), 15);
@@ -188,7 +188,8 @@ private Q_SLOTS:
         row("BitBtnPlay", "GroupBox2", {480, 56, 25, 25}, "", false, false);
         // The options beyond them, in a group of their own under the alarm's; greyed like the
         // countdown's own controls where they act only on a countdown.
-        row("GroupBoxExtras", "TForm2", {8, 240, 513, 217}, "Extras", true, false);
+        // The extras' group grows by the global keys' fields at its foot (KeyFields).
+        row("GroupBoxExtras", "TForm2", {8, 240, 513, 345}, "Extras", true, false);
         row("LabelWarnTime", "GroupBoxExtras", {16, 24, 129, 23}, "&Warn before the end:", false, false);
         row("MaskEditWarnTime", "GroupBoxExtras", {152, 24, 80, 23}, "00:00:00.00", false, false);
         row("CheckBoxOvertime", "GroupBoxExtras", {272, 24, 209, 25}, "Count on past &zero", false, false);
@@ -205,10 +206,10 @@ private Q_SLOTS:
         // Nothing to test while the field is empty.
         row("BitBtnTestEndCommand", "GroupBoxExtras", {432, 184, 73, 25}, "&Test", false, false);
         // The described bottom row, moved down below the extras as one.
-        row("CheckBoxSaveWhenExit", "TForm2", {8, 464, 209, 25}, "Save settings when exit program", true, true);
-        row("BitBtnSave", "TForm2", {224, 464, 81, 25}, "&Save", true, false);
-        row("BitBtnOK", "TForm2", {352, 464, 83, 25}, "&OK", true, false);
-        row("BitBtnCancel", "TForm2", {440, 464, 83, 25}, "&Cancel", true, false);
+        row("CheckBoxSaveWhenExit", "TForm2", {8, 592, 209, 25}, "Save settings when exit program", true, true);
+        row("BitBtnSave", "TForm2", {224, 592, 81, 25}, "&Save", true, false);
+        row("BitBtnOK", "TForm2", {352, 592, 83, 25}, "&OK", true, false);
+        row("BitBtnCancel", "TForm2", {440, 592, 83, 25}, "&Cancel", true, false);
     }
     void controls()
     {
@@ -266,7 +267,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("reverse");
         QTest::addColumn<bool>("alarm");
         QTest::addColumn<QStringList>("order");
-        const QStringList bottom = names({"CheckBoxSaveWhenExit", "BitBtnSave", "BitBtnOK", "BitBtnCancel"});
+        const QStringList bottom =
+            names({"KeyEditStartStop", "KeyEditReset", "KeyEditLap", "KeyEditAddMinute", "KeyEditSkip", "KeyEditShow",
+                   "CheckBoxSaveWhenExit", "BitBtnSave", "BitBtnOK", "BitBtnCancel"});
         QTest::newRow("countdown with alarm: every control")
             << true << true
             << names({"RadioBtnReverse",     "MaskEditReverseFrom",   "CheckBoxAutoReset",

@@ -1,0 +1,384 @@
+// SPDX-License-Identifier: MIT
+#include "GlobalKeys.h"
+
+#include "IniFile.h"
+#include "KeyCombination.h"
+#include "KeyFields.h"
+#include "SequenceRunner.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "ui_Unit1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QKeySequenceEdit>
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+constexpr std::uint16_t kChords = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4;
+constexpr std::uint8_t kBadAccess = 10;
+// Other timers' settings files read to name a key's holder: as many as a user keeps.
+constexpr int kMostTimers = 64;
+constexpr qint64 kLargestSettings = 1 << 20;
+
+// Qt's key to the X key symbol that the keyboard's map names.
+std::uint32_t keySymbol(int key)
+{
+    if (key >= 0x20 && key <= 0x7e)
+        return key >= 'A' && key <= 'Z' ? std::uint32_t(key - 'A' + 'a') : std::uint32_t(key);
+    // Latin-1's letters by their small form, as the keyboard's map names them; beyond
+    // Latin-1 the symbol is the character's code with the Unicode flag.
+    if (key >= 0xa0 && key <= 0xff)
+        return key >= 0xc0 && key <= 0xde && key != 0xd7 ? std::uint32_t(key + 0x20) : std::uint32_t(key);
+    if (key > 0xff && key <= 0x10ffff && QChar::isPrint(char32_t(key)))
+        return 0x01000000u | std::uint32_t(QChar::toLower(char32_t(key)));
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F35)
+        return 0xffbe + std::uint32_t(key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Escape:
+        return 0xff1b;
+    case Qt::Key_Tab:
+        return 0xff09;
+    case Qt::Key_Backspace:
+        return 0xff08;
+    case Qt::Key_Return:
+        return 0xff0d;
+    case Qt::Key_Enter:
+        return 0xff8d;
+    case Qt::Key_Insert:
+        return 0xff63;
+    case Qt::Key_Delete:
+        return 0xffff;
+    case Qt::Key_Pause:
+        return 0xff13;
+    case Qt::Key_Print:
+        return 0xff61;
+    case Qt::Key_Home:
+        return 0xff50;
+    case Qt::Key_Left:
+        return 0xff51;
+    case Qt::Key_Up:
+        return 0xff52;
+    case Qt::Key_Right:
+        return 0xff53;
+    case Qt::Key_Down:
+        return 0xff54;
+    case Qt::Key_PageUp:
+        return 0xff55;
+    case Qt::Key_PageDown:
+        return 0xff56;
+    case Qt::Key_End:
+        return 0xff57;
+    case Qt::Key_ScrollLock:
+        return 0xff14;
+    case Qt::Key_MediaPlay:
+        return 0x1008ff14;
+    case Qt::Key_MediaStop:
+        return 0x1008ff15;
+    case Qt::Key_MediaPrevious:
+        return 0x1008ff16;
+    case Qt::Key_MediaNext:
+        return 0x1008ff17;
+    case Qt::Key_MediaPause:
+        return 0x1008ff31;
+    default:
+        return 0;
+    }
+}
+
+std::uint16_t modifierMask(Qt::KeyboardModifiers modifiers)
+{
+    std::uint16_t mask = 0;
+    if (modifiers & Qt::ShiftModifier)
+        mask |= XCB_MOD_MASK_SHIFT;
+    if (modifiers & Qt::ControlModifier)
+        mask |= XCB_MOD_MASK_CONTROL;
+    if (modifiers & Qt::AltModifier)
+        mask |= XCB_MOD_MASK_1;
+    if (modifiers & Qt::MetaModifier)
+        mask |= XCB_MOD_MASK_4;
+    return mask;
+}
+
+const char *const kActionNames[TimerOptions::kKeys] = {
+    QT_TRANSLATE_NOOP("GlobalKeys", "Start/Stop"), QT_TRANSLATE_NOOP("GlobalKeys", "Reset"),
+    QT_TRANSLATE_NOOP("GlobalKeys", "Lap"),        QT_TRANSLATE_NOOP("GlobalKeys", "Add a Minute"),
+    QT_TRANSLATE_NOOP("GlobalKeys", "Skip"),       QT_TRANSLATE_NOOP("GlobalKeys", "Show")};
+
+bool isKeyField(const QWidget *widget)
+{
+    // The field's own line edit takes the focus for it.
+    return widget
+           && (qobject_cast<const QKeySequenceEdit *>(widget)
+               || qobject_cast<const QKeySequenceEdit *>(widget->parentWidget()));
+}
+} // namespace
+
+GlobalKeys::GlobalKeys(TForm1 &form) : m_form(form)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    // Other platforms (offscreen, Wayland) answer too, with no connection.
+    if (x11 && x11->connection()) {
+        m_connection = x11->connection();
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        m_symbols = xcb_key_symbols_alloc(m_connection);
+        // Num Lock is whichever modifier the keyboard's map gives its key (Mod2 as a rule).
+        const std::unique_ptr<xcb_get_modifier_mapping_reply_t, decltype(&std::free)> map(
+            xcb_get_modifier_mapping_reply(m_connection, xcb_get_modifier_mapping(m_connection), nullptr), &std::free);
+        const std::unique_ptr<xcb_keycode_t, decltype(&std::free)> numLock(
+            m_symbols ? xcb_key_symbols_get_keycode(m_symbols, 0xff7f) : nullptr, &std::free);
+        if (map && numLock) {
+            const xcb_keycode_t *codes = xcb_get_modifier_mapping_keycodes(map.get());
+            for (int i = 0; i < 8 * map->keycodes_per_modifier; ++i)
+                for (const xcb_keycode_t *n = numLock.get(); *n != XCB_NO_SYMBOL; ++n)
+                    if (codes[i] == *n)
+                        m_numLock = std::uint16_t(1u << (i / map->keycodes_per_modifier));
+        }
+        if (m_numLock == 0)
+            m_numLock = XCB_MOD_MASK_2;
+        qApp->installNativeEventFilter(this);
+    }
+    form.KeyNotes = [this](KeyFields &fields) { showNotes(fields); };
+    connect(&form, &TForm1::KeysChanged, this, &GlobalKeys::apply);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { recordingChanged(isKeyField(now)); });
+    apply();
+}
+
+GlobalKeys::~GlobalKeys()
+{
+    m_form.KeyNotes = nullptr;
+    if (!m_connection)
+        return;
+    qApp->removeNativeEventFilter(this);
+    ungrabAll();
+    xcb_flush(m_connection);
+    if (m_symbols)
+        xcb_key_symbols_free(m_symbols);
+}
+
+QString GlobalKeys::Way() const
+{
+    if (m_connection)
+        return tr("Global keys work in every program, through X11.");
+    return tr("Global keys are not available in this session: they need X11 or XWayland.");
+}
+
+void GlobalKeys::apply()
+{
+    ungrabAll();
+    for (std::size_t i = 0; i < TimerOptions::kKeys; ++i) {
+        m_texts[i] = m_form.Options().KeyText(Key(i));
+        m_notes[i].clear();
+        m_grabs[i] = {};
+    }
+    for (std::size_t i = 0; i < TimerOptions::kKeys; ++i) {
+        if (m_texts[i].isEmpty())
+            continue;
+        const GlobalKeyText read = ReadGlobalKey(m_texts[i]);
+        if (!read.problem.isEmpty()) {
+            m_notes[i] = read.problem;
+            continue;
+        }
+        for (std::size_t j = 0; j < i; ++j)
+            if (!m_texts[j].isEmpty() && ReadGlobalKey(m_texts[j]).text == read.text) {
+                m_notes[i] = tr("%1 is already the key of %2").arg(read.text, tr(kActionNames[j]));
+                break;
+            }
+        if (!m_notes[i].isEmpty() || !m_connection)
+            continue;
+        Grab wanted;
+        wanted.modifiers = modifierMask(read.key.keyboardModifiers());
+        const std::uint32_t symbol = keySymbol(read.key.key());
+        if (symbol && m_symbols) {
+            const std::unique_ptr<xcb_keycode_t, decltype(&std::free)> codes(
+                xcb_key_symbols_get_keycode(m_symbols, symbol), &std::free);
+            for (const xcb_keycode_t *code = codes.get(); code && *code != XCB_NO_SYMBOL; ++code)
+                wanted.keycodes.push_back(*code);
+        }
+        if (wanted.keycodes.empty()) {
+            m_notes[i] = tr("%1 is not on this keyboard").arg(read.text);
+            continue;
+        }
+        m_grabs[i] = wanted;
+    }
+    if (!m_recording)
+        grabAll();
+    if (Form2)
+        showNotes(Form2->Keys());
+}
+
+void GlobalKeys::grabAll()
+{
+    if (!m_connection)
+        return;
+    for (std::size_t i = 0; i < TimerOptions::kKeys; ++i) {
+        if (m_grabs[i].keycodes.empty())
+            continue;
+        const std::uint8_t failed = grab(m_grabs[i]);
+        if (failed == 0)
+            continue;
+        const QString text = ReadGlobalKey(m_texts[i]).text;
+        const QString timer = failed == kBadAccess ? holder(text) : QString();
+        if (failed != kBadAccess)
+            m_notes[i] = tr("%1 could not be had from the X server (error %2)").arg(text).arg(failed);
+        else if (timer.isEmpty())
+            m_notes[i] = tr("%1 is taken by another program").arg(text);
+        else
+            m_notes[i] = tr("%1 is held by %2").arg(text, timer);
+        std::fprintf(stderr, "tickaro: the global key for %s: %s\n", kActionNames[i], qPrintable(m_notes[i]));
+        m_grabs[i] = {};
+    }
+    xcb_flush(m_connection);
+}
+
+void GlobalKeys::ungrabAll()
+{
+    if (!m_connection)
+        return;
+    for (const Grab &held : m_grabs)
+        ungrab(held);
+}
+
+std::uint8_t GlobalKeys::grab(const Grab &wanted)
+{
+    const std::uint16_t locks[] = {0, XCB_MOD_MASK_LOCK, m_numLock, std::uint16_t(XCB_MOD_MASK_LOCK | m_numLock)};
+    std::vector<xcb_void_cookie_t> cookies;
+    for (const std::uint8_t code : wanted.keycodes)
+        for (const std::uint16_t lock : locks)
+            cookies.push_back(xcb_grab_key_checked(m_connection, 0, m_root, std::uint16_t(wanted.modifiers | lock),
+                                                   code, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+    std::uint8_t failed = 0;
+    for (const xcb_void_cookie_t cookie : cookies)
+        if (xcb_generic_error_t *error = xcb_request_check(m_connection, cookie)) {
+            if (failed == 0 || error->error_code == kBadAccess)
+                failed = error->error_code;
+            std::free(error);
+        }
+    if (failed != 0)
+        ungrab(wanted); // those this client got: one key is grabbed whole or not at all
+    return failed;
+}
+
+void GlobalKeys::ungrab(const Grab &held)
+{
+    const std::uint16_t locks[] = {0, XCB_MOD_MASK_LOCK, m_numLock, std::uint16_t(XCB_MOD_MASK_LOCK | m_numLock)};
+    for (const std::uint8_t code : held.keycodes)
+        for (const std::uint16_t lock : locks)
+            xcb_ungrab_key(m_connection, code, m_root, std::uint16_t(held.modifiers | lock));
+}
+
+QString GlobalKeys::holder(const QString &text) const
+{
+    const QFileInfo own(m_form.IniFileName);
+    const QDir dir = own.absoluteDir();
+    const QFileInfoList files =
+        dir.entryInfoList({QStringLiteral("Tickaro.ini"), QStringLiteral("Tickaro-*.ini")}, QDir::Files, QDir::Name);
+    int read = 0;
+    for (const QFileInfo &file : files) {
+        if (file.absoluteFilePath() == own.absoluteFilePath() || !file.isFile() || file.isSymLink()
+            || file.size() > kLargestSettings)
+            continue;
+        if (++read > kMostTimers)
+            break;
+        const TIniFile ini(file.absoluteFilePath().toStdString());
+        for (std::size_t i = 0; i < TimerOptions::kKeys; ++i) {
+            const QString stored =
+                QString::fromStdString(ini.ReadString("Extras", TimerOptions::KeySetting(Key(i)), ""));
+            if (!stored.isEmpty() && ReadGlobalKey(stored).text == text) {
+                const QString base = file.completeBaseName();
+                return base == QLatin1String("Tickaro") ? tr("the default timer")
+                                                        : tr("the timer \u201c%1\u201d").arg(base.mid(8));
+            }
+        }
+    }
+    return {};
+}
+
+void GlobalKeys::showNotes(KeyFields &fields) const
+{
+    fields.ShowNotes([this](Key key) { return Note(key); }, Way());
+}
+
+void GlobalKeys::recordingChanged(bool recording)
+{
+    if (recording == m_recording)
+        return;
+    m_recording = recording;
+    // While a field records, its key reaches the field, not the grab.
+    if (recording) {
+        ungrabAll();
+        if (m_connection)
+            xcb_flush(m_connection);
+    } else {
+        grabAll();
+        if (Form2)
+            showNotes(Form2->Keys());
+    }
+}
+
+void GlobalKeys::Fire(Key key)
+{
+    if (m_recording)
+        return;
+    auto *ui = m_form.ui.get();
+    if (key == Key::Show) {
+        // A minimised window is restored, as a covered one is raised.
+        m_form.setWindowState((m_form.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        m_form.show();
+        m_form.raise();
+        m_form.activateWindow();
+        return;
+    }
+    if (Form2 && Form2->isVisible()) {
+        std::fprintf(stderr, "tickaro: %s: the timer's settings are being edited; close the dialog first\n",
+                     kActionNames[std::size_t(key)]);
+        return;
+    }
+    QAction *const actions[] = {ui->NStart, ui->NReset, ui->NLap, ui->NAddMinute, m_form.Runner().SkipAction()};
+    // A disabled action (Skip without a sequence) does nothing, as its menu item.
+    actions[std::size_t(key)]->trigger();
+}
+
+bool GlobalKeys::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    const std::uint8_t type = event->response_type & 0x7f;
+    if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
+        return false;
+    const auto *press = static_cast<const xcb_key_press_event_t *>(message);
+    if (press->event != m_root)
+        return false;
+    for (std::size_t i = 0; i < TimerOptions::kKeys; ++i) {
+        const Grab &held = m_grabs[i];
+        if ((press->state & kChords) != held.modifiers
+            || std::find(held.keycodes.begin(), held.keycodes.end(), press->detail) == held.keycodes.end())
+            continue;
+        if (type == XCB_KEY_RELEASE) {
+            m_releasedCode = press->detail;
+            m_releasedTime = press->time;
+            return true;
+        }
+        // The keyboard's repeat sends a release and a press at one instant: a key held
+        // down acts once.
+        if (press->detail == m_releasedCode && press->time == m_releasedTime)
+            return true;
+        QMetaObject::invokeMethod(
+            this, [this, i] { Fire(Key(i)); }, Qt::QueuedConnection);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+// Keys that run the timer's actions from any program. On X11 (and the XWayland window the
+// program runs in by default) each key is a passive grab on the root window; where the
+// session offers no way, the keys do nothing and the settings dialog says so. No key ever
+// reads an input device.
+#pragma once
+
+#include "TimerOptions.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class KeyFields;
+class TForm1;
+struct xcb_connection_t;
+struct _XCBKeySymbols; // xcb_key_symbols_t
+
+class GlobalKeys : public QObject, public QAbstractNativeEventFilter {
+    Q_OBJECT
+public:
+    using Key = TimerOptions::Key;
+
+    // Follows the window's keys (TForm1::KeysChanged) from now on.
+    explicit GlobalKeys(TForm1 &form);
+    ~GlobalKeys() override;
+    GlobalKeys(const GlobalKeys &) = delete;
+    GlobalKeys &operator=(const GlobalKeys &) = delete;
+
+    // Why a key does not act (empty when it does or there is none).
+    QString Note(Key key) const { return m_notes[std::size_t(key)]; }
+    // Which way of global keys is in use, as the dialog says it.
+    QString Way() const;
+    bool Available() const { return m_connection != nullptr; }
+
+    // What a key's press does: the menu's action, or what the bus answers while the
+    // settings are being edited (said on stderr).
+    void Fire(Key key);
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+
+private:
+    struct Grab {
+        std::vector<std::uint8_t> keycodes;
+        std::uint16_t modifiers = 0;
+    };
+    void apply();
+    void grabAll();
+    void ungrabAll();
+    // The grabs of one key, all or none: 0, or the X error that refused one of them
+    // (BadAccess: another client holds it).
+    std::uint8_t grab(const Grab &grab);
+    void ungrab(const Grab &grab);
+    // The other timer whose settings give it this key, or empty.
+    QString holder(const QString &text) const;
+    void showNotes(KeyFields &fields) const;
+    void recordingChanged(bool recording);
+
+    TForm1 &m_form;
+    xcb_connection_t *m_connection = nullptr; // Qt's, on X11
+    std::uint32_t m_root = 0;
+    _XCBKeySymbols *m_symbols = nullptr;
+    std::uint16_t m_numLock = 0;
+    std::array<QString, TimerOptions::kKeys> m_notes;
+    std::array<Grab, TimerOptions::kKeys> m_grabs; // the keys held now
+    std::array<QString, TimerOptions::kKeys> m_texts; // as last applied
+    bool m_recording = false;
+    std::uint8_t m_releasedCode = 0; // the last key released, to tell auto-repeat
+    std::uint32_t m_releasedTime = 0;
+};
