@@ -89,9 +89,9 @@ private:
     }
     // A count file anchored `ago` nanoseconds back on this boot's clocks; before this boot
     // began (the machine may have started a minute ago), on the wall clock of an earlier one.
-    QByteArray countFile(const char *direction, const char *value, qint64 ago, const char *startTime = "0,10,0,0")
+    QByteArray countFile(const char *direction, const char *value, qint64 ago, const char *startTime = "0,10,0,0",
+                         const ClockReading &now = CountKeeper::ReadClocks())
     {
-        const ClockReading now = CountKeeper::ReadClocks();
         const bool thisBoot = now.bootNs - ago >= 0;
         return QByteArrayLiteral("[Count]\nFormat=1\nDirection=") + direction + "\nValue=" + value
                + "\nStartTime=" + startTime + "\nWallClock=" + QByteArray::number(qint64(now.wallNs - ago))
@@ -222,7 +222,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("direction");
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<qint64>("ago");
-        QTest::addColumn<TCounterTime>("expected"); // at least; a running count goes on
+        QTest::addColumn<TCounterTime>("expected");
         QTest::addColumn<bool>("running");
         QTest::addColumn<int>("alarms");
         QTest::addColumn<bool>("kept"); // a count file is there after the resume
@@ -260,12 +260,15 @@ private Q_SLOTS:
             QVERIFY(QDir().mkpath(m_env->configDir()));
             writeFile(m_env->configDir() + QStringLiteral("/Tickaro.ini"), settings);
         }
-        writeState(QStringLiteral("count"), countFile(direction.constData(), value.constData(), ago));
+        // Clocks that stand still: the value resumed is exactly the time that passed.
+        TestClocks clocks;
+        writeState(QStringLiteral("count"),
+                   countFile(direction.constData(), value.constData(), ago, "0,10,0,0", clocks.Read()));
         makeForms();
         QSignalSpy alarmsRaised(m_form1.get(), &TForm1::AlarmRaised);
         QSignalSpy alarmsFired(m_form1.get(), &TForm1::AlarmFired); // what rings and notifies
         QSignalSpy ends(m_form1.get(), &TForm1::CountdownEnded); // what runs the command at the end
-        CountKeeper keeper(*m_form1, *m_store);
+        CountKeeper keeper(*m_form1, *m_store, clocks);
         keeper.Resume();
         // A countdown that ended meanwhile has had its end, once, with an alarm or without.
         QCOMPARE(ends.size(), direction == "down" && !running ? 1 : 0);
@@ -275,11 +278,7 @@ private Q_SLOTS:
         QCOMPARE(alarmsFired.size(), alarms);
         if (alarms > 0) // the passed moment was the countdown's end
             QCOMPARE(alarmsFired.at(0).at(0).toBool(), true);
-        const qint64 shown = hundredths(m_form1->CurTime);
-        if (running) // and it goes on: a tick or two may have passed since, up or down
-            QVERIFY2(qAbs(shown - hundredths(expected)) <= 50, qPrintable(QString::number(shown)));
-        else
-            QCOMPARE(shown, hundredths(expected));
+        QCOMPARE(hundredths(m_form1->CurTime), hundredths(expected));
         QCOMPARE(m_form2->ui->RadioBtnForward->isChecked(), direction == "up");
         QCOMPARE(QFile::exists(stateFile(QStringLiteral("count"))), kept);
         if (kept) // anchored anew, at the value it resumed with
