@@ -228,20 +228,20 @@ void CountKeeper::keepSoon()
     QMetaObject::invokeMethod(this, &CountKeeper::keep, Qt::QueuedConnection);
 }
 
-bool CountKeeper::atStart() const
+bool CountKeeper::AtStart(const TForm1 &form, const LapRecorder *laps)
 {
-    if (m_form.IsRunning() || m_form.IsOver())
+    if (form.IsRunning() || form.IsOver())
         return false;
-    if (m_laps && (!m_laps->Laps().Entries().empty() || m_laps->Added() != 0))
+    if (laps && (!laps->Laps().Entries().empty() || laps->Added() != 0))
         return false;
-    const SequenceRunner &runner = m_form.Runner();
+    const SequenceRunner &runner = form.Runner();
     if (runner.Active()) {
         const SequencePhase *first = PhaseAt(*runner.Current(), SequencePlace{});
         return runner.Place() == SequencePlace{} && !runner.Waiting() && first
-               && TotalHundredths(m_form.CurTime) == first->duration;
+               && TotalHundredths(form.CurTime) == first->duration;
     }
-    const bool forward = !m_form.Options().IsOn(TimerOptions::Flag::Reverse);
-    return m_form.IsTimeEqual(forward ? m_form.ZeroTime : m_form.RevFromTime);
+    const bool forward = !form.Options().IsOn(TimerOptions::Flag::Reverse);
+    return form.IsTimeEqual(forward ? form.ZeroTime : form.RevFromTime);
 }
 
 void CountKeeper::keep()
@@ -249,7 +249,7 @@ void CountKeeper::keep()
     m_keepPosted = false;
     if (m_closed || m_resuming)
         return;
-    if (atStart()) {
+    if (AtStart(m_form, m_laps)) {
         removeAll();
         m_kept.clear();
         return;

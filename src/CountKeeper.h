@@ -43,6 +43,9 @@ public:
 
     // The system's clocks now.
     static ClockReading ReadClocks();
+    // At its start: stopped at the start value (a sequence at its first phase), no laps, no
+    // minute added. Such a count is not kept, and a Reset of it changes nothing.
+    static bool AtStart(const TForm1 &form, const LapRecorder *laps);
 
 private:
     void onRunningChanged(bool running);
@@ -50,7 +53,6 @@ private:
     void keepSoon();
     // The one rule: the count as it stands is written, or, at its start, removed.
     void keep();
-    bool atStart() const;
     void writeLaps();
     void removeAll();
     void onClosed();

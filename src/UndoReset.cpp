@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "Clocks.h"
+#include "CountKeeper.h"
 #include "LapRecorder.h"
 #include "SequenceRunner.h"
 #include "Unit1.h"
@@ -18,6 +19,8 @@ UndoReset::UndoReset(TForm1 &form, LapRecorder &laps) : m_form(form), m_laps(lap
         if (m_taking) {
             m_kept = std::exchange(m_taking, std::nullopt);
             offer();
+        } else if (std::exchange(m_idleReset, false)) {
+            // Nothing was set back: what an earlier Reset took is still on offer.
         } else if (!m_undoing) {
             drop(); // a reset of another path: what was kept no longer fits the count
         }
@@ -32,7 +35,7 @@ UndoReset::UndoReset(TForm1 &form, LapRecorder &laps) : m_form(form), m_laps(lap
             drop();
     });
     connect(&form.Runner(), &SequenceRunner::Changed, this, [this] {
-        if (!m_taking && !m_undoing)
+        if (!m_taking && !m_idleReset && !m_undoing)
             drop();
     });
 }
@@ -41,6 +44,12 @@ void UndoReset::take()
 {
     // The ticks counted since the display last changed are part of what is kept.
     m_form.CatchUp();
+    // A second Esc by habit finds the count at its start: taking that would give nothing
+    // back, and lose what the first one took.
+    if (CountKeeper::AtStart(m_form, &m_laps)) {
+        m_idleReset = true;
+        return;
+    }
     const SequenceRunner &runner = m_form.Runner();
     Kept kept;
     kept.value = m_form.CurTime;

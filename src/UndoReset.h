@@ -3,7 +3,8 @@
 // keeps what it took, so that one press of Esc does not wipe an hour. Undo brings back the
 // value, the laps and a sequence's place; a count that ran goes on as if never reset, the
 // time since counted. Offered until anything else changes the count (a start, another
-// reset, Add a Minute, a sequence chosen or left). Kept in memory only.
+// reset of a count not at its start, Add a Minute, a sequence chosen or left). Kept in
+// memory only.
 #pragma once
 
 #include "CounterTime.h"
@@ -48,5 +49,6 @@ private:
     LapRecorder &m_laps;
     std::optional<Kept> m_kept;
     std::optional<Kept> m_taking; // between the Reset command and its end
+    bool m_idleReset = false; // likewise, for a Reset of a count at its start
     bool m_undoing = false;
 };

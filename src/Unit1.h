@@ -227,6 +227,7 @@ public:
     bool SetSequenceTexts(const QStringList &texts, QString *why);
     SequenceStore &Sequences() { return *m_sequenceStore; }
     SequenceRunner &Runner() { return *m_runner; }
+    const SequenceRunner &Runner() const { return *m_runner; }
     // Starts the stored sequence of that name, else the text read as a sequence; false
     // with why (where the text cannot be read).
     bool StartSequence(const QString &nameOrText, QString *why);

@@ -220,6 +220,41 @@ private Q_SLOTS:
         QVERIFY(m_laps->Laps().Entries().empty());
     }
 
+    // A Reset of a count already at its start (Esc pressed twice, the menu's or the bus's
+    // Reset after Esc) sets nothing back: Ctrl+Z still brings back what the first one took.
+    void aResetAtTheStartKeepsTheOffer_data()
+    {
+        QTest::addColumn<QByteArrayList>("steps");
+        QTest::addColumn<bool>("running");
+        QTest::newRow("a countdown stopped with a lap") << QByteArrayList{"S", "3000", "L", "S"} << false;
+        QTest::newRow("a running countdown") << QByteArrayList{"S", "3000"} << true;
+        QTest::newRow("a sequence stopped in its second phase")
+            << QByteArrayList{"QDrill: On 1m, Off 30s x3", "6000", "1000", "S"} << false;
+    }
+    void aResetAtTheStartKeepsTheOffer()
+    {
+        QFETCH(QByteArrayList, steps);
+        QFETCH(bool, running);
+        makeForms("[Setting]\nRevCount=1\nRevTime=00100000\n");
+        play(steps);
+        const QString shown = m_form1->ShownText();
+        const QString laps = lapsText();
+        const QString title = m_form1->windowTitle();
+        escape();
+        const QString atStart = m_form1->ShownText();
+        escape();
+        m_form1->ResetCommand();
+        QCOMPARE(m_form1->ShownText(), atStart);
+        QVERIFY(m_form1->ui->NUndoReset->isEnabled());
+
+        undo();
+        QCOMPARE(m_form1->ShownText(), shown);
+        QCOMPARE(lapsText(), laps);
+        QCOMPARE(m_form1->windowTitle(), title);
+        QCOMPARE(m_form1->IsRunning(), running);
+        QVERIFY(QFile::exists(m_env->stateDir() + QStringLiteral("/count.ini")));
+    }
+
     // Every window of a named timer says its name, after the window's own, with one kind of
     // dash; the unnamed timer's say what they are alone. Each carries the program's icon.
     void windowsSayWhichTimer_data()
