@@ -7,6 +7,7 @@
 #include "EndCommand.h"
 #include "GlobalKeys.h"
 #include "LapRecorder.h"
+#include "LauncherProgress.h"
 #include "Leftovers.h"
 #include "MediaControls.h"
 #include "Notifier.h"
@@ -46,6 +47,7 @@ TimerAssembly::TimerAssembly(const Options &options) : m_state(options.timerName
     m_keeper->AttachLaps(*m_laps);
     m_tray = std::make_unique<TrayIcon>(*m_form);
     m_media = std::make_unique<MediaControls>(*m_form, QDBusConnection::sessionBus());
+    m_launcher = std::make_unique<LauncherProgress>(*m_form, QDBusConnection::sessionBus());
     // Last: a key runs the window's actions, with every feature that follows them.
     m_keys = std::make_unique<GlobalKeys>(*m_form);
     if (options.remote) {

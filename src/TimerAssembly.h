@@ -16,6 +16,7 @@ class CountdownMenu;
 class EndCommand;
 class GlobalKeys;
 class LapRecorder;
+class LauncherProgress;
 class MediaControls;
 class Notifier;
 class RemoteControl;
@@ -64,6 +65,7 @@ public:
     TrayIcon &Tray() const { return *m_tray; }
     MediaControls &Media() const { return *m_media; }
     GlobalKeys &Keys() const { return *m_keys; }
+    LauncherProgress &Launcher() const { return *m_launcher; }
 
 private:
     // Declared in the order they are made: each is ended before what it follows.
@@ -82,5 +84,6 @@ private:
     // Shown once the window has been painted.
     std::unique_ptr<TrayIcon> m_tray;
     std::unique_ptr<MediaControls> m_media;
+    std::unique_ptr<LauncherProgress> m_launcher;
     std::unique_ptr<GlobalKeys> m_keys;
 };
