@@ -19,7 +19,9 @@
 #include <QLabel>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
@@ -203,6 +205,28 @@ private Q_SLOTS:
         start("[Extras]\nKeyShow=Ctrl+Alt+W\n", QStringLiteral("work"));
         QCOMPARE(m_form1->Options().KeyText(Key::Show), QStringLiteral("Ctrl+Alt+W"));
         QCOMPARE(m_form1->Options().KeyText(Key::AddMinute), QString());
+    }
+
+    // Cancel puts the keys back as they were when the dialog opened, and the grabs follow.
+    void cancelPutsTheKeysBack()
+    {
+        start("[Extras]\nKeyLap=Ctrl+Alt+K\n");
+        m_form1->show();
+        QSignalSpy changed(m_form1, &TForm1::KeysChanged);
+        bool ran = false;
+        QTimer::singleShot(0, m_form2, [&] {
+            ran = true;
+            setKey(Key::Lap, QStringLiteral("Ctrl+Alt+J"));
+            setKey(Key::Reset, QStringLiteral("Ctrl+Alt+R"));
+            QCOMPARE(m_form1->Options().KeyText(Key::Lap), QStringLiteral("Ctrl+Alt+J"));
+            m_form2->reject();
+        });
+        m_form1->NTimerSettingClick();
+        QVERIFY(ran);
+        QCOMPARE(m_form1->Options().KeyText(Key::Lap), QStringLiteral("Ctrl+Alt+K"));
+        QCOMPARE(m_form1->Options().KeyText(Key::Reset), QString());
+        QCOMPARE(changed.size(), 3); // the two edits, and Cancel's reload
+        QVERIFY(!readLines(m_form1->IniFileName).contains("Ctrl+Alt+J"));
     }
 
     // The user records a key: one combination ends the recording; a key that can never be a
