@@ -25,7 +25,9 @@ wait_until 5 above || fail "_NET_WM_STATE lacks _NET_WM_STATE_ABOVE: $(xprop -id
 echo "the window stays on top"
 
 # The program's own picture, not the window manager's generic one.
-xprop -id "$win" _NET_WM_ICON 2>/dev/null | grep -q 'Icon (' || fail "the window has no icon of its own"
+# Waited for: the property may come after the window is mapped.
+has_icon() { xprop -id "$win" _NET_WM_ICON 2>/dev/null | grep -q 'Icon ('; }
+wait_until 5 has_icon || fail "the window has no icon of its own"
 echo "the window carries the program's icon"
 
 timeout 10 xdotool windowactivate --sync "$win" || fail "the window could not be activated"
