@@ -147,6 +147,13 @@ GlobalKeys::GlobalKeys(TForm1 &form) : m_form(form)
         }
         if (m_numLock == 0)
             m_numLock = XCB_MOD_MASK_2;
+        // The toolkit follows the keyboard's layout through the keyboard extension, whose
+        // events reach this filter too: a new layout moves the keys to other codes.
+        const std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> xkb(
+            xcb_query_extension_reply(m_connection, xcb_query_extension(m_connection, 9, "XKEYBOARD"), nullptr),
+            &std::free);
+        if (xkb && xkb->present)
+            m_keyboardEvent = xkb->first_event;
         qApp->installNativeEventFilter(this);
     }
     form.KeyNotes = [this](KeyFields &fields) { showNotes(fields); };
@@ -173,6 +180,17 @@ QString GlobalKeys::Way() const
     if (m_connection)
         return tr("Global keys work in every program, through X11.");
     return tr("Global keys are not available in this session: they need X11 or XWayland.");
+}
+
+void GlobalKeys::lookUpCodes()
+{
+    ungrabAll(); // by the codes they were made with
+    for (Grab &held : m_grabs)
+        held = {};
+    if (m_symbols)
+        xcb_key_symbols_free(m_symbols);
+    m_symbols = xcb_key_symbols_alloc(m_connection);
+    apply();
 }
 
 void GlobalKeys::apply()
@@ -357,6 +375,11 @@ bool GlobalKeys::nativeEventFilter(const QByteArray &eventType, void *message, q
         return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
     const std::uint8_t type = event->response_type & 0x7f;
+    // The keyboard extension's NewKeyboardNotify (0) and MapNotify (1), in the byte after the type.
+    if (m_keyboardEvent != 0 && type == m_keyboardEvent && event->pad0 <= 1) {
+        QMetaObject::invokeMethod(this, &GlobalKeys::lookUpCodes, Qt::QueuedConnection);
+        return false;
+    }
     if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
         return false;
     const auto *press = static_cast<const xcb_key_press_event_t *>(message);

@@ -65,6 +65,8 @@ private:
     std::uint32_t m_root = 0;
     _XCBKeySymbols *m_symbols = nullptr;
     std::uint16_t m_numLock = 0;
+    std::uint8_t m_keyboardEvent = 0; // the keyboard extension's event code, which tells a new layout
+    void lookUpCodes();
     std::array<QString, TimerOptions::kKeys> m_notes;
     std::array<Grab, TimerOptions::kKeys> m_grabs; // the keys held now
     std::array<QString, TimerOptions::kKeys> m_texts; // as last applied

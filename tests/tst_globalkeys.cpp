@@ -318,6 +318,21 @@ private Q_SLOTS:
         QVERIFY(m_form1->IsRunning());
     }
 
+    // Another keyboard layout puts the key at another code: it still acts.
+    void x11KeyAfterLayoutChange()
+    {
+        if (!x11())
+            QSKIP("needs an X server (tests/with_x_session.sh)");
+        start("[Extras]\nKeyStartStop=Ctrl+Alt+Z\n");
+        const auto back = qScopeGuard([] { QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("us")}); });
+        QCOMPARE(QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("de")}), 0); // Z and Y change places
+        QTest::qWait(300);
+        OtherClient other;
+        other.focus();
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+z")});
+        QTRY_VERIFY(m_form1->IsRunning());
+    }
+
     // A key another client holds is said beside the key; the others still act.
     void x11KeyTakenByAnotherClient()
     {
