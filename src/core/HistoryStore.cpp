@@ -189,7 +189,6 @@ bool HistoryStore::busyRetry()
 bool HistoryStore::handleError(int code, const char *what)
 {
     std::string message = m_db != nullptr ? sqlite3_errmsg(m_db) : sqlite3_errstr(code);
-    std::fprintf(stderr, "DEBUG %s %d\n", what, code);
     if (m_db != nullptr && (code & 0xff) == SQLITE_NOTADB && message == "not an error")
         message = "not a history file of this version";
     close();
