@@ -182,6 +182,7 @@ void TForm1::LoadExtras(const TIniFile &ini)
     m_options.Set(Flag::Notify, ini.ReadBool(kExtras, "Notify", true));
     m_options.Set(Flag::TrayIcon, ini.ReadBool(kExtras, "TrayIcon", true));
     m_options.Set(Flag::MediaControls, ini.ReadBool(kExtras, "MediaControls", false));
+    m_options.Set(Flag::History, ini.ReadBool(kExtras, "History", true));
 
     // A bad entry is left out of the list but stays in the file until the list is changed.
     const StoredValue presets = readStored(ini, kExtras, "Presets", kDefaultPresets);
@@ -273,6 +274,7 @@ void TForm1::SaveSettings(const QString &fileName)
     writeExtra(ini, "Notify", m_options.IsOn(Flag::Notify) ? "1" : "0", "1");
     writeExtra(ini, "TrayIcon", m_options.IsOn(Flag::TrayIcon) ? "1" : "0", "1");
     writeExtra(ini, "MediaControls", m_options.IsOn(Flag::MediaControls) ? "1" : "0", "0");
+    writeExtra(ini, "History", m_options.IsOn(Flag::History) ? "1" : "0", "1");
     writeExtraText(ini, "Presets", m_presets.bytes, m_presets.shown,
                    QString::fromStdString(FormatPresets(m_options.Presets())), kDefaultPresets);
     writeExtraText(ini, "EndCommand", m_endCommand.bytes, m_endCommand.shown, m_options.Text(Field::EndCommand), "");

@@ -2,10 +2,12 @@
 #include "TimerAssembly.h"
 
 #include "AlarmNotice.h"
+#include "Application.h"
 #include "CountKeeper.h"
 #include "CountdownMenu.h"
 #include "EndCommand.h"
 #include "GlobalKeys.h"
+#include "HistoryRecorder.h"
 #include "LapRecorder.h"
 #include "LauncherProgress.h"
 #include "Leftovers.h"
@@ -45,6 +47,10 @@ TimerAssembly::TimerAssembly(const Options &options) : m_state(options.timerName
     m_endCommand = std::make_unique<EndCommand>(*m_form, *m_endNotifier);
     m_keeper = std::make_unique<CountKeeper>(*m_form, m_state);
     m_keeper->AttachLaps(*m_laps);
+    // After the keeper: at the close, whether the count is kept to be continued is known.
+    m_history = std::make_unique<HistoryRecorder>(*m_form, *m_laps, m_state);
+    QObject::connect(m_history.get(), &HistoryRecorder::Trouble, m_form.get(),
+                     [](const QString &text) { TApplication::ShowException(text); });
     m_tray = std::make_unique<TrayIcon>(*m_form);
     m_media = std::make_unique<MediaControls>(*m_form, QDBusConnection::sessionBus());
     m_launcher = std::make_unique<LauncherProgress>(*m_form, QDBusConnection::sessionBus());
@@ -62,6 +68,8 @@ void TimerAssembly::Start()
 {
     // Once every feature follows the window: a continued count's rules (an alarm passed,
     // the end's command) reach them all.
+    // The run a continued count belongs to, before the count moves on.
+    m_history->Restore();
     m_keeper->Resume();
     m_form->show();
 }

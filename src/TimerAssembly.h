@@ -15,6 +15,7 @@ class CountKeeper;
 class CountdownMenu;
 class EndCommand;
 class GlobalKeys;
+class HistoryRecorder;
 class LapRecorder;
 class LauncherProgress;
 class MediaControls;
@@ -62,6 +63,7 @@ public:
     Notifier &EndNotifier() const { return *m_endNotifier; }
     EndCommand &End() const { return *m_endCommand; }
     CountKeeper &Keeper() const { return *m_keeper; }
+    HistoryRecorder &History() const { return *m_history; }
     TrayIcon &Tray() const { return *m_tray; }
     MediaControls &Media() const { return *m_media; }
     GlobalKeys &Keys() const { return *m_keys; }
@@ -81,6 +83,7 @@ private:
     std::unique_ptr<Notifier> m_endNotifier;
     std::unique_ptr<EndCommand> m_endCommand;
     std::unique_ptr<CountKeeper> m_keeper;
+    std::unique_ptr<HistoryRecorder> m_history;
     // Shown once the window has been painted.
     std::unique_ptr<TrayIcon> m_tray;
     std::unique_ptr<MediaControls> m_media;

@@ -27,6 +27,7 @@ TimerOptions::TimerOptions(TForm1 &form)
     m_flags[at(Flag::SaveWhenExit)] = true;
     m_flags[at(Flag::Notify)] = true;
     m_flags[at(Flag::TrayIcon)] = true;
+    m_flags[at(Flag::History)] = true;
 }
 
 bool TimerOptions::IsOn(Flag flag) const

@@ -32,6 +32,7 @@ public:
         Notify,
         TrayIcon, // the panel's tray icon, where the desktop has a tray
         MediaControls, // the media player on the session bus
+        History, // every run written to the history
     };
     // As the dialog's fields hold them: the times as their eight-character texts, the wave
     // file's name, the command run at the end.
@@ -61,7 +62,7 @@ public:
     void TakeBack(const TForm2 &dialog);
 
 private:
-    static constexpr std::size_t kFlags = std::size_t(Flag::MediaControls) + 1;
+    static constexpr std::size_t kFlags = std::size_t(Flag::History) + 1;
     static constexpr std::size_t kFields = std::size_t(Field::EndCommand) + 1;
 
     TForm1 &m_form;

@@ -204,6 +204,8 @@ QAbstractButton *TForm2::box(TimerOptions::Flag flag) const
         return ui->CheckBoxTrayIcon;
     case Flag::MediaControls:
         return ui->CheckBoxMediaControls;
+    case Flag::History:
+        return ui->CheckBoxHistory;
     }
     return nullptr;
 }

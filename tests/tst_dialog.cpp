@@ -194,10 +194,11 @@ private Q_SLOTS:
         row("MaskEditWarnTime", "GroupBoxExtras", {152, 24, 80, 23}, "00:00:00.00", false, false);
         row("CheckBoxOvertime", "GroupBoxExtras", {272, 24, 209, 25}, "Count on past &zero", false, false);
         row("CheckBoxRepeatSound", "GroupBoxExtras", {16, 52, 233, 25}, "&Ring until stopped", true, false);
-        row("CheckBoxShowProgress", "GroupBoxExtras", {272, 52, 209, 25}, "Show &progress", false, false);
+        row("CheckBoxShowProgress", "GroupBoxExtras", {272, 52, 105, 25}, "Show &progress", false, false);
         row("CheckBoxNotify", "GroupBoxExtras", {16, 80, 233, 25}, "Desktop &notification", true, true);
         row("CheckBoxTrayIcon", "GroupBoxExtras", {272, 80, 105, 25}, "Tray &icon", true, true);
         row("CheckBoxMediaControls", "GroupBoxExtras", {380, 80, 129, 25}, "Media contro&ls", true, false);
+        row("CheckBoxHistory", "GroupBoxExtras", {380, 52, 129, 25}, "&History", true, true);
         row("LabelPresets", "GroupBoxExtras", {16, 112, 129, 23}, "Countdown pr&esets:", true, false);
         row("BitBtnAddPreset", "GroupBoxExtras", {368, 112, 137, 25}, "A&dd Start Time", true, false);
         row("BitBtnRemovePreset", "GroupBoxExtras", {368, 144, 137, 25}, "Re&move", false, false);
@@ -272,19 +273,24 @@ private Q_SLOTS:
                    "CheckBoxSaveWhenExit", "BitBtnSave", "BitBtnOK", "BitBtnCancel"});
         QTest::newRow("countdown with alarm: every control")
             << true << true
-            << names({"RadioBtnReverse",     "MaskEditReverseFrom",   "CheckBoxAutoReset",
-                      "CheckBoxEnableAlarm", "MaskEditAlarmTime",     "EditWaveFile",
-                      "BitBtnOpenFile",      "CheckBoxStopWhenAlarm", "CheckBoxAlarmAtZero",
-                      "BitBtnPlay",          "MaskEditWarnTime",      "CheckBoxOvertime",
-                      "CheckBoxRepeatSound", "CheckBoxShowProgress",  "CheckBoxNotify",
-                      "CheckBoxTrayIcon",    "CheckBoxMediaControls", "ListPresets",
-                      "BitBtnAddPreset",     "EditEndCommand"}) // Remove is greyed: tabbing into the list
-                                                                // selected nothing; Test, while the field is empty
+            << names({"RadioBtnReverse",     "MaskEditReverseFrom",
+                      "CheckBoxAutoReset",   "CheckBoxEnableAlarm",
+                      "MaskEditAlarmTime",   "EditWaveFile",
+                      "BitBtnOpenFile",      "CheckBoxStopWhenAlarm",
+                      "CheckBoxAlarmAtZero", "BitBtnPlay",
+                      "MaskEditWarnTime",    "CheckBoxOvertime",
+                      "CheckBoxRepeatSound", "CheckBoxShowProgress",
+                      "CheckBoxHistory",     "CheckBoxNotify",
+                      "CheckBoxTrayIcon",    "CheckBoxMediaControls",
+                      "ListPresets",         "BitBtnAddPreset",
+                      "EditEndCommand"}) // Remove is greyed: tabbing into the list
+                                         // selected nothing; Test, while the field is empty
                    + bottom + names({"RadioBtnReverse"});
         QTest::newRow("forward count without alarm: the countdown's and the alarm's fields skipped")
             << false << false
-            << names({"RadioBtnForward", "CheckBoxEnableAlarm", "CheckBoxRepeatSound", "CheckBoxNotify",
-                      "CheckBoxTrayIcon", "CheckBoxMediaControls", "ListPresets", "BitBtnAddPreset", "EditEndCommand"})
+            << names({"RadioBtnForward", "CheckBoxEnableAlarm", "CheckBoxRepeatSound", "CheckBoxHistory",
+                      "CheckBoxNotify", "CheckBoxTrayIcon", "CheckBoxMediaControls", "ListPresets", "BitBtnAddPreset",
+                      "EditEndCommand"})
                    + bottom + names({"RadioBtnForward"});
     }
     void tabOrder()
@@ -359,9 +365,9 @@ private Q_SLOTS:
         for (QWidget *w : std::initializer_list<QWidget *>{d->LabelWarnTime, d->MaskEditWarnTime, d->CheckBoxOvertime,
                                                            d->CheckBoxShowProgress})
             QVERIFY2(w->isEnabled() == reverse, qPrintable(w->objectName()));
-        for (QWidget *w :
-             std::initializer_list<QWidget *>{d->CheckBoxRepeatSound, d->CheckBoxNotify, d->CheckBoxTrayIcon,
-                                              d->CheckBoxMediaControls, d->ListPresets, d->BitBtnAddPreset})
+        for (QWidget *w : std::initializer_list<QWidget *>{d->CheckBoxRepeatSound, d->CheckBoxNotify,
+                                                           d->CheckBoxTrayIcon, d->CheckBoxMediaControls,
+                                                           d->CheckBoxHistory, d->ListPresets, d->BitBtnAddPreset})
             QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
         for (QWidget *w :
              std::initializer_list<QWidget *>{d->MaskEditAlarmTime, d->EditWaveFile, d->BitBtnOpenFile, d->BitBtnPlay,
