@@ -141,7 +141,16 @@ QString TrayIcon::toolTipText() const
                     : m_form.IsRunning() ? QObject::tr("running")
                     : runner.Waiting()   ? QObject::tr("waiting")
                                          : QObject::tr("stopped");
-    QString text = name + u'\n' + m_form.ShownText() + QStringLiteral(", ") + state;
+    // The time in whole minutes, as the picture shows it: a text that changed every second
+    // would be sent to the panel every second, waking the program's bus thread and the
+    // panel for a tooltip that is rarely looked at.
+    const QString digits = QString::fromStdString(m_face.digits);
+    const QString minutes = digits.endsWith(u'h') ? digits : QObject::tr("%1 min").arg(digits);
+    const CountState now = m_form.CountNow();
+    const QString time = now.forward ? minutes
+                         : now.over  ? QObject::tr("%1 over").arg(minutes)
+                                     : QObject::tr("%1 left").arg(minutes);
+    QString text = name + u'\n' + time + QStringLiteral(", ") + state;
     if (const Sequence *sequence = runner.Current()) {
         text += u'\n' + m_form.PhaseCaption();
         const std::optional<SequencePlace> next = NextPlace(*sequence, runner.Place());

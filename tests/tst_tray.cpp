@@ -382,7 +382,7 @@ void TstTray::followsTheWindow()
         QTRY_VERIFY(tray.Icon()); // after the first paint
     QTRY_COMPARE(tray.Face().tone, PanelTone::Stopped);
     QCOMPARE(tray.Face().digits, std::string("25"));
-    QVERIFY(tray.ToolTip().contains(form.ShownText()));
+    QVERIFY2(tray.ToolTip().contains(QStringLiteral("25 min left, stopped")), qPrintable(tray.ToolTip()));
 
     form.StartStopCommand();
     QTRY_COMPARE(tray.Face().tone, PanelTone::Running);
@@ -391,7 +391,7 @@ void TstTray::followsTheWindow()
         TForm1::TickHandOver(&form);
     form.CatchUp();
     QTRY_COMPARE(QString::fromStdString(tray.Face().digits), form.ShownText().mid(3, 2)); // "00:24:58"
-    QTRY_VERIFY(tray.ToolTip().contains(form.ShownText()));
+    QTRY_VERIFY2(tray.ToolTip().contains(QStringLiteral("24 min left, running")), qPrintable(tray.ToolTip()));
 
     // Hidden from the tray: the count goes on; shown again where it was.
     const QPoint at = form.pos();
@@ -457,7 +457,8 @@ void TstTray::statusNotifierItem()
         tip >> title >> text;
         tip.endStructure();
         const QString shown = title + u'\n' + text;
-        QVERIFY2(shown.contains(QStringLiteral("tea")) && shown.contains(form.ShownText()), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("tea")) && shown.contains(QStringLiteral("5 min left")),
+                 qPrintable(shown));
 
         // The menu over dbusmenu holds the window's commands.
         const QString menuPath = itemProperty(bus, item, QStringLiteral("Menu")).value<QDBusObjectPath>().path();
