@@ -5,6 +5,7 @@
 #include "Duration.h"
 #include "Excerpt.h"
 
+#include <QDateTime>
 #include <QSet>
 
 #include <cerrno>
@@ -108,7 +109,10 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             return failure(why);
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
-        if (!options || argument.size() < 2 || !argument.startsWith(u'-')) {
+        // The options after "history" and "stats" are theirs.
+        const bool reportOption =
+            !words.isEmpty() && (words.first() == QLatin1String("history") || words.first() == QLatin1String("stats"));
+        if (!options || argument.size() < 2 || !argument.startsWith(u'-') || reportOption) {
             words.append(argument);
             continue;
         }
@@ -175,6 +179,18 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         if (const QString why = ArgumentTooLong(text, QStringLiteral("the sequence")); !why.isEmpty())
             return failure(why);
         line.argument = text;
+    } else if (command == QLatin1String("history") || command == QLatin1String("stats")) {
+        QString why;
+        if (!ParseHistoryQuery(command, words.mid(1), QDateTime::currentMSecsSinceEpoch(), &line.history, &why))
+            return failure(why);
+        // `tickaro --name tea history`: that timer's runs.
+        if (line.history.anyTimer && !line.name.isEmpty()) {
+            line.history.anyTimer = false;
+            line.history.timer = line.name;
+        }
+        line.action = CommandLine::Action::History;
+        line.command = command;
+        return line;
     } else {
         return failure(QStringLiteral("unknown command '%1'").arg(Excerpt(command)));
     }
@@ -200,7 +216,12 @@ QString UsageText()
                "                                        (and a tab and the phase while a sequence runs)\n"
                "  show                                  restore, raise and activate the window\n"
                "  quit                                  close as Exit does\n"
-               "start, toggle, countdown and sequence start the timer first when none runs.\n"
+               "  history [--today | --week | --since DATE] [--name NAME] [--csv | --json]\n"
+               "                                        the runs of the history, newest first, one a line\n"
+               "                                        (tab-separated; CSV with a header; JSON lines)\n"
+               "  stats [--week | --month]              the time counted per day and label (today by default)\n"
+               "start, toggle, countdown and sequence start the timer first when none runs; history and stats\n"
+               "read the history file and need no timer.\n"
                "\n"
                "Options:\n"
                "  --name NAME    a separate timer with its own settings (%1)\n"

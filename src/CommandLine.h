@@ -4,6 +4,8 @@
 // of the arguments for itself. Also how the command line writes: escaped, and checked.
 #pragma once
 
+#include "HistoryCommand.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -12,6 +14,7 @@ struct CommandLine {
     enum class Action {
         Run, // no command: start the timer, or show the one that runs
         Command, // act on the running timer
+        History, // `history` or `stats`: read the history file (`history`)
         Help,
         Version,
         Error, // `error` says why (a usage error)
@@ -21,6 +24,7 @@ struct CommandLine {
     QString command; // "start", "stop", ... (Action::Command)
     QString argument; // the DURATION of countdown and add, the text of sequence
     QString error;
+    HistoryQuery history;
 };
 
 // Bytes a word of the command line, and an argument of a bus call, may hold: far more

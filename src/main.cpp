@@ -178,6 +178,8 @@ int main(int argc, char *argv[])
         std::fflush(nullptr);
         std::_Exit(status);
     }
+    case CommandLine::Action::History:
+        return RunHistoryQuery(line.history);
     case CommandLine::Action::Run:
         break;
     }
