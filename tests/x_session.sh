@@ -99,12 +99,12 @@ require_tools() {
 }
 
 # start_tickaro PROGRAM: starts the program with its own settings and state directories
-# under $work, without sound, and waits for its window; sets app_pid and win.
+# under $work (the history's data too), without sound, and waits for its window; sets app_pid and win.
 start_tickaro() {
     mkdir -p "$work/config"
     mkdir -p -m 700 "$work/runtime"
     XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" \
-        SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$1" >>"$work/tickaro.log" 2>&1 &
+        XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$1" >>"$work/tickaro.log" 2>&1 &
     app_pid=$!
     win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tickaro$' 2>/dev/null | head -n 1) || true
     [[ -n "$win" ]] || fail "no window titled 'Tickaro' was mapped within 20 s"
@@ -114,7 +114,7 @@ start_tickaro() {
 # started (its settings and state directories).
 tickaro() {
     XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" \
-        SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$program" "$@"
+        XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$program" "$@"
 }
 
 # require_session_bus: fails unless the script runs on a session bus (dbus-run-session).
