@@ -76,10 +76,8 @@ QString TForm1::PhaseCaption() const
 void TForm1::SetPhaseValue(const TCounterTime &length, const TCounterTime &left)
 {
     RevFromTime = length;
-    CurTime = left;
-    m_over = false;
+    SetCount(left, false);
     ScheduleHandOver();
-    UpdateWarning();
     SetRunningSigns(IsRunning());
     UpdateDisplay();
     AnnounceTime(); // a screen reader hears each new phase

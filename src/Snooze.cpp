@@ -13,13 +13,11 @@ void TForm1::Snooze(std::int64_t hundredths)
     // What a lap's total counts is the time that ran: the snooze changes the value without
     // any passing, as Add a Minute does (an auto reset took it back to nothing already).
     const auto counted = [this] {
-        return m_runner->Active() ? m_runner->Elapsed() : TotalHundredths(RevFromTime) - SignedValue(CurTime, m_over);
+        return m_runner->Active() ? m_runner->Elapsed() : TotalHundredths(RevFromTime) - m_count.Signed();
     };
     const std::int64_t before = counted();
     if (!m_runner->ToFinalPhase(hundredths)) {
-        CurTime = FromHundredths(hundredths);
-        m_over = false;
-        UpdateWarning();
+        SetCount(FromHundredths(hundredths), false);
         UpdateDisplay();
     }
     Q_EMIT CountAdjusted(before - counted());

@@ -172,6 +172,11 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     TmpFileName = dir + QStringLiteral("/Tickaro.tmp");
     m_sequenceStore = std::make_unique<SequenceStore>();
     m_runner = new SequenceRunner(*this);
+    // A stopped count at a phase that waits is the count's waiting state.
+    connect(m_runner, &SequenceRunner::Changed, this, [this] {
+        if (!IsRunning())
+            m_count.Stop(m_runner->Waiting());
+    });
     connect(m_runner, &SequenceRunner::Changed, this, &TForm1::UpdateCaptionLine);
     Form1 = this; // the settings dialog reaches this window through the global
     connect(this, &TForm1::CountdownEnded, this, [this] { m_atEnd = true; });
@@ -215,7 +220,10 @@ void TForm1::SetRunningSigns(bool running)
     ui->NStart->setText(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
     ui->NLap->setEnabled(running);
     // Grey while stopped, whatever else holds; counting: red past zero, orange in the warning.
-    const QColor colour = !running ? kStoppedColor : m_over ? kOverColor : m_warning ? kWarningColor : kRunningColor;
+    const QColor colour = !running            ? kStoppedColor
+                          : m_count.Over()    ? kOverColor
+                          : m_count.Warning() ? kWarningColor
+                                              : kRunningColor;
     QPalette palette = ui->StaticText1->palette();
     palette.setColor(QPalette::WindowText, colour);
     ui->StaticText1->setPalette(palette);
@@ -239,14 +247,16 @@ void TForm1::AnnounceTime()
 
 void TForm1::ControlTimer()
 {
-    if (!MMTimer->FEnabled) {
+    if (!IsRunning()) {
         UpdateWarning();
         MMTimer->FOnTimer = &TForm1::TickHandOver;
         MMTimer->FUserData = this;
         MMTimer->SetEnabled(true);
+        if (MMTimer->FEnabled)
+            m_count.Start();
         WatchTicks();
         ScheduleHandOver();
-        SetRunningSigns(MMTimer->FEnabled);
+        SetRunningSigns(IsRunning());
     } else {
         // A command stops the count at this instant: the quiet ticks counted so far are
         // part of it. A rule stops it at its own tick: what follows is discarded.
@@ -254,11 +264,12 @@ void TForm1::ControlTimer()
             ApplyPendingTicks();
         MMTimer->SetEnabled(false);
         m_pendingTicks.store(0);
+        m_count.Stop(m_runner->Active() && m_runner->Waiting());
         SetRunningSigns(false);
     }
-    ui->NTimerSetting->setEnabled(!MMTimer->FEnabled);
+    ui->NTimerSetting->setEnabled(!IsRunning());
     AnnounceTime();
-    Q_EMIT RunningChanged(MMTimer->FEnabled);
+    Q_EMIT RunningChanged(IsRunning());
 }
 
 void TForm1::StartStopCommand()
@@ -299,16 +310,14 @@ void TForm1::AddToCountdown(std::int64_t hundredths)
     if (!m_options.IsOn(Flag::Reverse))
         return;
     CatchUp(); // added to the value of this instant
-    const std::int64_t before = SignedValue(CurTime, m_over);
-    const AdjustedCount adjusted = AddToCount(CurTime, m_over, hundredths);
-    CurTime = adjusted.value;
-    m_over = adjusted.over;
-    UpdateWarning();
+    const std::int64_t before = m_count.Signed();
+    const AdjustedCount adjusted = AddToCount(CurTime, m_count.Over(), hundredths);
+    SetCount(adjusted.value, adjusted.over);
     ScheduleHandOver(); // after the warning: a count taken out of it is woken at it again
     SetRunningSigns(IsRunning());
     UpdateDisplay();
     AnnounceTime();
-    Q_EMIT CountAdjusted(SignedValue(CurTime, m_over) - before);
+    Q_EMIT CountAdjusted(m_count.Signed() - before);
 }
 
 QString TForm1::RunForCaller(const std::function<void()> &command, QString *notSaved)
@@ -341,17 +350,16 @@ void TForm1::ResetTimer(ResetBy by)
     Q_EMIT CountResetting();
     if (by == ResetBy::Command)
         SilenceAlarm();
-    const bool wasRunning = MMTimer->FEnabled;
+    const bool wasRunning = IsRunning();
     if (wasRunning) {
         MMTimer->SetEnabled(false);
         m_pendingTicks.store(0);
+        m_count.Stop();
         SetRunningSigns(false);
         ui->NTimerSetting->setEnabled(true);
     }
-    m_over = false;
-    m_warning = false;
     m_runner->Rewind(); // a sequence goes back to its first phase
-    CurTime = m_options.IsOn(Flag::Reverse) ? RevFromTime : ZeroTime;
+    m_count.Reset(m_options.IsOn(Flag::Reverse) ? RevFromTime : ZeroTime);
     UpdateDisplay();
     AnnounceTime();
     if (wasRunning)
@@ -362,7 +370,7 @@ void TForm1::ResetTimer(ResetBy by)
 QString TForm1::ShownText() const
 {
     const QString text = QString::fromLatin1(FormatTime(CurTime, GetDisplayType()));
-    return m_over ? u'-' + text : text;
+    return m_count.Over() ? u'-' + text : text;
 }
 
 void TForm1::UpdateDisplay()
@@ -379,9 +387,9 @@ void TForm1::UpdateDisplay()
     if (signChanged)
         FitWindowToText();
     if (!m_progress->isHidden())
-        m_progress->SetFraction(m_over ? 0.0
-                                       : double(TotalHundredths(CurTime))
-                                             / double(std::max<std::int64_t>(TotalHundredths(RevFromTime), 1)));
+        m_progress->SetFraction(m_count.Over() ? 0.0
+                                               : double(TotalHundredths(CurTime))
+                                                     / double(std::max<std::int64_t>(TotalHundredths(RevFromTime), 1)));
 }
 
 void TForm1::TickHandOver(void *form)
@@ -450,7 +458,10 @@ void TForm1::ApplyTicks(std::uint64_t ticks)
     m_deferDisplay = ticks > 1;
     m_inTick = true;
     // A rule that stops the count ends the run: no tick is applied after a stop.
-    const CountRun run = RunCount(CountNow(), TickSetup(), std::int64_t(std::min<std::uint64_t>(ticks, INT64_MAX)));
+    const bool sequence = m_runner->Active();
+    const CountRun run =
+        m_count.Plan(TickSetup(), !m_options.IsOn(Flag::Reverse), sequence ? m_runner->Current() : nullptr,
+                     m_runner->Place(), std::int64_t(std::min<std::uint64_t>(ticks, INT64_MAX)));
     m_appliedTicks += std::uint64_t(run.ticksUsed);
     ApplyCountRun(run);
     m_inTick = false;
@@ -497,13 +508,8 @@ CountSetup TForm1::TickSetup(bool sequence) const
 CountState TForm1::CountNow() const
 {
     const bool sequence = m_runner && m_runner->Active();
-    return CountState{CurTime,
-                      !m_options.IsOn(Flag::Reverse),
-                      m_over,
-                      IsRunning(),
-                      sequence ? m_runner->Current() : nullptr,
-                      sequence ? m_runner->Place() : SequencePlace{},
-                      sequence && m_runner->Waiting()};
+    return m_count.Now(!m_options.IsOn(Flag::Reverse), sequence ? m_runner->Current() : nullptr,
+                       sequence ? m_runner->Place() : SequencePlace{});
 }
 
 void TForm1::ApplyCountRun(const CountRun &run)
@@ -557,12 +563,16 @@ void TForm1::ApplyCountRun(const CountRun &run)
 
 void TForm1::ShowCount(const CountState &state)
 {
-    CurTime = state.value;
-    m_over = state.over;
+    SetCount(state.value, state.over);
     if (m_runner->MoveTo(state.place, state.waiting)) // a sequence's phase, and its length
         AnnounceTime(); // a screen reader hears each new phase
-    UpdateWarning();
     UpdateDisplay();
+}
+
+void TForm1::SetCount(const TCounterTime &value, bool over)
+{
+    if (m_count.SetValue(value, over, WarningSet() ? WarnAtTime : ZeroTime))
+        ShowWarningChange();
 }
 
 void TForm1::CountUp()
@@ -579,8 +589,7 @@ void TForm1::EnterOvertime()
 {
     // Running or stopped there by the alarm, the count is over from now on: the ticks that
     // follow, also in this burst, count how far.
-    m_over = true;
-    m_warning = false;
+    SetCount(CurTime, true);
     UpdateDisplay();
     SetRunningSigns(IsRunning());
     AnnounceTime();
@@ -588,9 +597,7 @@ void TForm1::EnterOvertime()
 
 void TForm1::ShowValue(const TCounterTime &value, bool over)
 {
-    CurTime = value;
-    m_over = over;
-    UpdateWarning();
+    SetCount(value, over);
     ScheduleHandOver();
     SetRunningSigns(IsRunning());
     UpdateDisplay();
@@ -603,12 +610,14 @@ bool TForm1::WarningSet() const
 
 void TForm1::UpdateWarning()
 {
-    const bool warning = !m_over && WarningSet() && InWarning(CurTime, WarnAtTime);
-    if (warning == m_warning)
-        return;
-    m_warning = warning;
+    if (m_count.UpdateWarning(WarningSet() ? WarnAtTime : ZeroTime))
+        ShowWarningChange();
+}
+
+void TForm1::ShowWarningChange()
+{
     SetRunningSigns(IsRunning());
-    if (warning && IsRunning())
+    if (m_count.Warning() && IsRunning())
         AnnounceTime();
 }
 
@@ -651,6 +660,7 @@ bool TForm1::closeFiles()
     ::unlink(QFile::encodeName(TmpFileName).constData());
     m_tickNotifier.reset(); // before the descriptor it watches is closed
     MMTimer.reset();
+    m_count.Stop(); // nothing ticks it any more
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "AlarmSound.h"
 #include "CountEngine.h"
+#include "CountModel.h"
 #include "CounterTime.h"
 #include "MMTimer.h"
 #include "MediaPlayer.h"
@@ -39,6 +40,9 @@ class TIniFile;
 
 class TForm1 : public QWidget {
     Q_OBJECT
+    // The count this window shows and drives: first, so that CurTime can name its value.
+    CountModel m_count;
+
 public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
@@ -49,7 +53,8 @@ public:
     // Holds the display font between the settings file, the font dialog and the display.
     QFont FontDialog1Font;
 
-    TCounterTime CurTime{};
+    // The shown value: the count model's own (Count()).
+    TCounterTime &CurTime = m_count.Value();
     TCounterTime RevFromTime{};
     TCounterTime AlarmAtTime{};
     TCounterTime ZeroTime{};
@@ -78,9 +83,11 @@ public:
     // CountDown for a countdown (past zero, with "Count on past zero", it counts how far over).
     void CountUp();
     void CountDown();
-    bool IsOver() const { return m_over; }
+    bool IsOver() const { return m_count.Over(); }
     // A countdown at or below the warning time (orange while it runs).
-    bool IsWarning() const { return m_warning; }
+    bool IsWarning() const { return m_count.Warning(); }
+    // The count: its value, state and warning.
+    const CountModel &Count() const { return m_count; }
     // Sets the count's value (over: past zero), as a count continued at start-up left it.
     void ShowValue(const TCounterTime &value, bool over);
     bool IsTimeEqual(const TCounterTime &time) const;
@@ -244,8 +251,8 @@ public:
     // TODO(lead): open the sequences dialog here.
     void NSequencesClick();
 
-    // Whether the count runs: the timer's own flag, read on the UI thread.
-    bool IsRunning() const { return MMTimer && MMTimer->FEnabled; }
+    // Whether the count runs: the model's state, which follows the timer's flag.
+    bool IsRunning() const { return m_count.Running(); }
     // Ticks applied to the count since the window was made: with the value, where a
     // running count stands on its own schedule.
     std::uint64_t AppliedTicks() const { return m_appliedTicks; }
@@ -317,6 +324,10 @@ private:
     void ApplyTicks(std::uint64_t ticks);
     // Shows the count as `state` holds it (value, past zero, a sequence's place).
     void ShowCount(const CountState &state);
+    // Sets the model's value (over: past zero), the warning following it.
+    void SetCount(const TCounterTime &value, bool over);
+    // The colours and what a screen reader hears when the warning came or went.
+    void ShowWarningChange();
     void EnterOvertime();
     // A warning time is set and the count is a countdown.
     bool WarningSet() const;
@@ -331,8 +342,6 @@ private:
     // The UI thread itself waits for the timer's descriptor: no second thread is woken per tick.
     std::unique_ptr<QSocketNotifier> m_tickNotifier;
     bool m_inTick = false; // a tick's rules are running
-    bool m_over = false; // a countdown past zero
-    bool m_warning = false; // a running countdown at or below the warning time
     bool m_announcePending = false; // the display's announcement is queued
     std::uint64_t m_appliedTicks = 0;
     // While a burst of ticks is applied the display is drawn once at its end and
