@@ -358,6 +358,9 @@ void TForm1::ResetTimer(ResetBy by)
         SetRunningSigns(false);
         ui->NTimerSetting->setEnabled(true);
     }
+    // Neither over nor in the warning while the sequence rewinds (its listeners keep the
+    // count), then at the start.
+    m_count.SetValue(CurTime, false, ZeroTime);
     m_runner->Rewind(); // a sequence goes back to its first phase
     m_count.Reset(m_options.IsOn(Flag::Reverse) ? RevFromTime : ZeroTime);
     UpdateDisplay();
