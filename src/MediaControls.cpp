@@ -21,7 +21,7 @@ qlonglong microseconds(const TCounterTime &time)
 }
 } // namespace
 
-// The two interfaces the specification names, each a thin adaptor over MediaControls.
+// The two interfaces an MPRIS player offers, each a thin adaptor over MediaControls.
 class MprisRoot : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2")

@@ -20,7 +20,7 @@ const QString kStopKey = QStringLiteral("stop");
 const QString kAddMinuteKey = QStringLiteral("add-minute");
 const QString kSkipKey = QStringLiteral("skip");
 const QString kStartKey = QStringLiteral("start");
-// Categories of the program's own ("x-vendor.class", as the specification has them).
+// Categories of the program's own ("x-vendor.class", as the notification protocol names them).
 const QString kAlarmCategory = QStringLiteral("x-tickaro.alarm");
 const QString kProblemCategory = QStringLiteral("x-tickaro.error");
 
