@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -218,60 +219,69 @@ bool HistoryStore::handleError(int code, const char *what)
     return false;
 }
 
-bool HistoryStore::Put(const HistoryRecord &record)
+HistoryStore::Outcome HistoryStore::query(bool create, const char *what, const std::function<int()> &once)
 {
+    // One try is the query on an open file; a busy file is waited for, a damaged one set aside
+    // and the query tried once more on a new file.
     m_busyRetries = 0;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (open(true) != Open::Ready)
-            return false;
-        int code = SQLITE_OK;
-        Statement statement = prepare(m_db,
-                                      "INSERT INTO runs(run, timer, kind, label, sequence, planned, counted, overtime,"
-                                      " asleep, start_ms, end_ms, ended, laps)"
-                                      " VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13)"
-                                      " ON CONFLICT(run) DO UPDATE SET timer=?2, kind=?3, label=?4, sequence=?5,"
-                                      " planned=?6, counted=?7, overtime=?8, asleep=?9, start_ms=?10, end_ms=?11,"
-                                      " ended=?12, laps=?13",
-                                      &code);
-        if (code == SQLITE_OK) {
-            sqlite3_stmt *s = statement.get();
-            bindText(s, 1, record.run);
-            bindText(s, 2, record.timer);
-            bindText(s, 3, record.kind);
-            bindText(s, 4, record.label);
-            bindText(s, 5, record.sequence);
-            sqlite3_bind_int64(s, 6, record.planned);
-            sqlite3_bind_int64(s, 7, record.counted);
-            sqlite3_bind_int64(s, 8, record.overtime);
-            sqlite3_bind_int64(s, 9, record.asleep);
-            sqlite3_bind_int64(s, 10, record.startMs);
-            sqlite3_bind_int64(s, 11, record.endMs);
-            bindText(s, 12, record.ended);
-            sqlite3_bind_int64(s, 13, record.laps);
-            code = sqlite3_step(s);
-            if (code == SQLITE_DONE)
-                return true;
-        }
-        statement.reset();
+        const Open state = open(create);
+        if (state != Open::Ready)
+            return state == Open::Missing ? Outcome::Missing : Outcome::Failed;
+        const int code = once();
+        if (code == SQLITE_DONE || code == SQLITE_OK)
+            return Outcome::Done;
         if ((code & 0xff) == SQLITE_BUSY && busyRetry()) {
             --attempt;
             continue;
         }
-        if (!handleError(code, "write"))
-            return false;
+        if (!handleError(code, what))
+            return Outcome::Failed;
     }
-    return false;
+    return Outcome::Failed;
+}
+
+bool HistoryStore::Put(const HistoryRecord &record)
+{
+    return query(true, "write",
+                 [&] {
+                     int code = SQLITE_OK;
+                     Statement statement =
+                         prepare(m_db,
+                                 "INSERT INTO runs(run, timer, kind, label, sequence, planned, counted, overtime,"
+                                 " asleep, start_ms, end_ms, ended, laps)"
+                                 " VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13)"
+                                 " ON CONFLICT(run) DO UPDATE SET timer=?2, kind=?3, label=?4, sequence=?5,"
+                                 " planned=?6, counted=?7, overtime=?8, asleep=?9, start_ms=?10, end_ms=?11,"
+                                 " ended=?12, laps=?13",
+                                 &code);
+                     if (code == SQLITE_OK) {
+                         sqlite3_stmt *s = statement.get();
+                         bindText(s, 1, record.run);
+                         bindText(s, 2, record.timer);
+                         bindText(s, 3, record.kind);
+                         bindText(s, 4, record.label);
+                         bindText(s, 5, record.sequence);
+                         sqlite3_bind_int64(s, 6, record.planned);
+                         sqlite3_bind_int64(s, 7, record.counted);
+                         sqlite3_bind_int64(s, 8, record.overtime);
+                         sqlite3_bind_int64(s, 9, record.asleep);
+                         sqlite3_bind_int64(s, 10, record.startMs);
+                         sqlite3_bind_int64(s, 11, record.endMs);
+                         bindText(s, 12, record.ended);
+                         sqlite3_bind_int64(s, 13, record.laps);
+                         code = sqlite3_step(s);
+                     }
+                     return code;
+                 })
+           == Outcome::Done;
 }
 
 std::vector<HistoryRecord> HistoryStore::Records(const HistoryFilter &filter)
 {
-    m_busyRetries = 0;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const Open state = open(false);
-        if (state == Open::Missing)
-            return {};
-        if (state != Open::Ready)
-            return {};
+    std::vector<HistoryRecord> records;
+    const Outcome outcome = query(false, "read", [&] {
+        records.clear();
         int code = SQLITE_OK;
         Statement statement =
             prepare(m_db,
@@ -280,7 +290,6 @@ std::vector<HistoryRecord> HistoryStore::Records(const HistoryFilter &filter)
                     " WHERE start_ms >= ?1 AND (?2 OR timer = ?3) AND (NOT ?4 OR ended <> '')"
                     " ORDER BY start_ms DESC, id DESC LIMIT ?5",
                     &code);
-        std::vector<HistoryRecord> records;
         if (code == SQLITE_OK) {
             sqlite3_stmt *s = statement.get();
             sqlite3_bind_int64(s, 1, filter.sinceMs);
@@ -306,30 +315,23 @@ std::vector<HistoryRecord> HistoryStore::Records(const HistoryFilter &filter)
                 r.laps = sqlite3_column_int64(s, 13);
                 records.push_back(std::move(r));
             }
-            if (code == SQLITE_DONE)
-                return records;
         }
-        statement.reset();
-        if (!handleError(code, "read"))
-            return {};
-    }
-    return {};
+        return code;
+    });
+    return outcome == Outcome::Done ? records : std::vector<HistoryRecord>{};
 }
 
 std::vector<HistoryTotal> HistoryStore::Totals(std::int64_t sinceMs, std::int64_t utcOffsetMs)
 {
-    m_busyRetries = 0;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const Open state = open(false);
-        if (state != Open::Ready)
-            return {};
+    std::vector<HistoryTotal> totals;
+    const Outcome outcome = query(false, "read", [&] {
+        totals.clear();
         int code = SQLITE_OK;
         Statement statement = prepare(m_db,
                                       "SELECT date((start_ms + ?2) / 1000, 'unixepoch') AS day, label, sum(counted),"
                                       " count(*) FROM runs WHERE start_ms >= ?1 AND ended <> ''"
                                       " GROUP BY day, label ORDER BY day, label",
                                       &code);
-        std::vector<HistoryTotal> totals;
         if (code == SQLITE_OK) {
             sqlite3_stmt *s = statement.get();
             sqlite3_bind_int64(s, 1, sinceMs);
@@ -337,30 +339,15 @@ std::vector<HistoryTotal> HistoryStore::Totals(std::int64_t sinceMs, std::int64_
             while ((code = sqlite3_step(s)) == SQLITE_ROW)
                 totals.push_back(
                     {columnText(s, 0), columnText(s, 1), sqlite3_column_int64(s, 2), sqlite3_column_int64(s, 3)});
-            if (code == SQLITE_DONE)
-                return totals;
         }
-        statement.reset();
-        if (!handleError(code, "read"))
-            return {};
-    }
-    return {};
+        return code;
+    });
+    return outcome == Outcome::Done ? totals : std::vector<HistoryTotal>{};
 }
 
 bool HistoryStore::Clear()
 {
-    m_busyRetries = 0;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const Open state = open(false);
-        if (state == Open::Missing)
-            return true;
-        if (state != Open::Ready)
-            return false;
-        const int code = sqlite3_exec(m_db, "DELETE FROM runs", nullptr, nullptr, nullptr);
-        if (code == SQLITE_OK)
-            return true;
-        if (!handleError(code, "write"))
-            return false;
-    }
-    return false;
+    const Outcome outcome =
+        query(false, "write", [&] { return sqlite3_exec(m_db, "DELETE FROM runs", nullptr, nullptr, nullptr); });
+    return outcome != Outcome::Failed;
 }

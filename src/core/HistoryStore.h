@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,10 @@ public:
 private:
     enum class Open { Ready, Missing, Failed };
     Open open(bool create);
+    // A query tried on the open file (`once` gives SQLite's last code): Missing when there is
+    // no file and `create` is false.
+    enum class Outcome { Done, Missing, Failed };
+    Outcome query(bool create, const char *what, const std::function<int()> &once);
     void close();
     // After an error of SQLite: sets a damaged file aside (true: try again on a new file),
     // or keeps the reason to say.
