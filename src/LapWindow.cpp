@@ -464,7 +464,12 @@ bool LapWindow::writeCsv(const QString &path, const std::string &csv)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(csv.data(), qint64(csv.size())) != qint64(csv.size())
         || !file.commit()) {
-        TApplication::ShowException(QStringLiteral("Unable to write to %1").arg(path));
+        // The user chose the place, so the reason is what lets them choose a better one.
+        QString reason = file.errorString();
+        while (reason.endsWith(u'.'))
+            reason.chop(1);
+        TApplication::ShowException(reason.isEmpty() ? tr("Unable to write to %1").arg(path)
+                                                     : tr("Unable to write to %1. %2").arg(path, reason));
         return false;
     }
     m_lastSaved = path;

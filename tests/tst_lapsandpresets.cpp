@@ -261,7 +261,15 @@ private Q_SLOTS:
             BoxAnswerer boxes;
             const QString bad = m_env->path() + QStringLiteral("/no/such/dir/laps.csv");
             QVERIFY(!window->SaveCsv(bad));
-            QCOMPARE(boxes.texts, QStringList{QStringLiteral("Unable to write to %1.").arg(bad)});
+            QCOMPARE(boxes.texts,
+                     QStringList{QStringLiteral("Unable to write to %1. No such file or directory.").arg(bad)});
+            // A directory where the file would go: its own reason, not the one before.
+            QVERIFY(!window->SaveCsv(m_env->path()));
+            QCOMPARE(boxes.texts.size(), 2);
+            QVERIFY2(!boxes.texts.at(1).endsWith(QStringLiteral("No such file or directory.")),
+                     qPrintable(boxes.texts.at(1)));
+            QVERIFY2(boxes.texts.at(1).startsWith(QStringLiteral("Unable to write to %1. ").arg(m_env->path())),
+                     qPrintable(boxes.texts.at(1)));
         }
         QCOMPARE(m_laps->Laps().Entries().size(), std::size_t(3));
 
