@@ -147,6 +147,7 @@ void WindowPlacement::Restore()
     const QPoint place = PlaceOnScreens(QRect(QPoint(x, y), size), screenName, screens);
     m_window.move(place);
     m_saved = place;
+    m_savedSize = QSize(width, height);
     // The window as the settings made it now may be larger than when its place was written.
     KeepOnScreen();
 }
@@ -187,18 +188,20 @@ void WindowPlacement::Save()
 {
     m_delay.stop();
     const QPoint place = m_window.pos();
-    if (place == m_saved)
+    const QRect frame = m_window.frameGeometry();
+    if (place == m_saved && frame.size() == m_savedSize)
         return;
     TIniFile file = m_store.Read(kFile);
-    const QRect frame = m_window.frameGeometry();
     file.WriteInteger(kSection, "X", place.x());
     file.WriteInteger(kSection, "Y", place.y());
     file.WriteInteger(kSection, "Width", frame.width());
     file.WriteInteger(kSection, "Height", frame.height());
     if (const QScreen *screen = m_window.screen())
         file.WriteString(kSection, "Screen", screen->name().toStdString());
-    if (m_store.Write(file))
+    if (m_store.Write(file)) {
         m_saved = place;
+        m_savedSize = frame.size();
+    }
 }
 
 void WindowPlacement::KeepOnScreen()
@@ -238,7 +241,11 @@ bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
         m_delay.start();
     // A window that grows (a larger font, a longer display type, the caption line) stays on
     // the screen; one the user drags partly off it is left where it is put.
-    if (event->type() == QEvent::Resize && m_restored)
+    if (event->type() == QEvent::Resize && m_restored) {
         KeepOnScreen();
+        // A new font or display type changes the size other timers keep clear of.
+        if (!m_delay.isActive() && m_window.frameGeometry().size() != m_savedSize)
+            m_delay.start();
+    }
     return QObject::eventFilter(watched, event);
 }

@@ -67,6 +67,7 @@ private:
     StateStore &m_store;
     QTimer m_delay;
     QPoint m_saved; // the place restored or last written
+    QSize m_savedSize; // the frame's size as written: other timers keep clear of it
     bool m_restored = false; // placed at start-up: from then on kept on the screen
     bool m_saidTooWide = false;
 };

@@ -572,6 +572,30 @@ private Q_SLOTS:
             written.constData());
     }
 
+    // The size kept for other timers follows the window when its display type makes it
+    // smaller or larger, though it is not moved.
+    void theKeptSizeFollowsTheWindow()
+    {
+        QVERIFY(QDir().mkpath(m_env->stateDir()));
+        const QString own = m_env->stateDir() + QStringLiteral("/window.ini");
+        writeFile(own, "[Window]\nX=40\nY=50\nWidth=502\nHeight=113\n");
+        makeForms("[General]\nDisplayType=1\n[Setting]\nRevCount=0\n");
+        const auto keptSize = [&] {
+            const QByteArray text = readFile(own);
+            const auto value = [&](const QByteArray &key) {
+                const qsizetype at = text.indexOf('\n' + key + '=');
+                return at < 0 ? -1 : text.mid(at + key.size() + 2).split('\n').value(0).toInt();
+            };
+            return QSize(value("Width"), value("Height"));
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(keptSize(), m_form1->frameGeometry().size(), 3000);
+        const QSize before = m_form1->frameGeometry().size();
+        m_form1->SetDisplayType(4);
+        QTRY_VERIFY(m_form1->frameGeometry().size() != before);
+        QTRY_COMPARE_WITH_TIMEOUT(keptSize(), m_form1->frameGeometry().size(), 3000);
+        QVERIFY(readFile(own).contains("\nX=40\nY=50\n"));
+    }
+
     // The command sits under Reset in the menu, with its key, as the other commands do.
     void undoIsAMenuCommand()
     {
