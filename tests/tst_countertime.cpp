@@ -246,6 +246,26 @@ private Q_SLOTS:
         QFETCH(QByteArray, shown);
         QCOMPARE(QByteArray::fromStdString(FormatTime(time, type)), shown);
     }
+
+    // One way to write a length in a sentence, for the notices, the phase texts and their tooltip.
+    void writtenTime_data()
+    {
+        QTest::addColumn<TCounterTime>("time");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("minutes without a leading zero") << T(0, 5, 0, 0) << QByteArray("5:00");
+        QTest::newRow("two-digit minutes") << T(0, 25, 0, 0) << QByteArray("25:00");
+        QTest::newRow("seconds under a minute") << T(0, 0, 45, 0) << QByteArray("0:45");
+        QTest::newRow("nothing at all") << T(0, 0, 0, 0) << QByteArray("0:00");
+        QTest::newRow("hours shown only when there are some") << T(1, 30, 0, 0) << QByteArray("1:30:00");
+        QTest::newRow("hundredths shown only when not zero") << T(0, 0, 1, 50) << QByteArray("0:01.50");
+        QTest::newRow("the largest count") << T(99, 59, 59, 99) << QByteArray("99:59:59.99");
+    }
+    void writtenTime()
+    {
+        QFETCH(TCounterTime, time);
+        QFETCH(QByteArray, written);
+        QCOMPARE(QByteArray::fromStdString(WrittenTime(time)), written);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestCounterTime)

@@ -33,7 +33,7 @@ private Q_SLOTS:
             << "1:30:00 countdown";
         QTest::newRow("hundredths shown only when not zero")
             << true << true << none << "00004550" << none << none << none << "Time is up"
-            << "00:45.50 countdown";
+            << "0:45.50 countdown";
         QTest::newRow("an alarm on the way of a countdown, at the time shown")
             << false << true << none << "00100000" << none << none << none << "Alarm"
             << "10:00 countdown, at 00:05:00";

@@ -502,7 +502,7 @@ private Q_SLOTS:
         const QByteArray countdownToZero = "[Setting]\nRevCount=1\nRevTime=00000200\nEnableAlarm=1\nAlarmRev=1\n";
         const QString up = QStringLiteral("Time is up"), alarm = QStringLiteral("Alarm");
         QTest::newRow("a countdown's zero is up until dismissed")
-            << QString() << countdownToZero << 200 << up << QStringLiteral("00:02 countdown") << 2 << 0 << both;
+            << QString() << countdownToZero << 200 << up << QStringLiteral("0:02 countdown") << 2 << 0 << both;
         QTest::newRow("a named timer's countdown says its name")
             << QStringLiteral("talk")
             << QByteArray("[Setting]\nRevCount=1\nRevTime=00250000\nEnableAlarm=1\n"
@@ -512,14 +512,14 @@ private Q_SLOTS:
             << QString()
             << QByteArray("[General]\nDisplayType=3\n[Setting]\nRevCount=1\nRevTime=00000500\nEnableAlarm=1\n"
                           "AlarmTime=00000200\n")
-            << 300 << alarm << QStringLiteral("00:05 countdown, at 00:00:02.00") << 1 << -1 << both;
+            << 300 << alarm << QStringLiteral("0:05 countdown, at 00:00:02.00") << 1 << -1 << both;
         QTest::newRow("a stopwatch's alarm offers no minute to add")
             << QString() << QByteArray("[Setting]\nEnableAlarm=1\nAlarmTime=00000200\n") << 200 << alarm
             << QStringLiteral("Stopwatch at 00:00:02") << 1 << -1 << stop;
         QTest::newRow("a sound file that is gone is named")
             << QString() << countdownToZero + "WaveFile=$GONE\n"
             << 200 << up
-            << QStringLiteral("00:02 countdown\nCould not play $GONE: it does not exist (deleted, moved, or on a drive "
+            << QStringLiteral("0:02 countdown\nCould not play $GONE: it does not exist (deleted, moved, or on a drive "
                               "that is not mounted). The desktop's alarm sound played instead.")
             << 2 << 0 << both;
         QTest::newRow("the option off") << QString() << countdownToZero + "[Extras]\nNotify=0\n"
@@ -527,13 +527,13 @@ private Q_SLOTS:
         // The end is noticed by default, alarm or not: a first countdown on a fresh profile.
         QTest::newRow("a countdown's end without the alarm")
             << QString() << QByteArray("[Setting]\nRevCount=1\nRevTime=00000400\n") << 400 << up
-            << QStringLiteral("00:04 countdown") << 2 << 0 << both;
+            << QStringLiteral("0:04 countdown") << 2 << 0 << both;
         QTest::newRow("an end without the alarm, its sound file gone: no sound, no word of it")
             << QString() << QByteArray("[Setting]\nRevCount=1\nRevTime=00000200\nWaveFile=$GONE\n") << 200 << up
-            << QStringLiteral("00:02 countdown") << 2 << 0 << both;
+            << QStringLiteral("0:02 countdown") << 2 << 0 << both;
         QTest::newRow("an alarm on the way, its end without one, is noticed at its end")
             << QString() << QByteArray("[Setting]\nRevCount=1\nRevTime=00000200\nEnableAlarm=1\nAlarmTime=00000500\n")
-            << 200 << up << QStringLiteral("00:02 countdown") << 2 << 0 << both;
+            << 200 << up << QStringLiteral("0:02 countdown") << 2 << 0 << both;
     }
     void noticeOfTheWindow()
     {

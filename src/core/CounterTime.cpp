@@ -83,6 +83,21 @@ std::string FormatTime(const TCounterTime &t, int displayType)
     return buffer;
 }
 
+std::string WrittenTime(const TCounterTime &t)
+{
+    char buffer[96];
+    if (t.Hours > 0)
+        std::snprintf(buffer, sizeof buffer, "%d:%02d:%02d", t.Hours, t.Minutes, t.Seconds);
+    else
+        std::snprintf(buffer, sizeof buffer, "%d:%02d", t.Minutes, t.Seconds);
+    std::string text = buffer;
+    if (t.Hundredths != 0) {
+        std::snprintf(buffer, sizeof buffer, ".%02d", t.Hundredths);
+        text += buffer;
+    }
+    return text;
+}
+
 bool IsInRange(const TCounterTime &t) noexcept
 {
     return t.Hours >= 0 && t.Hours <= 99 && t.Minutes >= 0 && t.Minutes <= 59 && t.Seconds >= 0 && t.Seconds <= 59

@@ -26,6 +26,9 @@ bool IsTimeEqual(const TCounterTime &a, const TCounterTime &b) noexcept;
 void ParseTime(const std::string &text, TCounterTime &time);
 // The display text for display type 1 to 4.
 std::string FormatTime(const TCounterTime &time, int displayType);
+// A length as people write it, for texts that name one: "5:00", "25:00", "1:30:00",
+// "0:45", with ".50" only when the hundredths are not zero.
+std::string WrittenTime(const TCounterTime &time);
 
 // Every field within the range the steps keep (hours 0..99, minutes and seconds 0..59,
 // hundredths 0..99).

@@ -4,23 +4,6 @@
 
 #include "SequenceBook.h"
 
-#include <cstdio>
-
-std::string ShortTime(const TCounterTime &time)
-{
-    char text[64];
-    if (time.Hours > 0)
-        std::snprintf(text, sizeof text, "%d:%02d:%02d", time.Hours, time.Minutes, time.Seconds);
-    else
-        std::snprintf(text, sizeof text, "%02d:%02d", time.Minutes, time.Seconds);
-    std::string result = text;
-    if (time.Hundredths != 0) {
-        std::snprintf(text, sizeof text, ".%02d", time.Hundredths);
-        result += text;
-    }
-    return result;
-}
-
 NoticeText AlarmNoticeText(const AlarmFacts &facts)
 {
     NoticeText notice;
@@ -33,7 +16,7 @@ NoticeText AlarmNoticeText(const AlarmFacts &facts)
             notice.body = facts.timerName + ": " + facts.sequenceName;
     } else {
         notice.summary = facts.timeIsUp ? "Time is up" : "Alarm";
-        std::string what = facts.countdown ? ShortTime(facts.start) + " countdown" : std::string("Stopwatch");
+        std::string what = facts.countdown ? WrittenTime(facts.start) + " countdown" : std::string("Stopwatch");
         if (!facts.timeIsUp)
             what += (facts.countdown ? ", at " : " at ") + facts.shown;
         notice.body = facts.timerName.empty() ? what : facts.timerName + ": " + what;

@@ -28,14 +28,10 @@ struct NoticeText {
     std::string body;
 };
 
-// "Time is up" / "Alarm"; "talk: 25:00 countdown", "25:00 countdown, at 00:05:00",
+// "Time is up" / "Alarm"; "talk: 25:00 countdown" (the start as WrittenTime has it), "25:00 countdown, at 00:05:00",
 // "Stopwatch at 00:05:00", and a line naming a sound file that could not play. A sequence's
 // end says so as its phase ends do: "Long rest done: the sequence is over" / "Pomodoro".
 NoticeText AlarmNoticeText(const AlarmFacts &facts);
-
-// A start time as people write it: "25:00", "1:30:00", "00:45", with ".50" only when the
-// hundredths are not zero.
-std::string ShortTime(const TCounterTime &time);
 
 // A sequence's phase end: "Work done: Rest 5:00 next" / "talk: Drill".
 struct PhaseEndFacts {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <tuple>
 
 namespace {
@@ -182,18 +181,5 @@ std::string PhaseCaption(const Sequence &sequence, const SequencePlace &place)
 
 std::string PhaseWithTime(const SequencePhase &phase)
 {
-    // As people write a length: "5:00", "25:00", "1:30:00", "0:45", "0:01.50".
-    const TCounterTime t = FromHundredths(phase.duration);
-    std::string text = phase.label + ' ';
-    char digits[48];
-    if (t.Hours > 0)
-        std::snprintf(digits, sizeof digits, "%d:%02d:%02d", t.Hours, t.Minutes, t.Seconds);
-    else
-        std::snprintf(digits, sizeof digits, "%d:%02d", t.Minutes, t.Seconds);
-    text += digits;
-    if (t.Hundredths != 0) {
-        std::snprintf(digits, sizeof digits, ".%02d", t.Hundredths);
-        text += digits;
-    }
-    return text;
+    return phase.label + ' ' + WrittenTime(FromHundredths(phase.duration));
 }

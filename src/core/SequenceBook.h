@@ -46,5 +46,5 @@ const Sequence *FindSequence(const std::vector<Sequence> &sequences, std::string
 // "Work 3" (until stopped: the round), "Work" (one round, or the last phase).
 std::string PhaseCaption(const Sequence &sequence, const SequencePlace &place);
 
-// A phase and its length as a notice says it: "Rest 5:00".
+// A phase and its length as a notice says it: "Rest 5:00" (WrittenTime).
 std::string PhaseWithTime(const SequencePhase &phase);
