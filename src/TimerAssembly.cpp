@@ -45,7 +45,7 @@ TimerAssembly::TimerAssembly(const Options &options) : m_state(options.timerName
     // A notification of its own, so that a failed command never replaces the alarm's.
     m_endNotifier = std::make_unique<Notifier>();
     m_endCommand = std::make_unique<EndCommand>(*m_form, *m_endNotifier);
-    m_keeper = std::make_unique<CountKeeper>(*m_form, m_state);
+    m_keeper = std::make_unique<CountKeeper>(*m_form, m_state, options.clocks ? *options.clocks : SystemClocks());
     m_keeper->AttachLaps(*m_laps);
     // After the keeper: at the close, whether the count is kept to be continued is known.
     m_history = std::make_unique<HistoryRecorder>(*m_form, *m_laps, m_state);

@@ -11,6 +11,7 @@
 #include <memory>
 
 class AlarmNotice;
+class Clocks;
 class CountKeeper;
 class CountdownMenu;
 class EndCommand;
@@ -37,6 +38,9 @@ public:
         SettingsLoad settings = SettingsLoad::AtStartup;
         // The bus object that carries the commands, registered before: attached here.
         RemoteControl *remote = nullptr;
+        // What the count and its timer are measured by; null: the system's clocks. A
+        // test's clocks let it say how much time passed.
+        const Clocks *clocks = nullptr;
     };
 
     // Builds the window and its features; the window is not shown yet. Throws what the

@@ -9,6 +9,7 @@
 #include "IniFile.h"
 #include "Sequence.h"
 #include "SequenceRunner.h"
+#include "TestClocks.h"
 #include "TestEnv.h"
 #include "TestSupport.h"
 #include "TimerAssembly.h"
@@ -89,7 +90,7 @@ private:
     QString path(const QString &name) const { return QDir(m_env->path()).filePath(name); }
 
     // The window with these [Extras] lines (and a countdown from 25 minutes), as the program puts it together.
-    void makeWindow(const QByteArray &extras, const QString &name = QString())
+    void makeWindow(const QByteArray &extras, const QString &name = QString(), const Clocks *clocks = nullptr)
     {
         QVERIFY(QDir().mkpath(m_env->configDir()));
         const QString file =
@@ -98,7 +99,7 @@ private:
         writeFile(m_env->configDir() + file, "[Setting]\nRevCount=1\nRevTime=00250000\n[Extras]\nNotify=0\n"
                                                  + QByteArray(extras).replace("$REC", m_recorder.toUtf8()));
         m_timer = std::make_unique<TimerAssembly>(
-            TimerAssembly::Options{name, TimerAssembly::SettingsLoad::WithDialog, nullptr});
+            TimerAssembly::Options{name, TimerAssembly::SettingsLoad::WithDialog, nullptr, clocks});
         m_form1 = &m_timer->Form();
         m_form2 = m_timer->Dialog();
         m_end = &m_timer->End();
@@ -275,10 +276,10 @@ private Q_SLOTS:
     // the rest are said once, however many were told one by one.
     void endsOfALongResumeAreSaidOnce()
     {
-        const ClockReading now = CountKeeper::ReadClocks();
-        const qint64 ago = 3600 * 1000000000LL;
-        if (now.bootNs <= ago)
-            QSKIP("the machine started less than an hour ago");
+        // Clocks that stand still: the resume's ends are all there are, none comes live after.
+        TestClocks clocks;
+        const ClockReading now = clocks.Read();
+        const qint64 ago = 3600 * TestClocks::kSecond;
         QVERIFY(QDir().mkpath(m_env->stateDir()));
         writeFile(m_env->stateDir() + QStringLiteral("/count.ini"),
                   "[Count]\nFormat=2\nDirection=down\nValue=0,0,1,0\nStartTime=0,0,1,0\nWallClock="
@@ -286,15 +287,19 @@ private Q_SLOTS:
                       + "\nBootClock=" + QByteArray::number(qint64(now.bootNs - ago))
                       + "\nBootId=" + QByteArray::fromStdString(now.bootId)
                       + "\nSequence=a 1s, b 1s forever\nRound=0\nPhase=0\nLastPhase=0\nWaiting=0\n");
-        makeWindow("EndCommand=$REC\n");
+        makeWindow("EndCommand=$REC\n", QString(), &clocks);
         QSignalSpy finished(m_end, &EndCommand::Finished);
         m_timer->Keeper().Resume();
         QVERIFY(m_form1->IsRunning());
+        // An hour of 1-s phases: 3600 ends; the first kMaxRunning run, the rest said at once.
         QTRY_COMPARE(finished.count(), EndCommand::kMaxRunning + 1);
         QCOMPARE(records().size(), EndCommand::kMaxRunning);
         QTRY_COMPARE(m_server->notified.size(), 1);
-        const QString said = m_server->notified.at(0);
-        QVERIFY2(said.startsWith(QStringLiteral("The command at the end did not run for 35")), qPrintable(said));
+        QCOMPARE(m_server->notified.at(0),
+                 QStringLiteral("The command at the end did not run for %1 ends|%2 commands of earlier ends are "
+                                "still running.")
+                     .arg(3600 - EndCommand::kMaxRunning)
+                     .arg(EndCommand::kMaxRunning));
         QCOMPARE(m_form1->PhaseCaption(), QStringLiteral("a 1801"));
     }
 

@@ -8,6 +8,7 @@
 #include "IniFile.h"
 #include "SequenceRunner.h"
 #include "StateStore.h"
+#include "TestClocks.h"
 #include "TestEnv.h"
 #include "TestSupport.h"
 #include "Unit1.h"
@@ -35,38 +36,6 @@ qint64 hundredths(const TCounterTime &t)
 }
 
 // Two virtual screens side by side: "left" 1024x768 at the origin, "right" 1280x1024.
-// Clocks the test sets: they stand still until told that time passed, or, with a step, each
-// reading comes that long after the one before (a slow machine, where every part of the
-// start takes its time). An hour ahead of the system's, so that the timer's descriptor,
-// which waits on the system's boot clock, never wakes the test.
-class TestClocks final : public Clocks {
-public:
-    TestClocks() : m_base(SystemClocks().Read())
-    {
-        m_base.wallNs += 3600 * kSecond;
-        m_base.bootNs += 3600 * kSecond;
-    }
-    void Pass(qint64 ns) { m_offset += ns; }
-    qint64 step = 0;
-    // The boot clock as last read, by the timer or the count's keeper.
-    qint64 LastBootNs() const { return m_base.bootNs + m_offset; }
-
-    std::int64_t BootNs() const noexcept override
-    {
-        m_offset += step;
-        return LastBootNs();
-    }
-    ClockReading Read() const override
-    {
-        m_offset += step;
-        return ClockReading{m_base.wallNs + m_offset, LastBootNs(), m_base.bootId};
-    }
-
-private:
-    ClockReading m_base;
-    mutable qint64 m_offset = 0;
-};
-
 const char *const kScreens = R"({"screens": [
     {"name": "left", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "dpr": 1},
     {"name": "right", "x": 1024, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "dpr": 1}]})";
