@@ -62,6 +62,15 @@ bool equal(const TCounterTime &a, const TCounterTime &b)
     return IsTimeEqual(a, b);
 }
 
+// What a change in the dialog acts on: its form, the main window, a sound file to choose.
+struct DialogScene {
+    Ui::TForm2 *d;
+    TForm1 *form1;
+    QString wave;
+};
+using DialogChange = std::function<void(const DialogScene &)>;
+using DialogChanges = QList<DialogChange>; // made in this order
+
 // Replaces the field's text by typing, as a user does: select all, clear, type.
 void typeTime(TMaskEdit *field, const QString &keys)
 {
@@ -72,6 +81,8 @@ void typeTime(TMaskEdit *field, const QString &keys)
     QTest::keyClicks(field, keys);
 }
 } // namespace
+
+Q_DECLARE_METATYPE(DialogChanges)
 
 class TestDialog : public QObject {
     Q_OBJECT
@@ -152,6 +163,7 @@ private Q_SLOTS:
         QCOMPARE(m_form2->font().pixelSize(), 15);
         QVERIFY(!m_form2->isVisible());
         QVERIFY(d->BitBtnOK->isDefault());
+        QVERIFY(d->EditWaveFile->isReadOnly()); // a name comes from the open button's dialog
         for (QPushButton *button : {d->BitBtnOpenFile, d->BitBtnPlay, d->BitBtnSave, d->BitBtnOK, d->BitBtnCancel})
             QVERIFY2(!button->icon().pixmap(16, 16).isNull(), qPrintable(button->objectName()));
         QVERIFY(QFile::exists(QStringLiteral(":/icons/document-open.svg")));
@@ -250,8 +262,6 @@ private Q_SLOTS:
         } else if (auto *edit = qobject_cast<QLineEdit *>(widget))
             shown = edit->displayText();
         QCOMPARE(shown, text);
-        if (name == QLatin1String("EditWaveFile"))
-            QVERIFY(d->EditWaveFile->isReadOnly());
     }
 
     // Tab visits the controls in reading order: the described ones of the two groups, the
@@ -421,15 +431,48 @@ private Q_SLOTS:
     // Each kind of change made in the dialog, then Cancel: everything as at opening.
     void cancelUndoesChanges_data()
     {
-        QTest::addColumn<QString>("change");
-        for (const char *change :
-             {"direction", "reverse time", "alarm time", "check boxes", "wave file", "appearance", "everything"})
-            QTest::newRow(change) << QString::fromLatin1(change);
+        QTest::addColumn<DialogChanges>("changes");
+        const DialogChange direction = [](const DialogScene &scene) {
+            QTest::mouseClick(scene.d->RadioBtnForward, Qt::LeftButton);
+        };
+        const DialogChange reverseTime = [](const DialogScene &scene) {
+            typeTime(scene.d->MaskEditReverseFrom, QStringLiteral("00200000"));
+        };
+        // The alarm's fields are enabled with it.
+        const DialogChange alarmOn = [](const DialogScene &scene) {
+            QTest::mouseClick(scene.d->CheckBoxEnableAlarm, Qt::LeftButton);
+        };
+        const DialogChange alarmTime = [](const DialogScene &scene) {
+            typeTime(scene.d->MaskEditAlarmTime, QStringLiteral("00000500"));
+        };
+        const DialogChange checkBoxes = [](const DialogScene &scene) {
+            for (QCheckBox *box : {scene.d->CheckBoxAutoReset, scene.d->CheckBoxAlarmAtZero,
+                                   scene.d->CheckBoxStopWhenAlarm, scene.d->CheckBoxSaveWhenExit})
+                box->click();
+        };
+        const DialogChange waveFile = [](const DialogScene &scene) {
+            FileDialogAnswer answer{scene.wave, {}, {}, {}, false};
+            answerFileDialog(answer);
+            scene.d->BitBtnOpenFile->click();
+            QVERIFY(answer.seen);
+            QCOMPARE(scene.d->EditWaveFile->text(), scene.wave);
+        };
+        const DialogChange appearance = [](const DialogScene &scene) {
+            scene.form1->SetTransparency(40);
+            scene.form1->SetDisplayType(4);
+        };
+        QTest::newRow("direction") << DialogChanges{direction};
+        QTest::newRow("reverse time") << DialogChanges{reverseTime};
+        QTest::newRow("alarm time") << DialogChanges{alarmOn, alarmTime};
+        QTest::newRow("check boxes") << DialogChanges{checkBoxes};
+        QTest::newRow("wave file") << DialogChanges{alarmOn, waveFile};
+        QTest::newRow("appearance") << DialogChanges{appearance};
+        QTest::newRow("everything") << DialogChanges{direction,  reverseTime, alarmOn,   alarmTime,
+                                                     checkBoxes, waveFile,    appearance};
     }
     void cancelUndoesChanges()
     {
-        QFETCH(QString, change);
-        const bool all = change == QLatin1String("everything");
+        QFETCH(DialogChanges, changes);
         const QString wave = QDir(m_env->path()).filePath(QStringLiteral("bell.wav"));
         writeFile(wave, pcmWave(100, false));
         // A count stopped part-way: Cancel shows the reverse start value again.
@@ -441,29 +484,11 @@ private Q_SLOTS:
         m_form1->UpdateDisplay();
 
         runDialog([&] {
-            if (all || change == QLatin1String("direction"))
-                QTest::mouseClick(d->RadioBtnForward, Qt::LeftButton);
-            if (all || change == QLatin1String("reverse time"))
-                typeTime(d->MaskEditReverseFrom, QStringLiteral("00200000"));
-            if (all || change == QLatin1String("alarm time") || change == QLatin1String("wave file"))
-                QTest::mouseClick(d->CheckBoxEnableAlarm, Qt::LeftButton);
-            if (all || change == QLatin1String("alarm time"))
-                typeTime(d->MaskEditAlarmTime, QStringLiteral("00000500"));
-            if (all || change == QLatin1String("check boxes")) {
-                for (QCheckBox *box :
-                     {d->CheckBoxAutoReset, d->CheckBoxAlarmAtZero, d->CheckBoxStopWhenAlarm, d->CheckBoxSaveWhenExit})
-                    box->click();
-            }
-            if (all || change == QLatin1String("wave file")) {
-                FileDialogAnswer answer{wave, {}, {}, {}, false};
-                answerFileDialog(answer);
-                d->BitBtnOpenFile->click();
-                QVERIFY(answer.seen);
-                QCOMPARE(d->EditWaveFile->text(), wave);
-            }
-            if (all || change == QLatin1String("appearance")) {
-                m_form1->SetTransparency(40);
-                m_form1->SetDisplayType(4);
+            const DialogScene scene{d, m_form1.get(), wave};
+            for (const DialogChange &change : changes) {
+                change(scene);
+                if (QTest::currentTestFailed())
+                    return;
             }
             QVERIFY(fingerprint() != before);
             QTest::keyClick(d->BitBtnCancel, Qt::Key_Escape);

@@ -66,11 +66,14 @@ void makeMountsPrivate()
 }
 
 enum class SaveFault { ReadOnlyDirectory, DiskFull, DirectoryForFile };
+// Leaves at the path what a row's sound file is (or nothing).
+using SoundFileMaker = std::function<void(const QString &path)>;
 
 const QByteArray kUserFile = "; mine\n[General]\nTransparency=40\nFontSize=24\n[Setting]\nRevCount=1\n"
                              "RevTime=00200000\nAutoSave=1\n";
 } // namespace
 Q_DECLARE_METATYPE(SaveFault)
+Q_DECLARE_METATYPE(SoundFileMaker)
 
 class TestFaults : public QObject {
     Q_OBJECT
@@ -429,34 +432,33 @@ private Q_SLOTS:
     // gets the box, naming it. No file named stays silent, as chosen.
     void unplayableSoundFile_data()
     {
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<SoundFileMaker>("make"); // given the name the settings hold
+        QTest::addColumn<bool>("named"); // else the settings name no file
         QTest::addColumn<QString>("reason"); // how the mark and Play begin their why; empty: no mark
         QTest::addColumn<int>("startupBoxes");
-        QTest::newRow("gone") << "gone"
-                              << "it does not exist" << 0;
-        QTest::newRow("a folder") << "folder"
+        const SoundFileMaker nothing = [](const QString &) {};
+        QTest::newRow("gone") << nothing << true << "it does not exist" << 0;
+        QTest::newRow("a folder") << SoundFileMaker([](const QString &name) { QVERIFY(QDir().mkpath(name)); }) << true
                                   << "it is a folder" << 0;
-        QTest::newRow("not a sound") << "text"
-                                     << "it did not load (Error 1: " << 1;
-        QTest::newRow("no sound in it") << "empty"
-                                        << "it holds no sound" << 0;
-        QTest::newRow("none named: silent") << "none"
-                                            << "" << 0;
+        QTest::newRow("not a sound") << SoundFileMaker([](const QString &name) { writeFile(name, "not a sound\n"); })
+                                     << true << "it did not load (Error 1: " << 1;
+        QTest::newRow("no sound in it") << SoundFileMaker(
+            [](const QString &name) { writeFile(name, pcmWave(0, true)); })
+                                        << true << "it holds no sound" << 0;
+        QTest::newRow("none named: silent") << nothing << false << "" << 0;
     }
     void unplayableSoundFile()
     {
-        QFETCH(QString, kind);
+        QFETCH(SoundFileMaker, make);
+        QFETCH(bool, named);
         QFETCH(QString, reason);
         QFETCH(int, startupBoxes);
-        if (kind == QLatin1String("folder"))
-            QVERIFY(QDir().mkpath(waveFile()));
-        else if (kind == QLatin1String("text"))
-            writeFile(waveFile(), "not a sound\n");
-        else if (kind == QLatin1String("empty"))
-            writeFile(waveFile(), pcmWave(0, true));
-        const QByteArray named = kind == QLatin1String("none") ? QByteArray() : waveFile().toUtf8();
+        make(waveFile());
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray name = named ? waveFile().toUtf8() : QByteArray();
         BoxAnswerer boxes;
-        start("[Setting]\nEnableAlarm=1\nWaveFile=" + named + "\n");
+        start("[Setting]\nEnableAlarm=1\nWaveFile=" + name + "\n");
         QCOMPARE(boxes.texts.size(), startupBoxes);
         if (startupBoxes > 0)
             QVERIFY2(boxes.texts.at(0).contains(waveFile()), qPrintable(boxes.texts.at(0)));
@@ -492,7 +494,7 @@ private Q_SLOTS:
         m_form2->hide();
         QCOMPARE(boxes.texts.size(), startupBoxes); // the mark says it: no box at Play or at the alarm
         QVERIFY(m_form1->close());
-        QVERIFY(readFile(m_form1->IniFileName).contains("WaveFile=" + named + "\n")); // the name is kept
+        QVERIFY(readFile(m_form1->IniFileName).contains("WaveFile=" + name + "\n")); // the name is kept
     }
 
     // The dialog's mark comes and goes with the file while the dialog is open.
@@ -535,7 +537,8 @@ private Q_SLOTS:
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY2(boxes.texts.at(0).startsWith(code), qPrintable(boxes.texts.at(0)));
         m_form1->PlayAlarm();
-        QTest::qWait(100);
+        // The queued start of the sound: a box it showed would be shown (and answered) in it.
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(boxes.texts.size(), 1); // a silent alarm is not reported again at every alarm
         QVERIFY(m_form1->close());
         const QByteArray saved = readFile(m_form1->IniFileName);
