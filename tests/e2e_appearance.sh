@@ -167,9 +167,17 @@ exit_by_ctrl_x
 # A countdown of a second that goes on past zero: once the "-" is shown (red, running),
 # every red pixel keeps clear of the window's edges by the frame and its margin.
 red_box() { xwd -silent -id "$win" | python3 "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/xwd_colour.py" --red-box; }
+# The sign's arrival widens the window, and the window manager may grant the new size a
+# moment after the wider text is drawn: shown means red on a window whose size held for
+# two captures in a row.
+window_size() { read -r _ _ _ _ w h <<<"$1" && echo "${w}x$h"; }
 red_shown() {
+    local first
+    first=$(red_box)
+    [[ $first != none ]] || return 1
+    sleep 0.2
     box=$(red_box)
-    [[ $box != none ]]
+    [[ $box != none && $(window_size "$box") == "$(window_size "$first")" ]]
 }
 check_overtime() { # $1: what the font is, for the messages
     local type box left top right bottom width height
