@@ -4,7 +4,7 @@ test_packages=(
     cmake g++ pkgconf
     qt6-base-dev libsndfile1-dev libsdl2-dev libsqlite3-dev
     # the global keys' grabs on X11
-    libxcb-keysyms1-dev
+    libxcb-keysyms1-dev libxkbcommon-dev
     fonts-liberation2 fonts-arphic-uming sound-theme-freedesktop
     # SVG button pictures; dpkg-shlibdeps for the package test
     libqt6svg6 dpkg-dev

@@ -4,6 +4,7 @@
 #include "IniFile.h"
 #include "KeyCombination.h"
 #include "KeyFields.h"
+#include "KeySymbols.h"
 #include "SequenceRunner.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -31,71 +32,6 @@ constexpr std::uint8_t kBadAccess = 10;
 // Other timers' settings files read to name a key's holder: as many as a user keeps.
 constexpr int kMostTimers = 64;
 constexpr qint64 kLargestSettings = 1 << 20;
-
-// Qt's key to the X key symbol that the keyboard's map names.
-std::uint32_t keySymbol(int key)
-{
-    if (key >= 0x20 && key <= 0x7e)
-        return key >= 'A' && key <= 'Z' ? std::uint32_t(key - 'A' + 'a') : std::uint32_t(key);
-    // Latin-1's letters by their small form, as the keyboard's map names them; beyond
-    // Latin-1 the symbol is the character's code with the Unicode flag.
-    if (key >= 0xa0 && key <= 0xff)
-        return key >= 0xc0 && key <= 0xde && key != 0xd7 ? std::uint32_t(key + 0x20) : std::uint32_t(key);
-    if (key > 0xff && key <= 0x10ffff && QChar::isPrint(char32_t(key)))
-        return 0x01000000u | std::uint32_t(QChar::toLower(char32_t(key)));
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F35)
-        return 0xffbe + std::uint32_t(key - Qt::Key_F1);
-    switch (key) {
-    case Qt::Key_Escape:
-        return 0xff1b;
-    case Qt::Key_Tab:
-        return 0xff09;
-    case Qt::Key_Backspace:
-        return 0xff08;
-    case Qt::Key_Return:
-        return 0xff0d;
-    case Qt::Key_Enter:
-        return 0xff8d;
-    case Qt::Key_Insert:
-        return 0xff63;
-    case Qt::Key_Delete:
-        return 0xffff;
-    case Qt::Key_Pause:
-        return 0xff13;
-    case Qt::Key_Print:
-        return 0xff61;
-    case Qt::Key_Home:
-        return 0xff50;
-    case Qt::Key_Left:
-        return 0xff51;
-    case Qt::Key_Up:
-        return 0xff52;
-    case Qt::Key_Right:
-        return 0xff53;
-    case Qt::Key_Down:
-        return 0xff54;
-    case Qt::Key_PageUp:
-        return 0xff55;
-    case Qt::Key_PageDown:
-        return 0xff56;
-    case Qt::Key_End:
-        return 0xff57;
-    case Qt::Key_ScrollLock:
-        return 0xff14;
-    case Qt::Key_MediaPlay:
-        return 0x1008ff14;
-    case Qt::Key_MediaStop:
-        return 0x1008ff15;
-    case Qt::Key_MediaPrevious:
-        return 0x1008ff16;
-    case Qt::Key_MediaNext:
-        return 0x1008ff17;
-    case Qt::Key_MediaPause:
-        return 0x1008ff31;
-    default:
-        return 0;
-    }
-}
 
 std::uint16_t modifierMask(Qt::KeyboardModifiers modifiers)
 {
@@ -131,7 +67,11 @@ GlobalKeys::GlobalKeys(TForm1 &form) : m_form(form)
     // Other platforms (offscreen, Wayland) answer too, with no connection.
     if (x11 && x11->connection()) {
         m_connection = x11->connection();
-        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        // A key is grabbed on every screen's root: a press goes to the root of the screen
+        // whose window has the focus.
+        for (xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(m_connection)); it.rem;
+             xcb_screen_next(&it))
+            m_roots.push_back(it.data->root);
         m_symbols = xcb_key_symbols_alloc(m_connection);
         // Num Lock is whichever modifier the keyboard's map gives its key (Mod2 as a rule).
         const std::unique_ptr<xcb_get_modifier_mapping_reply_t, decltype(&std::free)> map(
@@ -218,7 +158,7 @@ void GlobalKeys::apply()
             continue;
         Grab wanted;
         wanted.modifiers = modifierMask(read.key.keyboardModifiers());
-        const std::uint32_t symbol = keySymbol(read.key.key());
+        const std::uint32_t symbol = KeySymbol(read.key.key());
         if (symbol && m_symbols) {
             const std::unique_ptr<xcb_keycode_t, decltype(&std::free)> codes(
                 xcb_key_symbols_get_keycode(m_symbols, symbol), &std::free);
@@ -273,10 +213,11 @@ std::uint8_t GlobalKeys::grab(const Grab &wanted)
 {
     const std::uint16_t locks[] = {0, XCB_MOD_MASK_LOCK, m_numLock, std::uint16_t(XCB_MOD_MASK_LOCK | m_numLock)};
     std::vector<xcb_void_cookie_t> cookies;
-    for (const std::uint8_t code : wanted.keycodes)
-        for (const std::uint16_t lock : locks)
-            cookies.push_back(xcb_grab_key_checked(m_connection, 0, m_root, std::uint16_t(wanted.modifiers | lock),
-                                                   code, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+    for (const std::uint32_t root : m_roots)
+        for (const std::uint8_t code : wanted.keycodes)
+            for (const std::uint16_t lock : locks)
+                cookies.push_back(xcb_grab_key_checked(m_connection, 0, root, std::uint16_t(wanted.modifiers | lock),
+                                                       code, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
     std::uint8_t failed = 0;
     for (const xcb_void_cookie_t cookie : cookies)
         if (xcb_generic_error_t *error = xcb_request_check(m_connection, cookie)) {
@@ -292,9 +233,10 @@ std::uint8_t GlobalKeys::grab(const Grab &wanted)
 void GlobalKeys::ungrab(const Grab &held)
 {
     const std::uint16_t locks[] = {0, XCB_MOD_MASK_LOCK, m_numLock, std::uint16_t(XCB_MOD_MASK_LOCK | m_numLock)};
-    for (const std::uint8_t code : held.keycodes)
-        for (const std::uint16_t lock : locks)
-            xcb_ungrab_key(m_connection, code, m_root, std::uint16_t(held.modifiers | lock));
+    for (const std::uint32_t root : m_roots)
+        for (const std::uint8_t code : held.keycodes)
+            for (const std::uint16_t lock : locks)
+                xcb_ungrab_key(m_connection, code, root, std::uint16_t(held.modifiers | lock));
 }
 
 QString GlobalKeys::holder(const QString &text) const
@@ -383,7 +325,7 @@ bool GlobalKeys::nativeEventFilter(const QByteArray &eventType, void *message, q
     if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
         return false;
     const auto *press = static_cast<const xcb_key_press_event_t *>(message);
-    if (press->event != m_root)
+    if (std::find(m_roots.begin(), m_roots.end(), press->event) == m_roots.end())
         return false;
     for (std::size_t i = 0; i < TimerOptions::kKeys; ++i) {
         const Grab &held = m_grabs[i];

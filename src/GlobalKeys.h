@@ -62,7 +62,7 @@ private:
 
     TForm1 &m_form;
     xcb_connection_t *m_connection = nullptr; // Qt's, on X11
-    std::uint32_t m_root = 0;
+    std::vector<std::uint32_t> m_roots; // every screen's
     _XCBKeySymbols *m_symbols = nullptr;
     std::uint16_t m_numLock = 0;
     std::uint8_t m_keyboardEvent = 0; // the keyboard extension's event code, which tells a new layout

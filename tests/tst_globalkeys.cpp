@@ -5,6 +5,7 @@
 // once cleared; a key another client holds, or another timer, is said.
 #include "GlobalKeys.h"
 #include "KeyFields.h"
+#include "KeySymbols.h"
 #include "LapRecorder.h"
 #include "TestEnv.h"
 #include "TestSupport.h"
@@ -48,9 +49,13 @@ void xdotool(const QStringList &arguments)
 // Another X client: a window of its own that takes the focus, and keys it grabs.
 class OtherClient {
 public:
-    OtherClient() : m_connection(xcb_connect(nullptr, nullptr))
+    // On the display's screen `number` (":N.1" is screen 1).
+    explicit OtherClient(int number = 0) : m_connection(xcb_connect(nullptr, nullptr))
     {
-        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
+        for (int i = 0; i < number && screens.rem > 1; ++i)
+            xcb_screen_next(&screens);
+        const xcb_screen_t *screen = screens.data;
         m_root = screen->root;
         m_window = xcb_generate_id(m_connection);
         xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, m_root, 600, 400, 200, 100, 0,
@@ -187,6 +192,47 @@ private Q_SLOTS:
         QCOMPARE(boxes.texts.size(), said ? 1 : 0);
     }
 
+    // A key as the desktop portal and GNOME's settings write it: xkbcommon's symbol names.
+    void desktopTexts_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("portal");
+        QTest::addColumn<QString>("gnome");
+        QTest::newRow("letter") << "Ctrl+Alt+S"
+                                << "CTRL+ALT+s"
+                                << "<Control><Alt>s";
+        QTest::newRow("shift and super") << "Meta+Shift+F2"
+                                         << "SHIFT+LOGO+F2"
+                                         << "<Shift><Super>F2";
+        QTest::newRow("page up") << "Ctrl+Alt+PgUp"
+                                 << "CTRL+ALT+Page_Up"
+                                 << "<Control><Alt>Page_Up";
+        QTest::newRow("punctuation") << "Ctrl+Alt+,"
+                                     << "CTRL+ALT+comma"
+                                     << "<Control><Alt>comma";
+        QTest::newRow("digit") << "Alt+Shift+1"
+                               << "SHIFT+ALT+1"
+                               << "<Shift><Alt>1";
+        QTest::newRow("media key") << "Media Play"
+                                   << "XF86AudioPlay"
+                                   << "XF86AudioPlay";
+        QTest::newRow("latin-1 letter") << "Ctrl+Alt+\u00c4"
+                                        << "CTRL+ALT+adiaeresis"
+                                        << "<Control><Alt>adiaeresis";
+        QTest::newRow("no symbol") << "Ctrl+Alt+Help"
+                                   << ""
+                                   << "";
+    }
+    void desktopTexts()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, portal);
+        QFETCH(QString, gnome);
+        const QKeyCombination combination = QKeySequence::fromString(key, QKeySequence::PortableText)[0];
+        QCOMPARE(PortalTrigger(combination), portal);
+        QCOMPARE(GnomeAccelerator(combination), gnome);
+    }
+
     // No key set: the file gets none of them; a key set and cleared again stays in the
     // file, empty, as the other extras do.
     void writtenOnlyOnceChanged()
@@ -316,6 +362,23 @@ private Q_SLOTS:
         xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+s")});
         QTest::qWait(500);
         QVERIFY(m_form1->IsRunning());
+    }
+
+    // A display of two screens: the key acts while a window of the second has the focus
+    // (its press goes to that screen's root).
+    void x11KeyOnTheSecondScreen()
+    {
+        if (!x11())
+            QSKIP("needs an X server (tests/with_x_session.sh)");
+        if (xcb_setup_roots_length(
+                xcb_get_setup(qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection()))
+            < 2)
+            QSKIP("needs a display of two screens (TICKARO_X_SECOND_SCREEN)");
+        start("[Extras]\nKeyStartStop=Ctrl+Alt+S\n");
+        OtherClient other(1);
+        other.focus();
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+s")});
+        QTRY_VERIFY(m_form1->IsRunning());
     }
 
     // Another keyboard layout puts the key at another code: it still acts.

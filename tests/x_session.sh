@@ -47,10 +47,13 @@ wm_ready_or_gone() { wm_ready || ! kill -0 "$wm_pid" 2>/dev/null; }
 
 # start_x_session WORKDIR [WIDTHxHEIGHT]: starts Xvfb and openbox, exports DISPLAY and
 # sets xvfb_pid and wm_pid. Says what failed and returns 1 when either does not start.
+# TICKARO_X_SECOND_SCREEN=WIDTHxHEIGHT gives the server a second screen (":N.1").
 start_x_session() {
     local work=$1 size=${2:-1024x768}
+    local screens=(-screen 0 "${size}x24")
+    [[ -n ${TICKARO_X_SECOND_SCREEN:-} ]] && screens+=(-screen 1 "${TICKARO_X_SECOND_SCREEN}x24")
     # -noreset: a client that leaves (a probe, a restarted window manager) never resets it.
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 "${screens[@]}" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     if ! wait_until 15 grep -q '[0-9]' "$work/display"; then
         echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2
