@@ -5,6 +5,7 @@
 #include "KeyCombination.h"
 #include "KeyFields.h"
 #include "KeySymbols.h"
+#include "PortalShortcuts.h"
 #include "SequenceRunner.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -61,8 +62,12 @@ bool isKeyField(const QWidget *widget)
 }
 } // namespace
 
-GlobalKeys::GlobalKeys(TForm1 &form) : m_form(form)
+GlobalKeys::GlobalKeys(TForm1 &form, const QDBusConnection &bus)
+    : m_form(form), m_portal(std::make_unique<PortalShortcuts>(bus))
 {
+    // Under Wayland the XWayland server sees a key only while one of its windows has the focus.
+    m_waylandSession =
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     // Other platforms (offscreen, Wayland) answer too, with no connection.
     if (x11 && x11->connection()) {
@@ -98,6 +103,15 @@ GlobalKeys::GlobalKeys(TForm1 &form) : m_form(form)
     }
     form.KeyNotes = [this](KeyFields &fields) { showNotes(fields); };
     connect(&form, &TForm1::KeysChanged, this, &GlobalKeys::apply);
+    // Until the portal has answered, no other way is taken: a key grabbed on X11 and then
+    // bound by the portal would act twice for a moment.
+    m_way = m_portal->State() == PortalShortcuts::Status::Asking ? Way::Asking : fallback();
+    connect(m_portal.get(), &PortalShortcuts::StateChanged, this, &GlobalKeys::portalChanged);
+    connect(m_portal.get(), &PortalShortcuts::Activated, this, [this](const QString &id) {
+        for (std::size_t i = 0; i < TimerOptions::kKeys; ++i)
+            if (portalId(Key(i)) == id)
+                Fire(Key(i));
+    });
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *now) { recordingChanged(isKeyField(now)); });
     apply();
@@ -115,11 +129,109 @@ GlobalKeys::~GlobalKeys()
         xcb_key_symbols_free(m_symbols);
 }
 
-QString GlobalKeys::Way() const
+QString GlobalKeys::WayText() const
 {
-    if (m_connection)
+    switch (m_way) {
+    case Way::Asking:
+        return tr("Global keys: asking the desktop portal whether it offers them...");
+    case Way::Portal:
+        switch (m_portal->State()) {
+        case PortalShortcuts::Status::Refused:
+            return tr("The desktop portal has not bound the global keys: %1.").arg(m_portal->Problem());
+        case PortalShortcuts::Status::Binding:
+            return tr("Global keys: the desktop portal is binding them...");
+        default:
+            return tr("Global keys work in every program, through the desktop portal.");
+        }
+    case Way::X11:
+        if (m_waylandSession)
+            return tr("Global keys act through X11 (XWayland), while a window of an X11 program has the focus.");
         return tr("Global keys work in every program, through X11.");
-    return tr("Global keys are not available in this session: they need X11 or XWayland.");
+    case Way::None:
+        break;
+    }
+    return tr("Global keys are not available in this session: they need the desktop portal, X11 or XWayland.");
+}
+
+GlobalKeys::Way GlobalKeys::fallback() const
+{
+    return m_connection ? Way::X11 : Way::None;
+}
+
+void GlobalKeys::portalChanged()
+{
+    switch (m_portal->State()) {
+    case PortalShortcuts::Status::Asking:
+        return;
+    case PortalShortcuts::Status::Absent:
+        if (m_way == Way::Asking) {
+            m_way = fallback();
+            apply();
+        }
+        return;
+    case PortalShortcuts::Status::Refused:
+        std::fprintf(stderr, "tickaro: global keys: %s\n", qPrintable(m_portal->Problem()));
+        break;
+    default:
+        break;
+    }
+    if (m_way != Way::Portal) {
+        ungrabAll();
+        if (m_connection)
+            xcb_flush(m_connection);
+        for (Grab &held : m_grabs)
+            held = {};
+        m_way = Way::Portal;
+        apply();
+        return;
+    }
+    if (Form2)
+        showNotes(Form2->Keys());
+}
+
+QString GlobalKeys::portalId(Key key) const
+{
+    // The portal keeps a shortcut by the program and this id: each timer's are its own.
+    const QString id = QString::fromLatin1(TimerOptions::KeySetting(key)).mid(3);
+    return m_form.TimerName().isEmpty() ? id : m_form.TimerName() + u'-' + id;
+}
+
+QString GlobalKeys::parentWindow() const
+{
+    // The portal's dialog stays above the window that asked (X11 windows only: a Wayland
+    // window would need to be exported first).
+    const QWidget *window = Form2 && Form2->isVisible() ? static_cast<QWidget *>(Form2) : &m_form;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !window->testAttribute(Qt::WA_WState_Created))
+        return {};
+    return QStringLiteral("x11:%1").arg(window->winId(), 0, 16);
+}
+
+void GlobalKeys::bindPortal()
+{
+    QList<PortalShortcut> shortcuts;
+    QStringList given;
+    for (std::size_t i = 0; i < TimerOptions::kKeys; ++i) {
+        if (m_texts[i].isEmpty() || !m_notes[i].isEmpty())
+            continue;
+        const GlobalKeyText read = ReadGlobalKey(m_texts[i]);
+        const QString trigger = PortalTrigger(read.key);
+        if (trigger.isEmpty()) {
+            m_notes[i] = tr("%1 has no name the desktop portal knows").arg(read.text);
+            continue;
+        }
+        QString description = tr(kActionNames[i]);
+        if (!m_form.TimerName().isEmpty())
+            description = tr("%1 (timer \u201c%2\u201d)").arg(description, m_form.TimerName());
+        shortcuts.append(
+            {portalId(Key(i)),
+             {{QStringLiteral("description"), description}, {QStringLiteral("preferred_trigger"), trigger}}});
+        given << portalId(Key(i)) + u'=' + trigger;
+    }
+    // Cancel's reload gives the same keys again: the portal's dialog is not asked for nothing.
+    if (given == m_portalBound && m_portal->State() != PortalShortcuts::Status::Refused)
+        return;
+    m_portalBound = given;
+    m_portal->Bind(shortcuts, parentWindow());
 }
 
 void GlobalKeys::lookUpCodes()
@@ -154,7 +266,7 @@ void GlobalKeys::apply()
                 m_notes[i] = tr("%1 is already the key of %2").arg(read.text, tr(kActionNames[j]));
                 break;
             }
-        if (!m_notes[i].isEmpty() || !m_connection)
+        if (!m_notes[i].isEmpty() || m_way != Way::X11)
             continue;
         Grab wanted;
         wanted.modifiers = modifierMask(read.key.keyboardModifiers());
@@ -171,7 +283,9 @@ void GlobalKeys::apply()
         }
         m_grabs[i] = wanted;
     }
-    if (!m_recording)
+    if (m_way == Way::Portal)
+        bindPortal();
+    else if (!m_recording)
         grabAll();
     if (Form2)
         showNotes(Form2->Keys());
@@ -179,7 +293,7 @@ void GlobalKeys::apply()
 
 void GlobalKeys::grabAll()
 {
-    if (!m_connection)
+    if (!m_connection || m_way != Way::X11)
         return;
     for (std::size_t i = 0; i < TimerOptions::kKeys; ++i) {
         if (m_grabs[i].keycodes.empty())
@@ -266,9 +380,19 @@ QString GlobalKeys::holder(const QString &text) const
     return {};
 }
 
-void GlobalKeys::showNotes(KeyFields &fields) const
+void GlobalKeys::showNotes(KeyFields &fields)
 {
-    fields.ShowNotes([this](Key key) { return Note(key); }, Way());
+    // The portal's own dialog, where it has one, changes the keys it has bound.
+    const bool configure = m_way == Way::Portal && m_portal->State() == PortalShortcuts::Status::Bound
+                           && m_portal->Version() >= 2 && !m_portalBound.isEmpty();
+    fields.ShowNotes([this](Key key) { return Note(key); }, WayText(), configure ? tr("Desktop's Keys...") : QString());
+    connect(&fields, &KeyFields::WayButtonClicked, this, &GlobalKeys::wayButtonClicked, Qt::UniqueConnection);
+}
+
+void GlobalKeys::wayButtonClicked()
+{
+    if (m_way == Way::Portal)
+        m_portal->Configure(parentWindow());
 }
 
 void GlobalKeys::recordingChanged(bool recording)

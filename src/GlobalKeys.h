@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: MIT
-// Keys that run the timer's actions from any program. On X11 (and the XWayland window the
-// program runs in by default) each key is a passive grab on the root window; where the
-// session offers no way, the keys do nothing and the settings dialog says so. No key ever
-// reads an input device.
+// Keys that run the timer's actions from any program, the first way the session offers:
+// the desktop portal's global shortcuts (PortalShortcuts); on X11 (and the XWayland window
+// the program runs in by default) a passive grab on each root window; where neither
+// serves, the keys do nothing and the settings dialog says so. No key ever reads an
+// input device.
 #pragma once
 
 #include "TimerOptions.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QDBusConnection>
 #include <QObject>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class KeyFields;
+class PortalShortcuts;
 class TForm1;
 struct xcb_connection_t;
 struct _XCBKeySymbols; // xcb_key_symbols_t
@@ -25,8 +29,15 @@ class GlobalKeys : public QObject, public QAbstractNativeEventFilter {
 public:
     using Key = TimerOptions::Key;
 
-    // Follows the window's keys (TForm1::KeysChanged) from now on.
-    explicit GlobalKeys(TForm1 &form);
+    enum class Way {
+        Asking, // whether the desktop portal offers global shortcuts
+        Portal,
+        X11,
+        None,
+    };
+
+    // Follows the window's keys (TForm1::KeysChanged) from now on. The portal is asked on `bus`.
+    GlobalKeys(TForm1 &form, const QDBusConnection &bus);
     ~GlobalKeys() override;
     GlobalKeys(const GlobalKeys &) = delete;
     GlobalKeys &operator=(const GlobalKeys &) = delete;
@@ -34,8 +45,10 @@ public:
     // Why a key does not act (empty when it does or there is none).
     QString Note(Key key) const { return m_notes[std::size_t(key)]; }
     // Which way of global keys is in use, as the dialog says it.
-    QString Way() const;
-    bool Available() const { return m_connection != nullptr; }
+    QString WayText() const;
+    Way InUse() const { return m_way; }
+    bool Available() const { return m_way == Way::Portal || m_way == Way::X11; }
+    PortalShortcuts &Portal() const { return *m_portal; }
 
     // What a key's press does: the menu's action, or what the bus answers while the
     // settings are being edited (said on stderr).
@@ -49,6 +62,13 @@ private:
         std::uint16_t modifiers = 0;
     };
     void apply();
+    Way fallback() const;
+    void portalChanged();
+    void bindPortal();
+    // The portal's name of the shortcut of `key`: a named timer's own.
+    QString portalId(Key key) const;
+    QString parentWindow() const;
+    void wayButtonClicked();
     void grabAll();
     void ungrabAll();
     // The grabs of one key, all or none: 0, or the X error that refused one of them
@@ -57,10 +77,14 @@ private:
     void ungrab(const Grab &grab);
     // The other timer whose settings give it this key, or empty.
     QString holder(const QString &text) const;
-    void showNotes(KeyFields &fields) const;
+    void showNotes(KeyFields &fields);
     void recordingChanged(bool recording);
 
     TForm1 &m_form;
+    std::unique_ptr<PortalShortcuts> m_portal;
+    Way m_way = Way::Asking;
+    QStringList m_portalBound; // the shortcuts last given to the portal, as id and trigger
+    bool m_waylandSession = false;
     xcb_connection_t *m_connection = nullptr; // Qt's, on X11
     std::vector<std::uint32_t> m_roots; // every screen's
     _XCBKeySymbols *m_symbols = nullptr;

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QKeySequenceEdit>
 #include <QLabel>
+#include <QPushButton>
 #include <QScopedValueRollback>
 
 namespace {
@@ -16,6 +17,7 @@ const char *const kCaptions[TimerOptions::kKeys] = {
     QT_TRANSLATE_NOOP("KeyFields", "Lap:"),        QT_TRANSLATE_NOOP("KeyFields", "Add a Minute:"),
     QT_TRANSLATE_NOOP("KeyFields", "Skip:"),       QT_TRANSLATE_NOOP("KeyFields", "Show:")};
 constexpr int kRow = 28;
+constexpr int kButtonWidth = 170;
 
 // Qt's field records up to four combinations and says what it got a second after the
 // last: a global key is one combination, taken as soon as it is pressed.
@@ -43,6 +45,11 @@ KeyFields::KeyFields(QGroupBox &box, int top) : QObject(&box)
     m_way = new QLabel(&box);
     m_way->setObjectName(QStringLiteral("LabelKeyWay"));
     m_way->setGeometry(16, top, box.width() - 32, 20);
+    m_wayButton = new QPushButton(&box);
+    m_wayButton->setObjectName(QStringLiteral("BitBtnKeyWay"));
+    m_wayButton->setGeometry(box.width() - 16 - kButtonWidth, top - 2, kButtonWidth, 24);
+    m_wayButton->hide();
+    connect(m_wayButton, &QPushButton::clicked, this, &KeyFields::WayButtonClicked);
     top += 22;
     for (std::size_t i = 0; i < TimerOptions::kKeys; ++i) {
         const int x = i % 2 == 0 ? 16 : 264;
@@ -104,9 +111,16 @@ void KeyFields::recorded(Key key)
     Q_EMIT Changed(key);
 }
 
-void KeyFields::ShowNotes(const std::function<QString(Key)> &note, const QString &way)
+void KeyFields::ShowNotes(const std::function<QString(Key)> &note, const QString &way, const QString &button)
 {
     m_way->setText(way);
+    // A long text in a narrow place is shown whole in its tooltip.
+    m_way->setToolTip(way);
+    m_wayButton->setText(button);
+    m_wayButton->setVisible(!button.isEmpty());
+    const QRect line = m_way->geometry();
+    m_way->resize((button.isEmpty() ? m_wayButton->geometry().right() : m_wayButton->x() - 8) - line.x() + 1,
+                  line.height());
     QStringList said;
     for (std::size_t i = 0; i < TimerOptions::kKeys; ++i) {
         QKeySequenceEdit &field = *m_fields[i];

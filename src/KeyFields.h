@@ -15,6 +15,7 @@
 class QGroupBox;
 class QKeySequenceEdit;
 class QLabel;
+class QPushButton;
 
 class KeyFields : public QObject {
     Q_OBJECT
@@ -28,21 +29,25 @@ public:
 
     QString Text(Key key) const;
     void SetText(Key key, const QString &text);
-    // Each key's reason (empty: it works) and the way in use, as the global keys give them.
-    void ShowNotes(const std::function<QString(Key)> &note, const QString &way);
+    // Each key's reason (empty: it works) and the way in use, as the global keys give them;
+    // a button beside the way when it offers one (its caption; empty: none).
+    void ShowNotes(const std::function<QString(Key)> &note, const QString &way, const QString &button = QString());
     QKeySequenceEdit &Field(Key key) const { return *m_fields[std::size_t(key)]; }
     const QLabel &Notes() const { return *m_notes; }
     const QLabel &Way() const { return *m_way; }
+    QPushButton &WayButton() const { return *m_wayButton; }
 
 Q_SIGNALS:
     // The user recorded or cleared a key (not a load).
     void Changed(TimerOptions::Key key);
+    void WayButtonClicked();
 
 private:
     void recorded(Key key);
 
     std::array<QKeySequenceEdit *, TimerOptions::kKeys> m_fields{}; // children of the box
     QLabel *m_way = nullptr;
+    QPushButton *m_wayButton = nullptr;
     QLabel *m_notes = nullptr;
     std::array<QString, TimerOptions::kKeys> m_refused; // a recorded key refused, and why
     bool m_loading = false;

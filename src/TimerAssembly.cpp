@@ -55,7 +55,7 @@ TimerAssembly::TimerAssembly(const Options &options) : m_state(options.timerName
     m_media = std::make_unique<MediaControls>(*m_form, QDBusConnection::sessionBus());
     m_launcher = std::make_unique<LauncherProgress>(*m_form, QDBusConnection::sessionBus());
     // Last: a key runs the window's actions, with every feature that follows them.
-    m_keys = std::make_unique<GlobalKeys>(*m_form);
+    m_keys = std::make_unique<GlobalKeys>(*m_form, QDBusConnection::sessionBus());
     if (options.remote) {
         options.remote->Attach(*m_form);
         options.remote->AttachLaps(*m_laps);

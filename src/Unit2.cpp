@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QStyle>
@@ -95,6 +96,9 @@ TForm2::TForm2(QWidget *parent, Source source) : QDialog(parent), ui(std::make_u
         below->move(below->x(), below->y() + KeyFields::kHeight);
     connect(m_keyFields, &KeyFields::Changed, this, [] { Q_EMIT Form1->KeysChanged(); });
     QWidget *previous = ui->BitBtnTestEndCommand;
+    // The way's button (hidden unless the way offers one) is above the fields.
+    setTabOrder(previous, &m_keyFields->WayButton());
+    previous = &m_keyFields->WayButton();
     for (std::size_t i = 0; i < TimerOptions::kKeys; ++i) {
         QWidget *field = &m_keyFields->Field(TimerOptions::Key(i));
         setTabOrder(previous, field);

@@ -297,10 +297,11 @@ private Q_SLOTS:
         setKey(Key::Show, QStringLiteral("Ctrl+Alt+L"));
         QCOMPARE(m_timer->Keys().Note(Key::Show), QStringLiteral("Ctrl+Alt+L is already the key of Lap"));
         QVERIFY(m_form2->Keys().Notes().text().contains(QStringLiteral("Show: Ctrl+Alt+L is already the key of Lap")));
-        QCOMPARE(m_form2->Keys().Way().text(), m_timer->Keys().Way());
+        QCOMPARE(m_form2->Keys().Way().text(), m_timer->Keys().WayText());
         if (!x11())
-            QCOMPARE(m_timer->Keys().Way(),
-                     QStringLiteral("Global keys are not available in this session: they need X11 or XWayland."));
+            QCOMPARE(m_timer->Keys().WayText(),
+                     QStringLiteral("Global keys are not available in this session: they need the desktop portal, X11 "
+                                    "or XWayland."));
     }
 
     // What a key runs: the menu's action; nothing while that is greyed; refused, as the
