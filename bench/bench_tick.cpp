@@ -129,7 +129,7 @@ int main(int argc, char *argv[])
     // the step, the display.
     Form2->ui->CheckBoxEnableAlarm->setChecked(true);
     Form1->AlarmAtTime = TCounterTime{98, 0, 0, 0};
-    Form1->CurTime = TCounterTime{};
+    Form1->ShowValue(TCounterTime{}, false);
     Form1->MMTimer->FInterval = 1000000; // no real tick while the ticks are applied by hand
     Form1->ControlTimer();
     constexpr int kTicks = 200000;

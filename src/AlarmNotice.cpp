@@ -14,7 +14,7 @@
 AlarmNotice::AlarmNotice(TForm1 &form, Notifier &notifier) : m_form(form), m_notifier(notifier)
 {
     connect(&form, &TForm1::AlarmFired, this, &AlarmNotice::onAlarmFired);
-    connect(&form, &TForm1::CountdownEnded, this, &AlarmNotice::onCountdownEnded);
+    connect(&form.Count(), &CountModel::ZeroReached, this, &AlarmNotice::onCountdownEnded);
     connect(&form, &TForm1::AlarmSilenced, this, [this] {
         m_shown = Shown::None;
         m_notifier.Withdraw();
@@ -23,7 +23,12 @@ AlarmNotice::AlarmNotice(TForm1 &form, Notifier &notifier) : m_form(form), m_not
             [this] { TApplication::Guard([this] { m_form.StopCommand(); }); });
     connect(&notifier, &Notifier::AddMinuteRequested, &form,
             [this] { TApplication::Guard([this] { m_form.AddMinuteCommand(); }); });
-    connect(&form.Runner(), &SequenceRunner::PhaseNotice, this, &AlarmNotice::onPhaseEnded);
+    // Of the phase ends of a run, the one noticed (the others' sound and window say them).
+    connect(&form.Count(), &CountModel::PhaseEnded, this,
+            [this](const QString &label, qint64 length, bool noticed, qint64 ticks) {
+                if (noticed)
+                    onPhaseEnded(label, length, ticks);
+            });
     // A waiting phase's notice says the time it will start from: Add a Minute changes it.
     connect(&form, &TForm1::CountAdjusted, this, [this] {
         const SequenceRunner &runner = m_form.Runner();

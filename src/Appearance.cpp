@@ -49,6 +49,7 @@ void TForm1::UpdateCaptionLine()
 void TForm1::UpdateProgressShown()
 {
     const bool countdown = m_options.IsOn(TimerOptions::Flag::Reverse);
+    m_count.SetForward(!countdown); // every change of the direction passes here
     ui->NAddMinute->setEnabled(countdown);
     const bool shown = countdown && m_options.IsOn(TimerOptions::Flag::ShowProgress);
     if (shown == !m_progress->isHidden())

@@ -54,8 +54,8 @@ CountKeeper::CountKeeper(TForm1 &form, StateStore &store, const Clocks &clocks)
     // What a tick does is written once the tick has run to its end, when the ticks applied
     // and the value agree: past an alarm's tick, so a resume does not raise it again; a
     // phase's end, with the sequence's new place.
-    connect(&form, &TForm1::AlarmRaised, this, &CountKeeper::keepSoon);
-    connect(&form, &TForm1::SequencePhaseEnded, this, &CountKeeper::keepSoon);
+    connect(&form.Count(), &CountModel::AlarmReached, this, &CountKeeper::keepSoon);
+    connect(&form.Count(), &CountModel::PhaseEnded, this, &CountKeeper::keepSoon);
     // A sequence's place (Skip, Reset, a phase that waits) is kept with it.
     connect(&form.Runner(), &SequenceRunner::Changed, this, [this] {
         if (m_form.IsRunning())

@@ -101,7 +101,7 @@ EndCommand::EndCommand(TForm1 &form, Notifier &notifier) : m_form(form), m_notif
     const auto startValue = [this] {
         return QString::fromLatin1(FormatTime(m_form.RevFromTime, m_form.GetDisplayType()));
     };
-    connect(&form, &TForm1::CountdownEnded, this, [this, startValue] {
+    connect(&form.Count(), &CountModel::ZeroReached, this, [this, startValue] {
         if (!m_form.SettingsLoaded())
             return;
         // A sequence's end is its last phase's, named as the phases are.
@@ -112,12 +112,13 @@ EndCommand::EndCommand(TForm1 &form, Notifier &notifier) : m_form(form), m_notif
         }
         Run(Event::End, phase, startValue());
     });
-    connect(&form, &TForm1::SequencePhaseEnded, this, [this](const QString &label, const QString &length) {
+    // Each phase end, also of many in one burst, with its own label and length.
+    connect(&form.Count(), &CountModel::PhaseEnded, this, [this](const QString &label, qint64 length) {
         if (m_form.SettingsLoaded())
-            Run(Event::Phase, label, length);
+            Run(Event::Phase, label, QString::fromLatin1(FormatTime(FromHundredths(length), m_form.GetDisplayType())));
     });
     // Phase ends beyond those told one by one (a resume after days) are not run: said.
-    connect(&form, &TForm1::PhaseEndsUntold, this, [this](qint64 count) {
+    connect(&form.Count(), &CountModel::PhaseEndsUntold, this, [this](qint64 count) {
         const QString command = m_form.Options().Text(TimerOptions::Field::EndCommand);
         if (m_form.SettingsLoaded() && !command.trimmed().isEmpty()) {
             m_refusedCommand = command;

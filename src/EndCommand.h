@@ -23,8 +23,8 @@ public:
     // command is not run (and that is said), so a slow command never piles up.
     static constexpr int kMaxRunning = 4;
 
-    // Runs the option at each countdown's zero (CountdownEnded), at each phase's end
-    // (SequencePhaseEnded) and for the settings dialog's Test button; a failure is shown
+    // Runs the option at each countdown's zero (CountModel::ZeroReached), at each phase's end
+    // (CountModel::PhaseEnded) and for the settings dialog's Test button; a failure is shown
     // through `notifier`.
     EndCommand(TForm1 &form, Notifier &notifier);
     // Commands still running are left to finish on their own: one that sends a message or

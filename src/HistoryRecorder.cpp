@@ -66,8 +66,8 @@ HistoryRecorder::HistoryRecorder(TForm1 &form, LapRecorder &laps, StateStore &st
     : m_form(form), m_laps(laps), m_state(state)
 {
     connect(&form, &TForm1::RunningChanged, this, &HistoryRecorder::onRunningChanged);
-    connect(&form, &TForm1::CountdownEnded, this, &HistoryRecorder::onCountdownEnded);
-    connect(&form, &TForm1::SequencePhaseEnded, this, &HistoryRecorder::onPhaseEnded);
+    connect(&form.Count(), &CountModel::ZeroReached, this, &HistoryRecorder::onCountdownEnded);
+    connect(&form.Count(), &CountModel::PhaseEnded, this, &HistoryRecorder::onPhaseEnded);
     connect(&form, &TForm1::CountAdjusted, this, &HistoryRecorder::onAdjusted);
     // Before the values go: what the reset throws away is the run's end.
     connect(&form, &TForm1::CountResetting, this, [this] {

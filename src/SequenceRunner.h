@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A sequence of countdowns running in the main window: each phase is the window's
-// countdown; at its end the next one starts by itself or waits for a click. Where the
-// ticks take it is the engine's (CountEngine.h); this shows the place and tells its ends.
+// countdown; at its end the next one starts by itself or waits for a click. The sequence
+// and its place are the count's (CountModel), where the ticks take it the engine's
+// (CountEngine.h); this loads and leaves it, and shows the place (title, tooltip, Skip).
 #pragma once
 
 #include "CounterTime.h"
@@ -13,19 +14,21 @@
 #include <cstdint>
 #include <optional>
 
+class CountModel;
 class QAction;
 class TForm1;
 
 class SequenceRunner : public QObject {
     Q_OBJECT
 public:
-    explicit SequenceRunner(TForm1 &form);
+    SequenceRunner(TForm1 &form, CountModel &count);
 
-    // A sequence is loaded (running, paused, waiting or at its end).
-    bool Active() const { return m_sequence.has_value(); }
-    const Sequence *Current() const { return m_sequence ? &*m_sequence : nullptr; }
-    SequencePlace Place() const { return m_place; }
-    bool Waiting() const { return m_waiting; }
+    // A sequence is loaded (running, paused, waiting or at its end): the count's.
+    bool Active() const { return Current() != nullptr; }
+    const Sequence *Current() const;
+    SequencePlace Place() const;
+    // The phase at Place() waits for a click.
+    bool Waiting() const;
     // "Work 2/4"; empty when none is loaded.
     QString Caption() const;
     // The count direction the user chose, which a loaded sequence's countdown stands in for
@@ -41,13 +44,6 @@ public:
     void End();
     // Back to the first phase of the first round (the window's reset goes on from there).
     void Rewind();
-    // The place the ticks took the count to (the window's value is the phase's): the
-    // phase's length becomes the window's start value. True when the place changed.
-    bool MoveTo(const SequencePlace &place, bool waiting);
-    // A phase before the last ended at its time, the sequence now at the next one: every
-    // listener hears it (SequencePhaseEnded); `notify`: with the chime and the notice, of
-    // which a burst of ticks has one.
-    void PhaseEnded(const SequencePlace &endedAt, bool notify, std::int64_t ticks = 0);
     // The time the schedule has counted since the first phase began, the phase shown
     // included (past zero after the last phase too). A lap's total is this plus what Add a
     // Minute and Skip changed, as a plain count's is.
@@ -62,24 +58,23 @@ public:
     QAction *SkipAction() const { return m_skip; }
 
 Q_SIGNALS:
-    // A phase ended by its time, not the last (whose end is the countdown's): its label and
-    // length, and the ticks that brought the end (one burst, or the time a resume made up);
-    // the phase at Place() is the one that follows.
-    void PhaseNotice(const QString &endedLabel, qint64 endedLength, qint64 ticks);
     // The sequence or its place changed (title, status, the count's file).
     void Changed();
 
 private:
     // Takes the window's count as the user's own, unless a sequence already stands in for it.
     void keepUsersCount();
-    // Shows the phase at m_place with `left` to go.
+    // Shows the phase at Place() with `left` to go.
     void showPhase(std::int64_t left);
+    // The place moved (by the ticks, a click on a waiting phase, a command): the phase's
+    // length becomes the window's start value; told unless the command moving it tells.
+    void onPlaceChanged();
     void update();
 
     TForm1 &m_form;
-    std::optional<Sequence> m_sequence;
-    SequencePlace m_place;
-    bool m_waiting = false;
+    CountModel &m_count;
+    // A command of this runner moves the place and tells of it itself, once.
+    bool m_moving = false;
     // The user's own count while a sequence is loaded.
     bool m_usersReverse = false;
     TCounterTime m_usersStart{};

@@ -164,22 +164,49 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     // This thread sleeps until the next tick that changes something and takes the ticks
     // itself: no timer thread wakes at every period (ScheduleHandOver).
     MMTimer->SetPacedByOwner(true);
-    CurTime = TCounterTime{};
     ZeroTime = TCounterTime{};
+    m_count.Reset(ZeroTime);
 
     const QString dir = configDirectory();
     IniFileName = dir + QStringLiteral("/Tickaro.ini");
     TmpFileName = dir + QStringLiteral("/Tickaro.tmp");
     m_sequenceStore = std::make_unique<SequenceStore>();
-    m_runner = new SequenceRunner(*this);
-    // A stopped count at a phase that waits is the count's waiting state.
-    connect(m_runner, &SequenceRunner::Changed, this, [this] {
-        if (!IsRunning())
-            m_count.Stop(m_runner->Waiting());
-    });
+    // Before the window follows the count: a phase's length is its start value by then.
+    m_runner = new SequenceRunner(*this, m_count);
     connect(m_runner, &SequenceRunner::Changed, this, &TForm1::UpdateCaptionLine);
+    FollowCount();
     Form1 = this; // the settings dialog reaches this window through the global
-    connect(this, &TForm1::CountdownEnded, this, [this] { m_atEnd = true; });
+}
+
+void TForm1::FollowCount()
+{
+    // The display shows the count as each event's tick left it (drawn once at the end of a
+    // burst); a screen reader hears each new phase.
+    connect(&m_count, &CountModel::ValueChanged, this, &TForm1::UpdateDisplay);
+    connect(&m_count, &CountModel::WarningChanged, this, &TForm1::ShowWarningChange);
+    connect(&m_count, &CountModel::PlaceChanged, this, [this] {
+        UpdateDisplay();
+        AnnounceTime();
+    });
+    // One sound for a run: its noticed alarm, or the chime of its noticed phase end.
+    connect(&m_count, &CountModel::AlarmReached, this, [this](bool timeIsUp, bool noticed) {
+        if (noticed)
+            SoundAlarm(timeIsUp);
+    });
+    connect(&m_count, &CountModel::PhaseEnded, this, [this](const QString &, qint64, bool noticed) {
+        if (noticed)
+            ChimePhaseEnd();
+    });
+    // Stopped by a rule, or at a phase that waits, which is what is kept.
+    const auto stop = [this] {
+        if (IsRunning())
+            ControlTimer();
+    };
+    connect(&m_count, &CountModel::StoppedByRule, this, stop);
+    connect(&m_count, &CountModel::WaitReached, this, stop);
+    connect(&m_count, &CountModel::ZeroReached, this, [this] { m_atEnd = true; });
+    connect(&m_count, &CountModel::OvertimeBegan, this, &TForm1::EnterOvertime);
+    connect(&m_count, &CountModel::AutoResetReached, this, [this] { ResetTimer(ResetBy::Rule); });
 }
 
 void TForm1::UseTimerName(const QString &name)
@@ -264,7 +291,7 @@ void TForm1::ControlTimer()
             ApplyPendingTicks();
         MMTimer->SetEnabled(false);
         m_pendingTicks.store(0);
-        m_count.Stop(m_runner->Active() && m_runner->Waiting());
+        m_count.Stop();
         SetRunningSigns(false);
     }
     ui->NTimerSetting->setEnabled(!IsRunning());
@@ -461,12 +488,9 @@ void TForm1::ApplyTicks(std::uint64_t ticks)
     m_deferDisplay = ticks > 1;
     m_inTick = true;
     // A rule that stops the count ends the run: no tick is applied after a stop.
-    const bool sequence = m_runner->Active();
-    const CountRun run =
-        m_count.Plan(TickSetup(), !m_options.IsOn(Flag::Reverse), sequence ? m_runner->Current() : nullptr,
-                     m_runner->Place(), std::int64_t(std::min<std::uint64_t>(ticks, INT64_MAX)));
+    const CountRun run = m_count.Plan(TickSetup(), std::int64_t(std::min<std::uint64_t>(ticks, INT64_MAX)));
     m_appliedTicks += std::uint64_t(run.ticksUsed);
-    ApplyCountRun(run);
+    m_count.Apply(run, WarnAt()); // each event to everyone who follows the count (FollowCount)
     m_inTick = false;
     m_deferDisplay = false;
     ShowDeferredDisplay();
@@ -508,74 +532,19 @@ CountSetup TForm1::TickSetup(bool sequence) const
     return CountSetup{rules, WarnAtTime, RevFromTime};
 }
 
-CountState TForm1::CountNow() const
-{
-    const bool sequence = m_runner && m_runner->Active();
-    return m_count.Now(!m_options.IsOn(Flag::Reverse), sequence ? m_runner->Current() : nullptr,
-                       sequence ? m_runner->Place() : SequencePlace{});
-}
-
 void TForm1::ApplyCountRun(const CountRun &run)
 {
-    // One sound and one notice for the whole run, as the last of them one by one would
-    // leave it: the last alarm's (the end's, when it ended), or the last phase end's chime
-    // and notice when that came after it (a phase that now waits is offered to start).
-    const CountEvent *ring = nullptr;
-    const CountEvent *chime = nullptr;
-    for (const CountEvent &event : run.events) {
-        if (event.kind == CountEventKind::Alarm)
-            ring = &event;
-        else if (event.kind == CountEventKind::PhaseEnd)
-            chime = &event;
-    }
-    if (ring && chime)
-        (ring > chime ? chime : ring) = nullptr;
-    for (const CountEvent &event : run.events) {
-        ShowCount(event.at); // what a listener reads is the count at that tick
-        switch (event.kind) {
-        case CountEventKind::Warning: // shown and said by the colour's change (UpdateWarning)
-        case CountEventKind::Finished:
-            break;
-        case CountEventKind::Alarm:
-            if (&event == ring)
-                SoundAlarm(event.timeIsUp);
-            break;
-        case CountEventKind::Stop:
-        case CountEventKind::Wait: // stopped at the phase that waits, which is what is kept
-            if (IsRunning())
-                ControlTimer();
-            break;
-        case CountEventKind::Zero:
-            Q_EMIT CountdownEnded();
-            break;
-        case CountEventKind::Overtime:
-            EnterOvertime();
-            break;
-        case CountEventKind::AutoReset:
-            ResetTimer(ResetBy::Rule);
-            break;
-        case CountEventKind::PhaseEnd:
-            m_runner->PhaseEnded(event.ended, &event == chime, run.ticksUsed);
-            break;
-        }
-    }
-    if (run.unlistedPhaseEnds > 0)
-        Q_EMIT PhaseEndsUntold(run.unlistedPhaseEnds);
-    ShowCount(run.state);
+    m_count.Apply(run, WarnAt());
 }
 
-void TForm1::ShowCount(const CountState &state)
+TCounterTime TForm1::WarnAt() const
 {
-    SetCount(state.value, state.over);
-    if (m_runner->MoveTo(state.place, state.waiting)) // a sequence's phase, and its length
-        AnnounceTime(); // a screen reader hears each new phase
-    UpdateDisplay();
+    return WarningSet() ? WarnAtTime : ZeroTime;
 }
 
 void TForm1::SetCount(const TCounterTime &value, bool over)
 {
-    if (m_count.SetValue(value, over, WarningSet() ? WarnAtTime : ZeroTime))
-        ShowWarningChange();
+    m_count.SetValue(value, over, WarnAt());
 }
 
 void TForm1::CountUp()
@@ -613,8 +582,7 @@ bool TForm1::WarningSet() const
 
 void TForm1::UpdateWarning()
 {
-    if (m_count.UpdateWarning(WarningSet() ? WarnAtTime : ZeroTime))
-        ShowWarningChange();
+    m_count.UpdateWarning(WarnAt());
 }
 
 void TForm1::ShowWarningChange()

@@ -53,8 +53,8 @@ public:
     // Holds the display font between the settings file, the font dialog and the display.
     QFont FontDialog1Font;
 
-    // The shown value: the count model's own (Count()).
-    TCounterTime &CurTime = m_count.Value();
+    // The shown value: the count model's own (Count()), changed through its functions.
+    const TCounterTime &CurTime = m_count.Value();
     TCounterTime RevFromTime{};
     TCounterTime AlarmAtTime{};
     TCounterTime ZeroTime{};
@@ -217,14 +217,14 @@ public:
     // The options as the rules of the count see them (Rules.h).
     CountRules Rules() const;
     // The count as the engine sees it (CountEngine.h), and the options its rules read.
-    CountState CountNow() const;
+    CountState CountNow() const { return m_count.Now(); }
     CountSetup TickSetup() const;
     // As they are for a count that is (or is not) a sequence's phase, before it is shown.
     CountSetup TickSetup(bool sequence) const;
-    // Tells what ticks did, in order, to everyone who follows the count: each event with the
-    // count as its tick left it, one sound and one notice for them all (the last alarm's,
-    // else the last phase end's), then the count where the ticks left it. A stop acts on a
-    // running timer only: the resume applies a run before the timer starts.
+    // Tells what ticks did, in order, to everyone who follows the count (CountModel::Apply):
+    // each event with the count as its tick left it, one sound and one notice for them all,
+    // then the count where the ticks left it. A stop acts on a running timer only: the
+    // resume applies a run before the timer starts.
     void ApplyCountRun(const CountRun &run);
 
     // Sequences of countdowns: the stored ones ("Name: Work 25m, Rest 5m x4"), and the one
@@ -262,7 +262,8 @@ Q_SIGNALS:
     void AlarmRaised();
     // The window has closed through FormClose; the program ends.
     void Closed();
-    // The count started or stopped, by a command or by a rule.
+    // The count started or stopped, by a command or by a rule. What the ticks did (zero, a
+    // phase's end...) is told by the count itself, Count()'s signals.
     void RunningChanged(bool running);
     // The count is about to go back to its start: its value, laps and sequence place are
     // still what the reset throws away (what an undo would keep).
@@ -274,9 +275,6 @@ Q_SIGNALS:
     // The countdown presets were loaded or changed.
     void PresetsChanged();
     // The alarm of a rule's moment sounded (not the dialog's Play).
-    // A countdown reached its zero: by its ticks or while the program was not running, a
-    // sequence's last phase too; whether or not an alarm sounds there.
-    void CountdownEnded();
     void AlarmFired(bool timeIsUp);
     // The user ended an alarm: its notice is withdrawn.
     void AlarmSilenced();
@@ -285,12 +283,6 @@ Q_SIGNALS:
     // A command changed the count's value (Add a Minute) by `change` hundredths, the value
     // taken as negative past zero; a value held at its largest changes by less than added.
     void CountAdjusted(qint64 change);
-    // A phase of a sequence ended (by its time or Skip), not the last one: its label and
-    // length ("25:00"). Once for each end, also of many in one burst of ticks.
-    void SequencePhaseEnded(const QString &label, const QString &startValue);
-    // So many more phase ends came in one run of ticks than were told one by one (a resume
-    // after days of a sequence that repeats until stopped).
-    void PhaseEndsUntold(qint64 count);
     // The stored sequences changed.
     void SequencesChanged();
     // The global keys were loaded or one was changed in the settings dialog.
@@ -322,10 +314,12 @@ private:
     void SetRunningSigns(bool running);
     // Applies `ticks` ticks to the running count through the engine.
     void ApplyTicks(std::uint64_t ticks);
-    // Shows the count as `state` holds it (value, past zero, a sequence's place).
-    void ShowCount(const CountState &state);
+    // What the count's events make the window do: the sound, a stop, overtime, auto reset.
+    void FollowCount();
     // Sets the model's value (over: past zero), the warning following it.
     void SetCount(const TCounterTime &value, bool over);
+    // The warning's time the count's value is measured against; zero: none.
+    TCounterTime WarnAt() const;
     // The colours and what a screen reader hears when the warning came or went.
     void ShowWarningChange();
     void EnterOvertime();
@@ -382,7 +376,7 @@ private:
     bool m_ringPending = false;
     bool m_ringSkipped = false; // silenced while its sound was still queued
     bool m_alarmOut = false;
-    // The count is at a countdown's end (stopped or reset by it): set by CountdownEnded,
+    // The count is at a countdown's end (stopped or reset by it): set by the count's ZeroReached,
     // cleared by the user's next command.
     bool m_atEnd = false;
     // The theme's alarm, opened the first time an alarm's own sound cannot play.

@@ -86,7 +86,7 @@ private Q_SLOTS:
         m_env = std::make_unique<TestEnv>();
         m_form1 = std::make_unique<TForm1>();
         m_form2 = std::make_unique<TForm2>(); // loads the (missing) settings: the presets
-        form().CurTime = TCounterTime{1, 2, 3, 45};
+        form().ShowValue(TCounterTime{1, 2, 3, 45}, false);
     }
     void cleanup()
     {
@@ -279,7 +279,7 @@ private Q_SLOTS:
         QVERIFY(fitted());
         QVERIFY2(form().width() > width3, qPrintable(QStringLiteral("%1 -> %2").arg(width3).arg(form().width())));
         // A tick's caption change does not refit: only the commands do.
-        form().CurTime = TCounterTime{};
+        form().ShowValue(TCounterTime{}, false);
         form().UpdateDisplay();
         QCOMPARE(form().width(), ui().StaticText1->width());
     }

@@ -480,7 +480,7 @@ private Q_SLOTS:
         m_form2 = std::make_unique<TForm2>();
         d = m_form2->ui.get();
         const QByteArray before = fingerprint();
-        m_form1->CurTime = TCounterTime{0, 4, 0, 0};
+        m_form1->ShowValue(TCounterTime{0, 4, 0, 0}, false);
         m_form1->UpdateDisplay();
 
         runDialog([&] {
@@ -520,7 +520,7 @@ private Q_SLOTS:
         QFETCH(TCounterTime, revFrom);
         QFETCH(TCounterTime, alarmAt);
         QFETCH(QString, display);
-        m_form1->CurTime = TCounterTime{0, 0, 3, 0};
+        m_form1->ShowValue(TCounterTime{0, 0, 3, 0}, false);
         m_form1->UpdateDisplay();
         runDialog([&] {
             QTest::mouseClick(d->RadioBtnReverse, Qt::LeftButton);
@@ -793,7 +793,7 @@ private Q_SLOTS:
         d->CheckBoxEnableAlarm->click();
         d->MaskEditAlarmTime->setTimeText(alarmText);
         d->MaskEditReverseFrom->setTimeText(reverseText);
-        m_form1->CurTime = TCounterTime{0, 0, 7, 0};
+        m_form1->ShowValue(TCounterTime{0, 0, 7, 0}, false);
         const TCounterTime revBefore = m_form1->RevFromTime, alarmBefore = m_form1->AlarmAtTime;
         BoxAnswerer boxes;
         bool open = false;
@@ -857,7 +857,7 @@ private Q_SLOTS:
         d = m_form2->ui.get();
         QVERIFY(equal(m_form1->RevFromTime, revFrom));
         QVERIFY(equal(m_form1->AlarmAtTime, alarmAt));
-        m_form1->CurTime = TCounterTime{0, 0, 3, 0};
+        m_form1->ShowValue(TCounterTime{0, 0, 3, 0}, false);
         m_form1->UpdateDisplay();
         runDialog([&] { QTest::mouseClick(d->BitBtnOK, Qt::LeftButton); });
         QCOMPARE(boxes.texts, QStringList());

@@ -107,7 +107,7 @@ private:
     // The countdown brought to its zero by its own tick: the end, with no alarm set.
     void reachZero()
     {
-        QSignalSpy ended(m_form1, &TForm1::CountdownEnded);
+        QSignalSpy ended(&m_form1->Count(), &CountModel::ZeroReached);
         m_form1->MMTimer->FInterval = 100000; // no real tick: the test hands it over itself
         m_form1->ShowValue(FromHundredths(1), false);
         m_form1->ControlTimer();

@@ -252,7 +252,7 @@ private Q_SLOTS:
         dialog.CheckBoxAutoReset->setChecked(checks.reset);
         m_form1->AlarmAtTime = alarmAt;
         m_form1->RevFromTime = revFrom;
-        m_form1->CurTime = start;
+        m_form1->ShowValue(start, false);
         m_form1->MMTimer->FInterval = 100000; // no real tick during the test
         QSignalSpy alarm(m_form1.get(), &TForm1::AlarmRaised);
 

@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <algorithm>
 
 #include <memory>
 
@@ -241,7 +242,7 @@ private Q_SLOTS:
     {
         makeForms();
         QSignalSpy sounds(m_form1.get(), &TForm1::AlarmRaised);
-        QSignalSpy ends(m_form1.get(), &TForm1::SequencePhaseEnded);
+        QSignalSpy ends(&m_form1->Count(), &CountModel::PhaseEnded);
         QSignalSpy timeUp(m_form1.get(), &TForm1::AlarmFired);
         start("Work 2s, Rest 1s x3, Cool 2s");
         QVERIFY(m_form1->IsRunning());
@@ -263,9 +264,9 @@ private Q_SLOTS:
         QCOMPARE(sounds.size(), 1);
         QCOMPARE(ends.size(), 2);
         QCOMPARE(ends.at(0).at(0).toString(), QStringLiteral("Work"));
-        QCOMPARE(ends.at(0).at(1).toString(), QStringLiteral("00:00:02"));
+        QCOMPARE(ends.at(0).at(1).toLongLong(), 200);
         QCOMPARE(ends.at(1).at(0).toString(), QStringLiteral("Rest"));
-        QCOMPARE(ends.at(1).at(1).toString(), QStringLiteral("00:00:01"));
+        QCOMPARE(ends.at(1).at(1).toLongLong(), 100);
         QVERIFY(timeUp.isEmpty());
 
         ticks(150 + 100 + 200 + 100 + 50); // into the last phase, the one after the rounds
@@ -325,7 +326,7 @@ private Q_SLOTS:
         }
         makeForms(&settings);
         QSignalSpy raised(m_form1.get(), &TForm1::AlarmRaised);
-        QSignalSpy ends(m_form1.get(), &TForm1::SequencePhaseEnded);
+        QSignalSpy ends(&m_form1->Count(), &CountModel::PhaseEnded);
         CountKeeper keeper(*m_form1, *m_store);
         if (path == "resume") {
             keeper.Resume();
@@ -357,18 +358,23 @@ private Q_SLOTS:
         makeForms(&settings);
         QSignalSpy sounds(m_form1.get(), &TForm1::AlarmRaised);
         QSignalSpy alarms(m_form1.get(), &TForm1::AlarmFired);
-        QSignalSpy notices(&m_form1->Runner(), &SequenceRunner::PhaseNotice);
+        QSignalSpy phaseEnds(&m_form1->Count(), &CountModel::PhaseEnded);
+        const auto notices = [&phaseEnds] {
+            return int(std::count_if(phaseEnds.begin(), phaseEnds.end(), [](const QList<QVariant> &end) {
+                return end.at(2).toBool(); // noticed
+            }));
+        };
         start("a 3s wait, b 2s");
         ticks(400); // a's alarm at 00:00:01, a's end, b waits
         QVERIFY(m_form1->Runner().Waiting());
         QCOMPARE(sounds.size(), 1);
         QCOMPARE(alarms.size(), 0);
-        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices(), 1);
         m_form1->StartStopCommand();
         ticks(150); // b's alarm at 00:00:01 is the burst's last
         QCOMPARE(sounds.size(), 2);
         QCOMPARE(alarms.size(), 1);
-        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices(), 1);
     }
 
     // A burst that runs through every phase rings once, at the end: the last end's alarm.
@@ -468,7 +474,7 @@ private Q_SLOTS:
     {
         makeForms();
         m_form1->UseTimerName(QStringLiteral("talk"));
-        QSignalSpy ends(m_form1.get(), &TForm1::SequencePhaseEnded);
+        QSignalSpy ends(&m_form1->Count(), &CountModel::PhaseEnded);
         QSignalSpy sounds(m_form1.get(), &TForm1::AlarmRaised);
         start("Work 5s, Rest 3s x2");
         QCOMPARE(title(), QStringLiteral("Work 1/2 - talk - Tickaro"));

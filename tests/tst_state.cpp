@@ -236,7 +236,7 @@ private Q_SLOTS:
         makeForms();
         QSignalSpy alarmsRaised(m_form1.get(), &TForm1::AlarmRaised);
         QSignalSpy alarmsFired(m_form1.get(), &TForm1::AlarmFired); // what rings and notifies
-        QSignalSpy ends(m_form1.get(), &TForm1::CountdownEnded); // what runs the command at the end
+        QSignalSpy ends(&m_form1->Count(), &CountModel::ZeroReached); // what runs the command at the end
         CountKeeper keeper(*m_form1, *m_store, clocks);
         keeper.Resume();
         // A countdown that ended meanwhile has had its end, once, with an alarm or without.

@@ -364,3 +364,13 @@ std::optional<SequenceProgress> AdvanceSequence(const Sequence &sequence, const 
     progress.ticksUsed = run.ticksUsed;
     return progress;
 }
+
+const CountEvent *NoticedEvent(const CountRun &run) noexcept
+{
+    const CountEvent *noticed = nullptr;
+    for (const CountEvent &event : run.events) {
+        if (event.kind == CountEventKind::Alarm || event.kind == CountEventKind::PhaseEnd)
+            noticed = &event;
+    }
+    return noticed;
+}

@@ -81,6 +81,11 @@ const char *CountStateProblem(const CountState &state, const CountSetup &setup) 
 // stretches, whole rounds of a sequence and whole cycles of a stopwatch are jumped.
 CountRun RunCount(const CountState &state, const CountSetup &setup, std::int64_t ticks);
 
+// The one event of a run that sounds and is noticed, as the last of them one by one would
+// leave it: the last alarm (the end's, when it ended), or the last phase end when that came
+// after it (a phase that now waits is offered to start); nullptr when the run has neither.
+const CountEvent *NoticedEvent(const CountRun &run) noexcept;
+
 // Ticks from `state` until the next one at which an event may come (a moment of a rule,
 // a phase's end); 0 when none ever will. Out of the steps' range it may be earlier than
 // the event, never later: what the wake-up schedule sleeps by.
