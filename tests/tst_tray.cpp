@@ -210,6 +210,7 @@ private Q_SLOTS:
     void picture_data();
     void picture();
     void digitsDiffer();
+    void drawnWithoutWaiting();
     void followsTheWindow();
     void statusNotifierItem();
 
@@ -367,6 +368,34 @@ void TstTray::digitsDiffer()
             QVERIFY2(DrawTrayPicture(left, Qt::black, size) != DrawTrayPicture(right, Qt::black, size),
                      qPrintable(QStringLiteral("%1 %2 @%3").arg(QLatin1String(a), QLatin1String(b)).arg(size)));
         }
+}
+
+// The thread's voluntary context switches so far: each time it slept, waiting for something.
+qint64 voluntarySwitches()
+{
+    QFile status(QStringLiteral("/proc/thread-self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("voluntary_ctxt_switches:"))
+            return line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    return -1;
+}
+
+void TstTray::drawnWithoutWaiting()
+{
+    // Every shape at every size: the painter handed large antialiased fills to its thread
+    // pool and slept until they were done, waking four threads and this one about forty times
+    // for each new picture of a running countdown.
+    const QList<PanelFace> faces{
+        {"25", 60, PanelTone::Running, false}, {"7", 23, PanelTone::Warning, true}, {"1h", -1, PanelTone::Over, true}};
+    TrayIconFor(faces.constFirst(), Qt::black); // fonts loaded, caches filled
+    const qint64 before = voluntarySwitches();
+    QVERIFY(before >= 0);
+    for (int round = 0; round < 5; ++round)
+        for (const PanelFace &face : faces)
+            TrayIconFor(face, round % 2 ? QColor(204, 102, 0) : QColor(Qt::black));
+    QCOMPARE(voluntarySwitches(), before);
 }
 
 void TstTray::followsTheWindow()
