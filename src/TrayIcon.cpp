@@ -2,11 +2,13 @@
 #include "TrayIcon.h"
 
 #include "SequenceRunner.h"
+#include "TrayHost.h"
 #include "TrayPicture.h"
 #include "Unit1.h"
 #include "WindowTitles.h"
 #include "ui_Unit1.h"
 
+#include <QDBusConnection>
 #include <QEvent>
 #include <QMenu>
 
@@ -92,7 +94,16 @@ void TrayIcon::ApplyOption()
     }
     if (m_icon)
         return;
-    // Where the desktop has no tray now, the toolkit shows the icon once one comes.
+    if (!m_host) {
+        m_host = std::make_unique<TrayHost>(QDBusConnection::sessionBus());
+        connect(m_host.get(), &TrayHost::Changed, this, &TrayIcon::ApplyOption);
+    }
+    // The toolkit decides at its first icon, once for the process, whether it shows icons
+    // on the bus or in an X11 tray, and made with no host there it would never use the
+    // bus's: so the icon waits for a tray. Once made, the toolkit follows a tray that
+    // restarts (registered again with a new watcher, docked again in a new X11 tray).
+    if (!m_host->Present())
+        return;
     m_icon = std::make_unique<QSystemTrayIcon>();
     m_icon->setContextMenu(m_menu.get());
     connect(m_icon.get(), &QSystemTrayIcon::activated, this, &TrayIcon::activated);
@@ -118,7 +129,9 @@ void TrayIcon::ToggleWindow()
 
 void TrayIcon::activated(QSystemTrayIcon::ActivationReason reason)
 {
-    if (reason == QSystemTrayIcon::Trigger)
+    // In an X11 tray a second click soon after the first comes as a double click: each
+    // click shows or hides, or the one that should bring the window back would be lost.
+    if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
         ToggleWindow();
     else if (reason == QSystemTrayIcon::MiddleClick)
         m_form.StartStopCommand();

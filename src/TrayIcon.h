@@ -18,6 +18,7 @@
 class QAction;
 class QMenu;
 class TForm1;
+class TrayHost;
 
 class TrayIcon : public QObject {
     Q_OBJECT
@@ -26,7 +27,8 @@ public:
     ~TrayIcon() override;
 
     // Shows or hides the icon by the option, as the settings now hold it; nothing before
-    // the window's first paint, after which the tray is looked for (a bus call).
+    // the window's first paint, after which the tray is looked for, and the icon made once
+    // there is one (at once, or when a panel starts later).
     void ApplyOption();
 
     // Shows the window where it was, or hides it; the count goes on.
@@ -35,6 +37,7 @@ public:
     // For tests: the icon (null until looked for, or while the option is off), the
     // picture's state and the tooltip as last given to it.
     QSystemTrayIcon *Icon() const { return m_icon.get(); }
+    const TrayHost *Host() const { return m_host.get(); }
     const PanelFace &Face() const { return m_face; }
     QString ToolTip() const { return m_toolTip; }
     QAction *ShowHideAction() const { return m_showHide; }
@@ -55,6 +58,7 @@ private:
     bool m_started = false;
     std::unique_ptr<QMenu> m_menu;
     QAction *m_showHide = nullptr; // owned by the menu
+    std::unique_ptr<TrayHost> m_host;
     std::unique_ptr<QSystemTrayIcon> m_icon;
     PanelFace m_face;
     bool m_faceShown = false;

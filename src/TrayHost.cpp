@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+#include "TrayHost.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
+#include <QDBusVariant>
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+const QString kWatcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
+
+template <typename Reply> using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+xcb_atom_t internAtom(xcb_connection_t *connection, const QByteArray &name)
+{
+    const XReply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.constData()), nullptr),
+        &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+} // namespace
+
+TrayHost::TrayHost(QDBusConnection bus) : m_bus(std::move(bus))
+{
+    if (m_bus.isConnected()) {
+        // A watcher that starts (or starts again) is asked whether a host has come with it.
+        auto *owners = new QDBusServiceWatcher(kWatcher, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+        connect(owners, &QDBusServiceWatcher::serviceOwnerChanged, this,
+                [this](const QString &, const QString &, const QString &owner) {
+                    if (owner.isEmpty())
+                        setStatusNotifier(false);
+                    else
+                        askWatcher();
+                });
+        // From any sender: naming the service would have the toolkit ask the bus for its
+        // owner and wait for the answer.
+        m_bus.connect(QString(), kWatcherPath, kWatcher, QStringLiteral("StatusNotifierHostRegistered"), this,
+                      SLOT(hostRegistered()));
+        askWatcher();
+    }
+    // The offscreen platform answers as X11 too, without a connection.
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection()) {
+        m_x11 = x11->connection();
+        // The toolkit listens to the root window's structure events, which carry the
+        // MANAGER message a tray sends when it takes the selection. The tray is the one of
+        // the display's default screen, as the toolkit's own.
+        char *host = nullptr;
+        int display = 0, screen = 0;
+        if (!xcb_parse_display(nullptr, &host, &display, &screen))
+            screen = 0;
+        std::free(host);
+        m_selectionAtom = internAtom(m_x11, "_NET_SYSTEM_TRAY_S" + QByteArray::number(screen));
+        m_managerAtom = internAtom(m_x11, "MANAGER");
+        const XReply<xcb_get_selection_owner_reply_t> owner(
+            xcb_get_selection_owner_reply(m_x11, xcb_get_selection_owner(m_x11, m_selectionAtom), nullptr), &std::free);
+        m_x11Tray = owner && owner->owner != XCB_WINDOW_NONE;
+        qApp->installNativeEventFilter(this);
+    }
+}
+
+TrayHost::~TrayHost()
+{
+    if (m_x11)
+        qApp->removeNativeEventFilter(this);
+}
+
+void TrayHost::hostRegistered()
+{
+    setStatusNotifier(true);
+}
+
+void TrayHost::askWatcher()
+{
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        kWatcher, kWatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << kWatcher << QStringLiteral("IsStatusNotifierHostRegistered");
+    const unsigned asked = ++m_asked;
+    auto *answer = new QDBusPendingCallWatcher(m_bus.asyncCall(get), this);
+    connect(answer, &QDBusPendingCallWatcher::finished, this, [this, asked](QDBusPendingCallWatcher *call) {
+        call->deleteLater();
+        const QDBusPendingReply<QDBusVariant> reply = *call;
+        // No watcher (yet), or one that says no: a host's registration or a new watcher
+        // asks again.
+        if (asked == m_asked)
+            setStatusNotifier(!reply.isError() && reply.value().variant().toBool());
+    });
+}
+
+void TrayHost::setStatusNotifier(bool on)
+{
+    if (on == m_statusNotifier)
+        return;
+    m_statusNotifier = on;
+    Q_EMIT Changed();
+}
+
+void TrayHost::setX11Tray(bool on)
+{
+    if (on == m_x11Tray)
+        return;
+    m_x11Tray = on;
+    Q_EMIT Changed();
+}
+
+bool TrayHost::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+        const auto *client = static_cast<const xcb_client_message_event_t *>(message);
+        if (client->type == m_managerAtom && client->format == 32 && client->data.data32[1] == m_selectionAtom)
+            setX11Tray(true);
+    }
+    // The toolkit's own tray code reads the same message.
+    return false;
+}

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+// Whether the desktop has a tray to show the icon in, followed for as long as the program
+// runs: a StatusNotifierWatcher on the session bus with a host registered (what KDE, Xfce,
+// LXQt, Cinnamon and GNOME's extension run), or on X11 a system tray's manager selection.
+// A panel that starts after the program, or comes back after a crash, is seen as it comes.
+// Nothing here waits on the bus or blocks the window: every question is answered later.
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QDBusConnection>
+#include <QObject>
+
+#include <cstdint>
+
+struct xcb_connection_t;
+
+class TrayHost : public QObject, public QAbstractNativeEventFilter {
+    Q_OBJECT
+public:
+    explicit TrayHost(QDBusConnection bus);
+    ~TrayHost() override;
+    TrayHost(const TrayHost &) = delete;
+    TrayHost &operator=(const TrayHost &) = delete;
+
+    // A host of either kind is there now.
+    bool Present() const { return m_statusNotifier || m_x11Tray; }
+    // The bus's host in particular: the toolkit shows the icon there when it has one.
+    bool StatusNotifierHost() const { return m_statusNotifier; }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+
+Q_SIGNALS:
+    // Present() or StatusNotifierHost() changed.
+    void Changed();
+
+private Q_SLOTS:
+    void hostRegistered();
+
+private:
+    void askWatcher();
+    void setStatusNotifier(bool on);
+    void setX11Tray(bool on);
+
+    QDBusConnection m_bus;
+    bool m_statusNotifier = false;
+    bool m_x11Tray = false;
+    unsigned m_asked = 0; // answers to older questions are dropped
+    xcb_connection_t *m_x11 = nullptr;
+    std::uint32_t m_managerAtom = 0;
+    std::uint32_t m_selectionAtom = 0;
+};

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The tray icon with real trays that start after the program, on a real X server and a
+# private session bus: an X11 tray (trayer) docks the icon, a middle click on it starts the
+# count and a left click hides and shows the window, and a tray started again docks it
+# again; closing the window still ends the program; a panel with a StatusNotifierWatcher (xfce4-panel) gets the icon over the bus,
+# and gets it again when the panel restarts.
+# Usage: dbus-run-session -- e2e_tray.sh PATH_TO_TICKARO
+set -euo pipefail
+
+program=${1:?usage: dbus-run-session -- e2e_tray.sh PATH_TO_TICKARO}
+
+source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/x_session.sh"
+
+[[ -x "$program" ]] || fail "program '$program' is not an executable file"
+require_session_bus
+require_tools Xvfb openbox xdotool xwininfo xprop trayer xfce4-panel dbus-send timeout
+xfconfd=$(compgen -G '/usr/lib/*/xfce4/xfconf/xfconfd' | head -n 1) || true
+[[ -x $xfconfd ]] || fail "xfconfd is not installed (Debian: xfconf)"
+
+start_e2e_session
+tray_pid= conf_pid= panel_pid=
+trap 'stop_pids "$tray_pid" "$panel_pid" "$conf_pid" "$app_pid" "$wm_pid" "$xvfb_pid"; rm -rf "$work"' EXIT
+echo "Xvfb is on display $DISPLAY"
+
+viewable() { xwininfo -id "$win" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+hidden() { ! viewable; }
+running() { [[ $(tickaro status 2>/dev/null) == *running* ]]; }
+
+# --- An X11 tray -----------------------------------------------------------------------------
+start_trayer() {
+    trayer --edge top --align right --widthtype request --height 24 >>"$work/trayer.log" 2>&1 &
+    tray_pid=$!
+}
+# The program's window inside the tray's, if there is one: set to `icon`.
+docked() {
+    local tray ours
+    icon=
+    for tray in $(xdotool search --pid "$tray_pid" 2>/dev/null); do
+        for ours in $(xdotool search --pid "$app_pid" 2>/dev/null); do
+            # xdotool names windows in decimal, xwininfo in hexadecimal.
+            if xwininfo -id "$tray" -tree 2>/dev/null | grep -q "^ *$(printf '0x%x' "$ours") "; then
+                icon=$ours
+                return 0
+            fi
+        done
+    done
+    return 1
+}
+
+start_tickaro "$program"
+sleep 1 # past the first paint: the icon had its chance to be made
+start_trayer
+wait_until 15 docked || fail "the icon was not docked in an X11 tray started after the program"
+echo "an X11 tray started after the program docks the icon ($icon)"
+
+xdotool mousemove --window "$icon" 8 8 click 2
+wait_until 5 running || fail "a middle click on the icon did not start the count"
+xdotool mousemove --window "$icon" 8 8 click 1
+wait_until 5 hidden || fail "a left click on the icon did not hide the window"
+running || fail "the count stopped when the window was hidden"
+xdotool mousemove --window "$icon" 8 8 click 1
+wait_until 5 viewable || fail "a second left click did not show the window again"
+echo "a middle click starts the count, a left click hides the window and the next shows it"
+
+stop_pids "$tray_pid"
+start_trayer
+wait_until 15 docked || fail "the icon was not docked again in a tray started again"
+echo "a tray started again docks it again"
+stop_pids "$tray_pid"
+tray_pid=
+# Closing the window ends the program, the icon shown or not: only the tray hides it.
+timeout 10 xdotool windowactivate --sync "$win" >/dev/null 2>&1 || fail "the window could not be activated"
+xdotool key --clearmodifiers alt+F4
+wait_until 10 app_ended || fail "closing the window with the icon docked did not end the program"
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+((status == 0)) || fail "the program ended with status $status when its window was closed"
+echo "closing the window ends the program"
+
+# --- A panel on the bus ----------------------------------------------------------------------
+watcher_items() {
+    dbus-send --session --print-reply=literal --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
+        string:RegisteredStatusNotifierItems 2>/dev/null
+}
+# The program's item among those the watcher holds: its bus name in `item`.
+registered() {
+    local entry name pid
+    item=
+    for entry in $(watcher_items | grep -o '[^ ]*StatusNotifierItem[^ ]*'); do
+        name=${entry%%/*}
+        pid=$(dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null | awk '{ print $2 }')
+        if [[ $pid == "$app_pid" ]]; then
+            item=$name
+            return 0
+        fi
+    done
+    return 1
+}
+watcher_gone() { ! watcher_items >/dev/null; }
+start_panel() {
+    XDG_CONFIG_HOME="$work/panel" XDG_CACHE_HOME="$work/cache" xfce4-panel >>"$work/panel.log" 2>&1 &
+    panel_pid=$!
+}
+
+start_tickaro "$program"
+sleep 1
+watcher_gone || fail "a StatusNotifierWatcher was on the test's bus before the panel"
+mkdir -p -m 700 "$work/runtime"
+XDG_CONFIG_HOME="$work/panel" XDG_RUNTIME_DIR="$work/runtime" "$xfconfd" >"$work/xfconfd.log" 2>&1 &
+conf_pid=$!
+start_panel
+wait_until 20 registered || fail "the icon was not registered with a panel started after the program: $(watcher_items)"
+echo "a panel started after the program gets the icon over the bus ($item)"
+tip=$(dbus-send --session --print-reply=literal --dest="$item" /StatusNotifierItem \
+    org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem string:ToolTip 2>&1) || true
+[[ $tip == *Tickaro* && $tip == *"0 min, stopped"* ]] || fail "the item's tooltip is not the timer's: $tip"
+
+stop_pids "$panel_pid"
+wait_until 10 watcher_gone || fail "the panel's watcher stayed on the bus after the panel ended"
+start_panel
+wait_until 20 registered || fail "the icon was not registered again with the panel started again: $(watcher_items)"
+echo "the panel started again gets it again"
+timeout 10 xdotool windowactivate --sync "$win" >/dev/null 2>&1 || fail "the window could not be activated"
+exit_by_ctrl_x
+echo "PASS"
