@@ -10,8 +10,13 @@
 #include <QAccessibleEvent>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Accessibility)
+};
 
 // The form whose time display this widget is, if it is one. Decided when asked, so that an
 // interface made while the form was still being built answers like any other.
@@ -32,8 +37,8 @@ public:
             if (t == QAccessible::Name)
                 return Accessibility::DisplayName(*form);
             if (t == QAccessible::Description)
-                return QStringLiteral("Space or a click starts and stops, Esc resets, the menu key, Shift+F10 or a "
-                                      "right-click opens the menu");
+                return Text::tr("Space or a click starts and stops, Esc resets, the menu key, Shift+F10 or a "
+                                "right-click opens the menu");
         }
         QString text = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && text.isEmpty())
@@ -92,13 +97,13 @@ void Install()
 
 QString DisplayName(const TForm1 &form)
 {
-    const QString state = !form.IsRunning()  ? QStringLiteral("stopped")
-                          : form.IsOver()    ? QStringLiteral("over")
-                          : form.IsWarning() ? QStringLiteral("warning")
-                                             : QStringLiteral("counting");
+    const QString time = form.ui->StaticText1->text();
+    const QString name = !form.IsRunning()  ? Text::tr("Time %1, stopped").arg(time)
+                         : form.IsOver()    ? Text::tr("Time %1, over").arg(time)
+                         : form.IsWarning() ? Text::tr("Time %1, warning").arg(time)
+                                            : Text::tr("Time %1, counting").arg(time);
     // A sequence's phase is heard with it: "Time 00:05:00, counting, Rest 2/4".
     const QString phase = form.PhaseCaption();
-    const QString name = QStringLiteral("Time %1, %2").arg(form.ui->StaticText1->text(), state);
     return phase.isEmpty() ? name : name + QStringLiteral(", ") + phase;
 }
 

@@ -2,6 +2,7 @@
 #include "AlarmNotice.h"
 
 #include "Application.h"
+#include "CoreText.h"
 #include "NoticeText.h"
 #include "Notifier.h"
 #include "SequenceRunner.h"
@@ -62,6 +63,23 @@ AlarmNotice::AlarmNotice(TForm1 &form, Notifier &notifier) : m_form(form), m_not
     });
 }
 
+NoticeWording AlarmNotice::wording()
+{
+    NoticeWording w;
+    w.timeIsUp = tr("Time is up").toStdString();
+    w.alarm = tr("Alarm").toStdString();
+    w.sequenceOver = tr("%1 done: the sequence is over").toStdString();
+    w.countdown = tr("%1 countdown").toStdString();
+    w.countdownAt = tr("%1 countdown, at %2").toStdString();
+    w.stopwatch = tr("Stopwatch").toStdString();
+    w.stopwatchAt = tr("Stopwatch at %1").toStdString();
+    w.named = tr("%1: %2").toStdString();
+    w.themeInstead = tr("Could not play %1: %2. The desktop's alarm sound played instead.").toStdString();
+    w.noSound = tr("Could not play %1: %2. No sound played.").toStdString();
+    w.phaseDone = tr("%1 done: %2 next").toStdString();
+    return w;
+}
+
 bool AlarmNotice::enabled() const
 {
     return m_form.SettingsLoaded() && m_form.Options().IsOn(TimerOptions::Flag::Notify);
@@ -85,7 +103,7 @@ void AlarmNotice::onAlarmFired(bool timeIsUp)
     facts.start = m_form.RevFromTime;
     facts.shown = m_form.ShownText().toStdString();
     saySound(facts);
-    const NoticeText text = AlarmNoticeText(facts);
+    const NoticeText text = AlarmNoticeText(facts, wording());
     m_notifier.Show(QString::fromStdString(text.summary), QString::fromStdString(text.body), false, facts.countdown);
     m_shown = Shown::Alarm;
 }
@@ -116,7 +134,7 @@ void AlarmNotice::showEnd(bool soundPlayed)
     }
     if (soundPlayed)
         saySound(facts);
-    const NoticeText text = AlarmNoticeText(facts);
+    const NoticeText text = AlarmNoticeText(facts, wording());
     // A countdown's end stays until dismissed.
     m_notifier.Show(QString::fromStdString(text.summary), QString::fromStdString(text.body), true, true);
     m_shown = Shown::Alarm;
@@ -128,7 +146,7 @@ void AlarmNotice::saySound(AlarmFacts &facts) const
     if (sound.trouble.empty())
         return;
     facts.unplayedSound = m_form.SoundFileName().toStdString();
-    facts.soundTrouble = sound.trouble;
+    facts.soundTrouble = CoreText(sound.trouble).toStdString();
     facts.themeInstead = sound.source == AlarmSource::Theme;
 }
 
@@ -163,7 +181,7 @@ void AlarmNotice::showPhaseEnd()
     facts.nextTime = runner.Waiting() ? TotalHundredths(m_form.CurTime) : next->duration;
     facts.sequenceName = sequence->name;
     facts.timerName = m_form.TimerName().toStdString();
-    const NoticeText text = PhaseNoticeText(facts);
+    const NoticeText text = PhaseNoticeText(facts, wording());
     m_notifier.ShowPhaseEnd(QString::fromStdString(text.summary), QString::fromStdString(text.body), runner.Waiting());
     m_shown = Shown::Phase;
     m_noticePlace = runner.Place();

@@ -20,6 +20,8 @@ public:
     AlarmNotice(TForm1 &form, Notifier &notifier);
 
 private:
+    // The notices' sentences in the user's language.
+    static NoticeWording wording();
     bool enabled() const;
     void onAlarmFired(bool timeIsUp);
     void onCountdownEnded();

@@ -183,9 +183,10 @@ void TForm1::ExplainKeepOnTop()
     m_keepOnTopExplained = true;
     // Said once, without blocking: the choice is kept and acts under an X11 session.
     auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Tickaro"),
-                                QStringLiteral("This Wayland desktop does not let programs keep a window on top of "
-                                               "others, so \"Always on TOP\" cannot act here. The choice is kept and "
-                                               "takes effect when Tickaro runs under X11 or XWayland."),
+                                tr("This Wayland desktop does not let programs keep a window on top of "
+                                   "others, so \"%1\" cannot act here. The choice is kept and "
+                                   "takes effect when Tickaro runs under X11 or XWayland.")
+                                    .arg(QString(ui->NAlwaysOnTOP->text()).remove(u'&')),
                                 QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
@@ -209,10 +210,10 @@ void TForm1::NAboutClick()
     // counts as the program's last window closing; centred on the screen, not on the
     // small display.
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tickaro"),
-                    QStringLiteral("Tickaro v2.0\n\n"
-                                   "A floating stopwatch and countdown timer.\n"
-                                   "Written by the Tickaro developers.\n"
-                                   "Free software under the MIT licence."),
+                    tr("Tickaro v2.0\n\n"
+                       "A floating stopwatch and countdown timer.\n"
+                       "Written by the Tickaro developers.\n"
+                       "Free software under the MIT licence."),
                     QMessageBox::Ok, this);
     const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box) * 2;
     box.setIconPixmap(QApplication::windowIcon().pixmap(QSize(side, side), box.devicePixelRatio()));

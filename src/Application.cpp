@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Application.h"
 
+#include "CoreText.h"
 #include "MMTimer.h"
 
 #include <QFont>
@@ -110,11 +111,13 @@ TApplication::MessageSink TApplication::SetMessageSink(MessageSink sink)
 
 void TApplication::ShowException(const QString &message)
 {
+    // A message the core made in English, in the user's language.
+    const QString text = ExceptionText(CoreText(message));
     if (messageSink != nullptr) {
-        messageSink(ExceptionText(message));
+        messageSink(text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tickaro"), ExceptionText(message), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tickaro"), text, QMessageBox::Ok);
     box.exec();
 }
 

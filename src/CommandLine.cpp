@@ -2,9 +2,11 @@
 // Parsing the program's arguments; escaping and writing what the command line prints.
 #include "CommandLine.h"
 
+#include "CoreText.h"
 #include "Duration.h"
 #include "Excerpt.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSet>
 
@@ -13,6 +15,10 @@
 #include <cstring>
 
 namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 const QSet<QString> kPlainCommands = {QStringLiteral("start"), QStringLiteral("stop"), QStringLiteral("toggle"),
                                       QStringLiteral("reset"), QStringLiteral("lap"),  QStringLiteral("status"),
@@ -36,7 +42,23 @@ const QSet<QString> kToolkitFlags = {QStringLiteral("-reverse"), QStringLiteral(
 const QSet<QString> kToolkitOptionsWithEquals = {QStringLiteral("-style"), QStringLiteral("-stylesheet"),
                                                  QStringLiteral("-qmljsdebugger")};
 
-const QString kNameRule = QStringLiteral("1 to 32 ASCII letters, digits and _, not beginning with a digit");
+QString nameRule()
+{
+    return Text::tr("1 to 32 ASCII letters, digits and _, not beginning with a digit");
+}
+
+// Why a word of the command line is too long, or empty when it is not.
+QString wordTooLong(const QString &text, bool sequence)
+{
+    const qsizetype bytes = Utf8Length(text);
+    if (bytes <= kMaxArgumentBytes)
+        return {};
+    return (sequence ? Text::tr("the sequence '%1' is %2 bytes long; at most %3 bytes are taken")
+                     : Text::tr("the word '%1' is %2 bytes long; at most %3 bytes are taken"))
+        .arg(Excerpt(text))
+        .arg(bytes)
+        .arg(kMaxArgumentBytes);
+}
 
 CommandLine failure(const QString &why)
 {
@@ -58,13 +80,19 @@ bool isAsciiDigit(QChar c)
 
 } // namespace
 
-QString ArgumentTooLong(const QString &text, const QString &what)
+qsizetype Utf8Length(const QString &text)
 {
     // Counted without converting: the text may be megabytes long. A surrogate pair is four
     // bytes, two for each half.
     qsizetype bytes = 0;
     for (const QChar c : text)
         bytes += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 || c.isSurrogate() ? 2 : 3;
+    return bytes;
+}
+
+QString ArgumentTooLong(const QString &text, const QString &what)
+{
+    const qsizetype bytes = Utf8Length(text);
     if (bytes <= kMaxArgumentBytes)
         return {};
     return QStringLiteral("%1 '%2' is %3 bytes long; at most %4 bytes are taken")
@@ -105,7 +133,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     QStringList words;
     bool options = true;
     for (const QString &argument : arguments)
-        if (const QString why = ArgumentTooLong(argument, QStringLiteral("the word")); !why.isEmpty())
+        if (const QString why = wordTooLong(argument, false); !why.isEmpty())
             return failure(why);
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
@@ -135,22 +163,22 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             } else if (i + 1 < arguments.size()) {
                 name = arguments.at(++i);
             } else {
-                return failure(QStringLiteral("--name needs a name"));
+                return failure(Text::tr("--name needs a name"));
             }
             if (!IsValidTimerName(name))
-                return failure(QStringLiteral("'%1' is not a timer name (%2)").arg(Excerpt(name), kNameRule));
+                return failure(Text::tr("'%1' is not a timer name (%2)").arg(Excerpt(name), nameRule()));
             line.name = name;
             continue;
         }
         if (kToolkitOptionsWithValue.contains(argument)) {
             if (++i >= arguments.size())
-                return failure(QStringLiteral("%1 needs a value").arg(argument));
+                return failure(Text::tr("%1 needs a value").arg(argument));
             continue;
         }
         if (kToolkitFlags.contains(argument)
             || (argument.contains(u'=') && kToolkitOptionsWithEquals.contains(argument.section(u'=', 0, 0))))
             continue;
-        return failure(QStringLiteral("unknown option '%1'").arg(Excerpt(argument)));
+        return failure(Text::tr("unknown option '%1'").arg(Excerpt(argument)));
     }
     if (words.isEmpty())
         return line;
@@ -158,13 +186,12 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     const QString &command = words.first();
     if (kPlainCommands.contains(command)) {
         if (words.size() > 1)
-            return failure(QStringLiteral("'%1' takes no argument").arg(command));
+            return failure(Text::tr("'%1' takes no argument").arg(command));
     } else if (kCommandsWithDuration.contains(command)) {
         if (words.size() < 2)
-            return failure(QStringLiteral("'%1' needs a duration").arg(command));
+            return failure(Text::tr("'%1' needs a duration").arg(command));
         if (words.size() > 2)
-            return failure(
-                QStringLiteral("'%1' takes one duration; put a duration with blanks in quotes").arg(command));
+            return failure(Text::tr("'%1' takes one duration; put a duration with blanks in quotes").arg(command));
         const std::string text = words.at(1).toStdString();
         const DurationResult duration =
             command == QLatin1String("countdown") ? ParseCountdownStart(text) : ParseDuration(text);
@@ -175,8 +202,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         // Read by the timer, which knows the stored names; words are joined as typed.
         const QString text = words.mid(1).join(u' ').trimmed();
         if (text.isEmpty())
-            return failure(QStringLiteral("'sequence' needs a stored name or a sequence (\"Work 25m, Rest 5m x4\")"));
-        if (const QString why = ArgumentTooLong(text, QStringLiteral("the sequence")); !why.isEmpty())
+            return failure(Text::tr("'sequence' needs a stored name or a sequence (\"Work 25m, Rest 5m x4\")"));
+        if (const QString why = wordTooLong(text, true); !why.isEmpty())
             return failure(why);
         line.argument = text;
     } else if (command == QLatin1String("history") || command == QLatin1String("stats")) {
@@ -192,7 +219,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         line.command = command;
         return line;
     } else {
-        return failure(QStringLiteral("unknown command '%1'").arg(Excerpt(command)));
+        return failure(Text::tr("unknown command '%1'").arg(Excerpt(command)));
     }
     line.action = CommandLine::Action::Command;
     line.command = command;
@@ -201,7 +228,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
 
 QString UsageText()
 {
-    return QStringLiteral(
+    return Text::tr(
                "Usage: tickaro [--name NAME] [COMMAND [ARGUMENT]]\n"
                "Without a command, starts the timer, or shows it when it runs already.\n"
                "\n"
@@ -234,7 +261,12 @@ QString UsageText()
                "\n"
                "Exit status: 0 done (a change that could not be saved is said on standard error), 1 the command\n"
                "could not be done (the reason is printed), 2 a usage error.\n")
-        .arg(kNameRule);
+        .arg(nameRule());
+}
+
+QString TryHelpText()
+{
+    return Text::tr("Try 'tickaro --help'.");
 }
 
 QString Printable(const QString &text)
@@ -272,12 +304,13 @@ bool WriteOutput(const QByteArray &text)
     const bool written = std::fwrite(text.constData(), 1, size_t(text.size()), stdout) == size_t(text.size())
                          && std::fflush(stdout) == 0;
     if (!written)
-        SayError(QStringLiteral("could not write the output: %1")
+        SayError(Text::tr("could not write the output: %1")
                      .arg(QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EIO))));
     return written;
 }
 
 void SayError(const QString &text)
 {
-    std::fprintf(stderr, "tickaro: %s\n", Printable(text).toLocal8Bit().constData());
+    // A message the core or the timer (on the bus) made in English is said in the user's language.
+    std::fprintf(stderr, "tickaro: %s\n", Printable(CoreText(text)).toLocal8Bit().constData());
 }

@@ -31,7 +31,10 @@ struct CommandLine {
 // than any duration or sequence (a sequence's text is at most 2000 bytes).
 inline constexpr qsizetype kMaxArgumentBytes = 4096;
 // Why `text`, a word or an argument, is longer than kMaxArgumentBytes, or empty when it is not.
+// (Said on the bus, so in English.)
 QString ArgumentTooLong(const QString &text, const QString &what);
+// The bytes of `text` in UTF-8, counted without converting it.
+qsizetype Utf8Length(const QString &text);
 
 // Outside text as a message quotes it: its start, on one line and cut short.
 QString Excerpt(const QString &text);
@@ -44,7 +47,8 @@ CommandLine ParseCommandLine(const QStringList &arguments);
 // "Usage: ..." and the commands, for --help.
 QString UsageText();
 // What a usage error prints after its reason.
-inline constexpr char kTryHelp[] = "Try 'tickaro --help'.";
+// "Try 'tickaro --help'.", in the user's language.
+QString TryHelpText();
 
 // A timer name is a part of a bus name and of file names: ASCII letters, digits and "_",
 // 1 to 32 of them, not beginning with a digit.

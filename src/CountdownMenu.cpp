@@ -71,11 +71,11 @@ void CountdownMenu::rebuild()
         add(time);
     // A heading, so that times used lately are not taken for presets.
     if (!recent.empty())
-        menu->addSection(QStringLiteral("Recent"));
+        menu->addSection(tr("Recent"));
     for (const std::string &time : recent)
         add(time);
     if (m_items.isEmpty())
-        menu->addAction(QStringLiteral("No presets"))->setEnabled(false);
+        menu->addAction(tr("No presets"))->setEnabled(false);
     // The stored sequences, by name: choosing one starts it.
     const std::vector<Sequence> &sequences = m_form.Sequences().Sequences();
     if (!sequences.empty())
@@ -94,10 +94,10 @@ void CountdownMenu::rebuild()
     }
     menu->addSeparator();
     // Where the presets are edited, as discoverable as the presets themselves.
-    m_edit = menu->addAction(QStringLiteral("Edit Presets..."));
+    m_edit = menu->addAction(tr("Edit Presets..."));
     m_edit->setEnabled(!m_form.IsRunning());
     connect(m_edit, &QAction::triggered, &m_form, [this] { m_form.ui->NTimerSetting->trigger(); });
-    QAction *sequencesItem = menu->addAction(QStringLiteral("Sequences..."));
+    QAction *sequencesItem = menu->addAction(tr("Sequences..."));
     sequencesItem->setObjectName(QStringLiteral("sequencesAction"));
     connect(sequencesItem, &QAction::triggered, &m_form,
             [this] { TApplication::Guard([this] { m_form.NSequencesClick(); }); });

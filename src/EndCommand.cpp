@@ -61,15 +61,31 @@ std::vector<std::string> environmentWith(const QStringList &variables)
     return out;
 }
 
-QString failureOf(int status)
+// How the command ended, as a line of the error output and as a sentence of the
+// notification; both empty when it succeeded.
+struct Failure {
+    QString line;
+    QString sentence;
+};
+
+Failure failureOf(int status, const QString &command)
 {
-    if (WIFEXITED(status))
-        return WEXITSTATUS(status) == 0 ? QString() : QStringLiteral("exited with status %1").arg(WEXITSTATUS(status));
-    if (WIFSIGNALED(status))
-        return QStringLiteral("was ended by signal %1 (%2)")
-            .arg(WTERMSIG(status))
-            .arg(QString::fromLocal8Bit(::strsignal(WTERMSIG(status))));
-    return QStringLiteral("ended with wait status %1").arg(status);
+    if (WIFEXITED(status)) {
+        if (WEXITSTATUS(status) == 0)
+            return {};
+        return {
+            EndCommand::tr("the command at the end exited with status %1: %2").arg(WEXITSTATUS(status)).arg(command),
+            EndCommand::tr("It exited with status %1.").arg(WEXITSTATUS(status))};
+    }
+    if (WIFSIGNALED(status)) {
+        const QString name = QString::fromLocal8Bit(::strsignal(WTERMSIG(status)));
+        return {EndCommand::tr("the command at the end was ended by signal %1 (%2): %3")
+                    .arg(WTERMSIG(status))
+                    .arg(name, command),
+                EndCommand::tr("It was ended by signal %1 (%2).").arg(WTERMSIG(status)).arg(name)};
+    }
+    return {EndCommand::tr("the command at the end ended with wait status %1: %2").arg(status).arg(command),
+            EndCommand::tr("It ended with wait status %1.").arg(status)};
 }
 
 } // namespace
@@ -199,9 +215,8 @@ void EndCommand::start(const QString &command, const QStringList &variables)
     posix_spawnattr_destroy(&attributes);
     if (error != 0) {
         const QString why = QString::fromLocal8Bit(std::strerror(error));
-        SayError(QStringLiteral("the command at the end could not start: %1: %2").arg(why, command));
-        fail(QStringLiteral("The command at the end could not start"),
-             QStringLiteral("%1: %2.").arg(QLatin1String(kShell), why));
+        SayError(tr("the command at the end could not start: %1: %2").arg(why, command));
+        fail(tr("The command at the end could not start"), QStringLiteral("%1: %2.").arg(QLatin1String(kShell), why));
         return;
     }
     auto child = std::make_unique<Child>();
@@ -224,13 +239,20 @@ void EndCommand::sayRefused()
     const qint64 ends = std::exchange(m_refused, 0);
     if (ends <= 0)
         return;
-    const QString which = ends == 1 ? QString() : QStringLiteral(" for %1 ends").arg(ends);
-    SayError(QStringLiteral("the command at the end was not run%1: %2 commands of earlier ends are still running: %3")
-                 .arg(which)
+    if (ends == 1) {
+        SayError(tr("the command at the end was not run: %1 commands of earlier ends are still running: %2")
+                     .arg(kMaxRunning)
+                     .arg(m_refusedCommand));
+        fail(tr("The command at the end did not run"),
+             tr("%n commands of earlier ends are still running.", nullptr, int(kMaxRunning)));
+        return;
+    }
+    SayError(tr("the command at the end was not run for %1 ends: %2 commands of earlier ends are still running: %3")
+                 .arg(ends)
                  .arg(kMaxRunning)
                  .arg(m_refusedCommand));
-    fail(QStringLiteral("The command at the end did not run%1").arg(which),
-         QStringLiteral("%1 commands of earlier ends are still running.").arg(kMaxRunning));
+    fail(tr("The command at the end did not run for %n ends", nullptr, int(ends)),
+         tr("%n commands of earlier ends are still running.", nullptr, int(kMaxRunning)));
 }
 
 void EndCommand::watch(pid_t pid)
@@ -262,13 +284,13 @@ void EndCommand::reap(Child *child, int status)
         return;
     const std::unique_ptr<Child> ended = std::move(*found);
     m_children.erase(found);
-    const QString failure = failureOf(status);
-    if (failure.isEmpty()) {
+    const Failure failure = failureOf(status, ended->command);
+    if (failure.line.isEmpty()) {
         Q_EMIT Finished(QString());
         return;
     }
-    SayError(QStringLiteral("the command at the end %1: %2").arg(failure, ended->command));
-    fail(QStringLiteral("The command at the end failed"), QStringLiteral("It %1.").arg(failure));
+    SayError(failure.line);
+    fail(tr("The command at the end failed"), failure.sentence);
 }
 
 void EndCommand::fail(const QString &summary, const QString &body)

@@ -4,12 +4,17 @@
 #include "CommandLine.h"
 #include "HistoryStore.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(HistoryCommand)
+};
 
 std::int64_t localMidnight(std::int64_t nowMs, int daysBack)
 {
@@ -91,7 +96,7 @@ bool ParseHistoryQuery(const QString &command, const QStringList &words, std::in
     bool formatGiven = false;
     const auto range = [&](std::int64_t since) {
         if (rangeGiven) {
-            *why = QStringLiteral("'%1' takes one of its ranges").arg(command);
+            *why = Text::tr("'%1' takes one of its ranges").arg(command);
             return false;
         }
         rangeGiven = true;
@@ -100,7 +105,7 @@ bool ParseHistoryQuery(const QString &command, const QStringList &words, std::in
     };
     const auto format = [&](HistoryQuery::Format f) {
         if (formatGiven) {
-            *why = QStringLiteral("'history' takes one of --csv and --json");
+            *why = Text::tr("'history' takes one of --csv and --json");
             return false;
         }
         formatGiven = true;
@@ -120,23 +125,23 @@ bool ParseHistoryQuery(const QString &command, const QStringList &words, std::in
                 return false;
         } else if (word == QLatin1String("--since") && !stats) {
             if (++i >= words.size()) {
-                *why = QStringLiteral("--since needs a date (2027-01-31)");
+                *why = Text::tr("--since needs a date (2027-01-31)");
                 return false;
             }
             const QDate date = QDate::fromString(words.at(i), Qt::ISODate);
             if (!date.isValid() || words.at(i).size() != 10) {
-                *why = QStringLiteral("'%1' is not a date (2027-01-31)").arg(Excerpt(words.at(i)));
+                *why = Text::tr("'%1' is not a date (2027-01-31)").arg(Excerpt(words.at(i)));
                 return false;
             }
             if (!range(date.startOfDay().toMSecsSinceEpoch()))
                 return false;
         } else if (word == QLatin1String("--name") && !stats) {
             if (++i >= words.size()) {
-                *why = QStringLiteral("--name needs a name");
+                *why = Text::tr("--name needs a name");
                 return false;
             }
             if (!IsValidTimerName(words.at(i)) && words.at(i) != QLatin1String("")) {
-                *why = QStringLiteral("'%1' is not a timer name").arg(Excerpt(words.at(i)));
+                *why = Text::tr("'%1' is not a timer name").arg(Excerpt(words.at(i)));
                 return false;
             }
             q.anyTimer = false;
@@ -148,7 +153,7 @@ bool ParseHistoryQuery(const QString &command, const QStringList &words, std::in
             if (!format(HistoryQuery::Format::Json))
                 return false;
         } else {
-            *why = QStringLiteral("'%1' does not take '%2'").arg(command, Excerpt(word));
+            *why = Text::tr("'%1' does not take '%2'").arg(command, Excerpt(word));
             return false;
         }
     }

@@ -5,10 +5,10 @@
 #include <QKeySequence>
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("GlobalKeys", text);
-}
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(GlobalKeys)
+};
 
 bool isModifierKey(int key)
 {
@@ -49,11 +49,11 @@ QString GlobalKeyProblem(QKeyCombination key)
 {
     const int code = key.key();
     if (code == Qt::Key_unknown || code == 0 || isModifierKey(code))
-        return tr("a key is needed, not only Ctrl, Alt, Shift or Super");
+        return Text::tr("a key is needed, not only Ctrl, Alt, Shift or Super");
     const Qt::KeyboardModifiers chords =
         key.keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (chords == Qt::NoModifier && isTypingKey(code))
-        return tr("%1 alone would be taken from the typing of every program; add Ctrl, Alt or Super")
+        return Text::tr("%1 alone would be taken from the typing of every program; add Ctrl, Alt or Super")
             .arg(QKeySequence(key).toString(QKeySequence::NativeText));
     return {};
 }
@@ -65,7 +65,7 @@ GlobalKeyText ReadGlobalKey(const QString &text)
     const QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::PortableText);
     // U+FFFD: bytes that were not UTF-8, no key of any keyboard.
     if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown || sequence[0].key() == 0xfffd)
-        return {QKeyCombination(Qt::Key_unknown), text, tr("\"%1\" is not one key combination").arg(text)};
+        return {QKeyCombination(Qt::Key_unknown), text, Text::tr("\"%1\" is not one key combination").arg(text)};
     const QKeyCombination key = sequence[0];
     const QString problem = GlobalKeyProblem(key);
     if (!problem.isEmpty())

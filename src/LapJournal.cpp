@@ -5,6 +5,7 @@
 #include "StateStore.h"
 #include "WriteAll.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtDebug>
 
@@ -17,6 +18,10 @@
 #include <unistd.h>
 
 namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(LapJournal)
+};
 
 // No journal is longer than the most laps at their longest ("359999999:359999999\n").
 constexpr std::size_t kLongestJournal = std::size_t(kMaxLaps) * 20;
@@ -139,10 +144,10 @@ void LapJournal::report(const QString &reason)
 {
     if (std::exchange(m_reported, true))
         return;
-    const QString unable = QStringLiteral("Unable to write to %1").arg(m_path);
-    qWarning().noquote() << QStringLiteral("tickaro: %1; the laps of a running count are not kept until it can be "
-                                           "written")
-                                .arg(reason.isEmpty() ? unable : unable + QStringLiteral(". ") + reason);
+    const QString unable = reason.isEmpty() ? Text::tr("Unable to write to %1").arg(m_path)
+                                            : Text::tr("Unable to write to %1. %2").arg(m_path, reason);
+    qWarning().noquote()
+        << Text::tr("tickaro: %1; the laps of a running count are not kept until it can be written").arg(unable);
 }
 
 void LapJournal::syncLoop()

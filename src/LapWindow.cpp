@@ -150,8 +150,8 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        static const std::array<QString, 4> titles = {QStringLiteral("Lap"), QStringLiteral("Lap time"),
-                                                      QStringLiteral("Total"), QStringLiteral("Mark")};
+        const std::array<QString, 4> titles = {LapWindow::tr("Lap"), LapWindow::tr("Lap time"), LapWindow::tr("Total"),
+                                               LapWindow::tr("Mark")};
         if (orientation == Qt::Horizontal && section >= 0 && section < 4
             && (role == Qt::DisplayRole || role == Qt::AccessibleTextRole))
             return titles[std::size_t(section)];
@@ -183,7 +183,13 @@ public:
     }
 
 private:
-    QString mark(int at) const { return QString::fromStdString(m_laps.Mark(at)); }
+    QString mark(int at) const
+    {
+        const std::string mark = m_laps.Mark(at);
+        return mark == "Fastest"   ? LapWindow::tr("Fastest")
+               : mark == "Slowest" ? LapWindow::tr("Slowest")
+                                   : QString::fromStdString(mark);
+    }
 
     const LapList &m_laps;
     int m_rows = 0; // the laps the view has been told of
@@ -363,17 +369,16 @@ QRect PlaceBeside(const QRect &timer, const QSize &laps, const QRect &screen)
 
 LapWindow::LapWindow(const LapList &laps, const QString &timerName, QWidget *owner)
     : QWidget(owner, Qt::Tool), m_laps(laps), m_owner(owner), m_model(new LapTableModel(laps, this)),
-      m_delegate(new LapCellDelegate(this)), m_list(new LapTableView(this)),
-      m_copy(new QPushButton(QStringLiteral("&Copy"), this)), m_save(new QPushButton(QStringLiteral("&Save..."), this)),
-      m_close(new QPushButton(QStringLiteral("Close"), this))
+      m_delegate(new LapCellDelegate(this)), m_list(new LapTableView(this)), m_copy(new QPushButton(tr("&Copy"), this)),
+      m_save(new QPushButton(tr("&Save..."), this)), m_close(new QPushButton(tr("Close"), this))
 {
-    setWindowTitle(TimerWindowTitle(QStringLiteral("Laps"), timerName));
+    setWindowTitle(TimerWindowTitle(tr("Laps"), timerName));
     setAttribute(Qt::WA_QuitOnClose, false);
     // Shown with the first lap: the display keeps the focus, so Space and L go on working.
     setAttribute(Qt::WA_ShowWithoutActivating);
     m_list->setModel(m_model);
     m_list->setItemDelegate(m_delegate);
-    m_list->setAccessibleName(QStringLiteral("Laps, newest first"));
+    m_list->setAccessibleName(tr("Laps, newest first"));
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -393,10 +398,10 @@ LapWindow::LapWindow(const LapList &laps, const QString &timerName, QWidget *own
     QFont bold = m_list->font();
     bold.setBold(true);
     const QFontMetrics boldMetrics(bold);
-    const int markWidth = std::max({boldMetrics.horizontalAdvance(QStringLiteral("Fastest")),
-                                    boldMetrics.horizontalAdvance(QStringLiteral("Slowest")),
-                                    header->fontMetrics().horizontalAdvance(QStringLiteral("Mark"))})
-                          + padding;
+    const int markWidth =
+        std::max({boldMetrics.horizontalAdvance(tr("Fastest")), boldMetrics.horizontalAdvance(tr("Slowest")),
+                  header->fontMetrics().horizontalAdvance(tr("Mark"))})
+        + padding;
     const QString widest[] = {QStringLiteral("10000"), QStringLiteral("100:00:00.00"), QStringLiteral("100:00:00.00")};
     for (int column = 0; column < 3; ++column) {
         const QString title = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
@@ -407,9 +412,9 @@ LapWindow::LapWindow(const LapList &laps, const QString &timerName, QWidget *own
     header->setMinimumSectionSize(std::min(markWidth, header->minimumSectionSize()));
     header->resizeSection(kMarkColumn, markWidth);
     header->setStretchLastSection(true); // from the width it has now
-    m_copy->setToolTip(QStringLiteral("Copy every lap as text (Ctrl+C)"));
-    m_save->setToolTip(QStringLiteral("Save the laps as a CSV file"));
-    m_close->setToolTip(QStringLiteral("Close the list (Esc); the laps are kept"));
+    m_copy->setToolTip(tr("Copy every lap as text (Ctrl+C)"));
+    m_save->setToolTip(tr("Save the laps as a CSV file"));
+    m_close->setToolTip(tr("Close the list (Esc); the laps are kept"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -481,10 +486,10 @@ void LapWindow::SaveAs()
     // The laps shown when the user asked to save them: the count may clear them while the
     // dialog is open (a countdown's auto reset), or add to them.
     const std::string csv = m_laps.ToCsv();
-    QFileDialog dialog(this, QStringLiteral("Save Laps"));
+    QFileDialog dialog(this, tr("Save Laps"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("CSV files (*.csv)"));
+    dialog.setNameFilter(tr("CSV files (*.csv)"));
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     if (m_lastSaved.isEmpty()) {
         dialog.setDirectory(QDir::homePath());

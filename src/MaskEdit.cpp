@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <utility>
 
-const QString TMaskEdit::InvalidInputMessage =
-    QStringLiteral("Invalid input value.  Use escape key to abandon changes");
+const char TMaskEdit::kInvalidInput[] =
+    QT_TRANSLATE_NOOP("TMaskEdit", "Invalid input value.  Use escape key to abandon "
+                                   "changes");
+const QString TMaskEdit::InvalidInputMessage = QString::fromUtf8(kInvalidInput);
 
 namespace {
 const QString kMask = QStringLiteral("99:99:99.99;_");
@@ -176,7 +178,7 @@ bool TMaskEdit::validateEdit()
     const bool complaining = std::exchange(m_complaining, true);
     setFocus(Qt::OtherFocusReason);
     QApplication::beep();
-    TApplication::ShowException(InvalidInputMessage);
+    TApplication::ShowException(tr(kInvalidInput));
     window()->activateWindow();
     setFocus(Qt::OtherFocusReason);
     // The cursor goes to the first position that still needs a digit.

@@ -11,6 +11,7 @@ class TMaskEdit : public QLineEdit {
     Q_PROPERTY(QString timeText READ timeText WRITE setTimeText)
 public:
     // What an incomplete field says when it is left or confirmed.
+    static const char kInvalidInput[]; // the message, as translations know it
     static const QString InvalidInputMessage;
 
     explicit TMaskEdit(QWidget *parent = nullptr);

@@ -180,8 +180,8 @@ QVariantMap MediaControls::Metadata() const
     metadata.insert(QStringLiteral("mpris:trackid"),
                     QVariant::fromValue(QDBusObjectPath(QStringLiteral("/io/github/tickaro/Tickaro/count"))));
     metadata.insert(QStringLiteral("xesam:title"), !phase.isEmpty() ? phase
-                                                   : now.forward    ? QStringLiteral("Stopwatch")
-                                                                    : QStringLiteral("Countdown"));
+                                                   : now.forward    ? MediaControls::tr("Stopwatch")
+                                                                    : MediaControls::tr("Countdown"));
     metadata.insert(QStringLiteral("xesam:artist"),
                     QStringList{m_form.TimerName().isEmpty() ? QStringLiteral("Tickaro") : m_form.TimerName()});
     if (!now.forward)

@@ -83,17 +83,17 @@ Notifier::~Notifier()
 
 void Notifier::Show(const QString &summary, const QString &body, bool critical, bool addMinute)
 {
-    QStringList actions{kStopKey, QStringLiteral("Stop")};
+    QStringList actions{kStopKey, tr("Stop")};
     if (addMinute)
-        actions << kAddMinuteKey << QStringLiteral("Add a Minute");
+        actions << kAddMinuteKey << tr("Add a Minute");
     show(Request{summary, body, critical, actions, kAlarmCategory});
 }
 
 void Notifier::ShowPhaseEnd(const QString &summary, const QString &body, bool waits)
 {
-    QStringList actions{kSkipKey, QStringLiteral("Skip"), kAddMinuteKey, QStringLiteral("Add a Minute")};
+    QStringList actions{kSkipKey, tr("Skip"), kAddMinuteKey, tr("Add a Minute")};
     if (waits)
-        actions << kStartKey << QStringLiteral("Start");
+        actions << kStartKey << tr("Start");
     show(Request{summary, body, false, actions, kAlarmCategory});
 }
 

@@ -11,7 +11,7 @@
 ProgressStrip::ProgressStrip(QWidget *parent) : QWidget(parent)
 {
     Accessibility::Install();
-    setAccessibleName(QStringLiteral("Time left"));
+    setAccessibleName(tr("Time left"));
     setFixedHeight(Height);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -30,6 +30,10 @@ extern char **environ;
 
 namespace {
 
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(RemoteClient)
+};
+
 // How long a timer this command started has to come onto the bus.
 constexpr int kStartWaitMs = 10000;
 // How much of a failed start's error output is read.
@@ -54,8 +58,7 @@ bool isRegistered(QDBusConnection &bus, const QString &service)
 
 QString notRunning(const QString &name)
 {
-    return name.isEmpty() ? QStringLiteral("no timer is running")
-                          : QStringLiteral("no timer named %1 is running").arg(name);
+    return name.isEmpty() ? Text::tr("no timer is running") : Text::tr("no timer named %1 is running").arg(name);
 }
 
 // "process 1234, sleep" for the owner of a bus name, as far as it can be found out.
@@ -63,11 +66,11 @@ QString ownerOf(QDBusConnection &bus, const QString &service)
 {
     const QDBusReply<uint> pid = askBus(bus, "GetConnectionUnixProcessID", service);
     if (!pid.isValid())
-        return QStringLiteral("a process that has ended");
+        return Text::tr("a process that has ended");
     QFile comm(QStringLiteral("/proc/%1/comm").arg(pid.value()));
     const QByteArray name = comm.open(QIODevice::ReadOnly) ? comm.read(64).trimmed() : QByteArray();
-    return name.isEmpty() ? QStringLiteral("process %1").arg(pid.value())
-                          : QStringLiteral("process %1, %2").arg(pid.value()).arg(QString::fromLocal8Bit(name));
+    return name.isEmpty() ? Text::tr("process %1").arg(pid.value())
+                          : Text::tr("process %1, %2").arg(pid.value()).arg(QString::fromLocal8Bit(name));
 }
 
 // Why a timer this command started ended before it came onto the bus: its own last
@@ -88,16 +91,17 @@ QString whyItEnded(int log, int status)
             own = text.mid(9);
     }
     const QString reason = !own.isEmpty() ? own : last;
-    QString ending;
-    if (WIFSIGNALED(status))
-        ending = QStringLiteral("it ended on signal %1 (%2)")
-                     .arg(WTERMSIG(status))
-                     .arg(QString::fromLocal8Bit(strsignal(WTERMSIG(status))));
-    else
-        ending = QStringLiteral("it ended with status %1").arg(WEXITSTATUS(status));
-    if (reason.isEmpty())
-        return ending;
-    return own.isEmpty() ? QStringLiteral("%1 (%2)").arg(reason, ending) : reason;
+    if (!own.isEmpty())
+        return reason;
+    if (WIFSIGNALED(status)) {
+        const QString name = QString::fromLocal8Bit(strsignal(WTERMSIG(status)));
+        return reason.isEmpty()
+                   ? Text::tr("it ended on signal %1 (%2)").arg(WTERMSIG(status)).arg(name)
+                   : Text::tr("%1 (it ended on signal %2 (%3))").arg(reason, QString::number(WTERMSIG(status)), name);
+    }
+    return reason.isEmpty()
+               ? Text::tr("it ended with status %1").arg(WEXITSTATUS(status))
+               : Text::tr("%1 (it ended with status %2)").arg(reason, QString::number(WEXITSTATUS(status)));
 }
 
 // Starts the program for the timer `name`, detached: in a session of its own (closing the
@@ -167,7 +171,7 @@ QString startTimer(QDBusConnection &bus, const QString &name)
     }
     // Hung on its way up: ended, so that it does not come up later, unasked and unreachable.
     ::kill(child, SIGTERM);
-    return QStringLiteral("it did not come up within %1 seconds").arg(kStartWaitMs / 1000);
+    return Text::tr("it did not come up within %1 seconds").arg(kStartWaitMs / 1000);
 }
 
 QDBusMessage call(QDBusConnection &bus, const QString &service, const QString &interface, const QString &method,
@@ -180,7 +184,7 @@ QDBusMessage call(QDBusConnection &bus, const QString &service, const QString &i
 
 QString notATimer(QDBusConnection &bus, const QString &service)
 {
-    return QStringLiteral("the bus name %1 is held by a program that is not a timer (%2)")
+    return Text::tr("the bus name %1 is held by a program that is not a timer (%2)")
         .arg(service, ownerOf(bus, service));
 }
 
@@ -196,7 +200,7 @@ int statusOf(QDBusConnection &bus, const QString &name, const QDBusMessage &repl
     };
     if (error == Remote::ErrorInvalidArgument) {
         SayError(reply.errorMessage());
-        std::fprintf(stderr, "%s\n", kTryHelp);
+        std::fprintf(stderr, "%s\n", qPrintable(TryHelpText()));
         return 2;
     }
     // Done: the answer says so, and what could not be saved, as a warning.
@@ -209,19 +213,18 @@ int statusOf(QDBusConnection &bus, const QString &name, const QDBusMessage &repl
     else if (is("ServiceUnknown") || is("NameHasNoOwner"))
         SayError(notRunning(name));
     else if ((is("NoReply") || is("Timeout") || is("TimedOut")) && !isRegistered(bus, service))
-        SayError(QStringLiteral("the timer ended before it answered"));
+        SayError(Text::tr("the timer ended before it answered"));
     else if (is("NoReply") || is("Timeout") || is("TimedOut"))
-        SayError(QStringLiteral("the timer did not answer within %1 seconds (%2); it may be stopped or hung")
+        SayError(Text::tr("the timer did not answer within %1 seconds (%2); it may be stopped or hung")
                      .arg(Remote::kAnswerWaitMs / 1000)
                      .arg(ownerOf(bus, service)));
     else if (is("UnknownObject") || is("UnknownInterface") || is("UnknownMethod") || is("UnknownProperty")
              || is("InvalidArgs"))
         SayError(notATimer(bus, service));
     else if (is("AccessDenied"))
-        SayError(
-            QStringLiteral("the session bus does not let this command reach the timer: %1").arg(reply.errorMessage()));
+        SayError(Text::tr("the session bus does not let this command reach the timer: %1").arg(reply.errorMessage()));
     else
-        SayError(QStringLiteral("the timer could not be reached: %1").arg(reply.errorMessage()));
+        SayError(Text::tr("the timer could not be reached: %1").arg(reply.errorMessage()));
     return 1;
 }
 
@@ -255,12 +258,12 @@ int RunCommand(const CommandLine &line)
     // Without an address the bus library would start a bus of the machine's own
     // configuration (dbus-launch --autolaunch), one that no timer is on.
     if (!FindSessionBus()) {
-        SayError(QStringLiteral("no session bus"));
+        SayError(Text::tr("no session bus"));
         return 1;
     }
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        SayError(QStringLiteral("no session bus"));
+        SayError(Text::tr("no session bus"));
         return 1;
     }
     const QString service = Remote::ServiceName(line.name);
@@ -274,7 +277,7 @@ int RunCommand(const CommandLine &line)
             return 1;
         }
         if (const QString why = startTimer(bus, line.name); !why.isEmpty()) {
-            SayError(QStringLiteral("the timer could not be started: %1").arg(why));
+            SayError(Text::tr("the timer could not be started: %1").arg(why));
             return 1;
         }
         // The timer was started to count: a count it continued from before stays running.

@@ -17,7 +17,7 @@
 
 SequenceRunner::SequenceRunner(TForm1 &form, CountModel &count) : QObject(&form), m_form(form), m_count(count)
 {
-    m_skip = new QAction(QStringLiteral("Skip"), &form);
+    m_skip = new QAction(tr("Skip"), &form);
     m_skip->setObjectName(QStringLiteral("skipAction"));
     m_skip->setShortcut(QKeySequence(Qt::Key_N));
     m_skip->setShortcutContext(Qt::WindowShortcut);
@@ -196,13 +196,13 @@ void SequenceRunner::update()
         const std::optional<SequencePlace> next = NextPlace(*sequence, Place());
         const SequencePhase *phase = PhaseAt(*sequence, Place());
         if (Waiting())
-            tip = QStringLiteral("%1 waits: click or Space to start it").arg(QString::fromStdString(phase->label));
+            tip = tr("%1 waits: click or Space to start it").arg(QString::fromStdString(phase->label));
         else if (!next)
-            tip = QStringLiteral("The last phase");
-        else
-            tip = QStringLiteral("Next: %1%2")
-                      .arg(QString::fromStdString(PhaseWithTime(*PhaseAt(*sequence, *next))),
-                           phase->waits ? QStringLiteral(", when you start it") : QString());
+            tip = tr("The last phase");
+        else {
+            const QString upcoming = QString::fromStdString(PhaseWithTime(*PhaseAt(*sequence, *next)));
+            tip = phase->waits ? tr("Next: %1, when you start it").arg(upcoming) : tr("Next: %1").arg(upcoming);
+        }
     }
     m_form.ui->StaticText1->setToolTip(tip);
     m_skip->setEnabled(Active());

@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "SequenceStore.h"
 
+#include "CoreText.h"
 #include "Excerpt.h"
 #include "IniFile.h"
 #include "SequenceBook.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <utility>
 
 namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(SequenceStore)
+};
 const char *const kExtras = "Extras";
 
 std::string keyOf(std::size_t index)
@@ -45,10 +52,10 @@ QStringList SequenceStore::Load(const TIniFile &ini)
         m_reported.push_back(entry.text);
         if (std::find(reported.begin(), reported.end(), entry.text) != reported.end())
             continue;
-        problems << QStringLiteral("The stored sequence %1 (\"%2\") cannot be used: %3. It is kept in the settings "
-                                   "file as it is.")
+        problems << Text::tr("The stored sequence %1 (\"%2\") cannot be used: %3. It is kept in the settings file as "
+                             "it is.")
                         .arg(QString::fromStdString(key), QString::fromStdString(Excerpt(entry.text)),
-                             QString::fromStdString(entry.problem));
+                             CoreText(entry.problem));
     }
     return problems;
 }

@@ -6,6 +6,7 @@
 #include "Application.h"
 #include "Blanks.h"
 #include "CommandLine.h"
+#include "CoreText.h"
 #include "DialogPlacement.h"
 #include "Errors.h"
 #include "ProgressStrip.h"
@@ -36,7 +37,7 @@ bool TForm1::SetSequenceTexts(const QStringList &texts, QString *why)
         SaveSettings(IniFileName);
     } catch (const Exception &error) {
         if (why)
-            *why = QStringLiteral("the sequences could not be saved: %1").arg(QString::fromUtf8(error.what()));
+            *why = tr("the sequences could not be saved: %1").arg(CoreText(QString::fromUtf8(error.what())));
         return false;
     }
     return true;

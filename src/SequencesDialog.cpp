@@ -2,6 +2,7 @@
 // The "Sequences" dialog: the list, the field that edits the selected text, and the checks.
 #include "SequencesDialog.h"
 
+#include "CoreText.h"
 #include "Sequence.h"
 #include "SequenceBook.h"
 
@@ -47,24 +48,23 @@ SequencesDialog::SequencesDialog(const QStringList &texts, QWidget *parent, int 
       m_mark(new QAction(
           QIcon::fromTheme(QStringLiteral("dialog-warning"), style()->standardIcon(QStyle::SP_MessageBoxWarning)),
           QString(), this)),
-      m_problem(new QLabel(this)), m_add(new QPushButton(QStringLiteral("&Add"), this)),
-      m_remove(new QPushButton(QStringLiteral("&Remove"), this)),
-      m_up(new QPushButton(QStringLiteral("Move &Up"), this)),
-      m_down(new QPushButton(QStringLiteral("Move &Down"), this))
+      m_problem(new QLabel(this)), m_add(new QPushButton(tr("&Add"), this)),
+      m_remove(new QPushButton(tr("&Remove"), this)), m_up(new QPushButton(tr("Move &Up"), this)),
+      m_down(new QPushButton(tr("Move &Down"), this))
 {
-    setWindowTitle(QStringLiteral("Sequences"));
+    setWindowTitle(tr("Sequences"));
 
-    auto *listLabel = new QLabel(QStringLiteral("&Sequences:"), this);
+    auto *listLabel = new QLabel(tr("&Sequences:"), this);
     listLabel->setBuddy(m_list);
-    m_list->setAccessibleName(QStringLiteral("Sequences"));
-    m_list->setToolTip(QStringLiteral("Delete removes the selected sequence, Ctrl+Up and Ctrl+Down move it"));
+    m_list->setAccessibleName(tr("Sequences"));
+    m_list->setToolTip(tr("Delete removes the selected sequence, Ctrl+Up and Ctrl+Down move it"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setMinimumWidth(m_list->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 60);
 
-    auto *fieldLabel = new QLabel(QStringLiteral("&Text:"), this);
+    auto *fieldLabel = new QLabel(tr("&Text:"), this);
     fieldLabel->setBuddy(m_field);
-    m_field->setAccessibleName(QStringLiteral("Sequence text"));
-    m_field->setPlaceholderText(QStringLiteral("Name: Work 25m, Rest 5m x4, Long rest 15m"));
+    m_field->setAccessibleName(tr("Sequence text"));
+    m_field->setPlaceholderText(tr("Name: Work 25m, Rest 5m x4, Long rest 15m"));
     m_field->setMaxLength(int(kMaxSequenceText));
     m_field->setClearButtonEnabled(false);
     // Hidden once added: the field shows each action's button when it is added.
@@ -74,8 +74,8 @@ SequencesDialog::SequencesDialog(const QStringList &texts, QWidget *parent, int 
     m_problem->setTextFormat(Qt::PlainText);
     m_problem->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto *hint = new QLabel(QStringLiteral("A name, a colon, then each phase as a label and a time; xN repeats the "
-                                           "phases before it, and \"wait\" after a time waits for a click."),
+    auto *hint = new QLabel(tr("A name, a colon, then each phase as a label and a time; xN repeats the "
+                               "phases before it, and \"wait\" after a time waits for a click."),
                             this);
     hint->setWordWrap(true);
     hint->setTextFormat(Qt::PlainText);
@@ -171,10 +171,10 @@ QList<SequencesDialog::Check> SequencesDialog::checkAll() const
         }
         const SequenceResult result = ParseSequence(text.toStdString());
         if (!result.value) {
-            check.problem = QString::fromStdString(result.error.message());
+            check.problem = CoreText(result.error.message());
             check.cursor = positionOfColumn(text, result.error.column);
         } else if (result.value->name.empty()) {
-            check.problem = QStringLiteral("needs a name before a colon, as in \"Pomodoro: Work 25m, Rest 5m\"");
+            check.problem = tr("needs a name before a colon, as in \"Pomodoro: Work 25m, Rest 5m\"");
             check.cursor = 0;
         } else {
             const QString name = QString::fromStdString(result.value->name);
@@ -183,10 +183,11 @@ QList<SequencesDialog::Check> SequencesDialog::checkAll() const
                 if (!names.at(other).isNull()
                     && IsSameSequenceName(names.at(other).toStdString(), result.value->name)) {
                     check.problem =
-                        QStringLiteral("has the same name as sequence %1, \"%2\"").arg(other + 1).arg(names.at(other));
-                    if (names.at(other) != name)
-                        check.problem += QStringLiteral(" (names are the same whatever their case and the spaces "
-                                                        "around them)");
+                        (names.at(other) != name ? tr("has the same name as sequence %1, \"%2\" (names are the same "
+                                                      "whatever their case and the spaces around them)")
+                                                 : tr("has the same name as sequence %1, \"%2\""))
+                            .arg(other + 1)
+                            .arg(names.at(other));
                     check.cursor = 0;
                     break;
                 }
@@ -204,13 +205,13 @@ QList<SequencesDialog::Check> SequencesDialog::checkAll() const
             if (checks[row].problem.isEmpty() && !isBlankText(m_list->item(row)->text())) {
                 checks[row].problem =
                     m_room == kMaxSequences
-                        ? QStringLiteral("is past the most sequences there can be (%1): remove one").arg(kMaxSequences)
+                        ? tr("is past the most sequences there can be (%1): remove one").arg(kMaxSequences)
                     : kMaxSequences - m_room == 1
-                        ? QStringLiteral("is past the most sequences there can be (%1: a stored one that cannot be "
-                                         "used keeps its place in the settings file): remove one")
+                        ? tr("is past the most sequences there can be (%1: a stored one that cannot be "
+                             "used keeps its place in the settings file): remove one")
                               .arg(m_room)
-                        : QStringLiteral("is past the most sequences there can be (%1: %2 stored ones that cannot be "
-                                         "used keep their places in the settings file): remove one")
+                        : tr("is past the most sequences there can be (%1: %2 stored ones that cannot be "
+                             "used keep their places in the settings file): remove one")
                               .arg(m_room)
                               .arg(kMaxSequences - m_room);
                 checks[row].canonical.clear();

@@ -5,6 +5,7 @@
 #include "Unit1.h"
 
 #include "Application.h"
+#include "CoreText.h"
 #include "Errors.h"
 #include "IniFile.h"
 #include "KeyCombination.h"
@@ -101,14 +102,14 @@ void TForm1::LoadSettings(const QString &fileName)
     if (fileName != IniFileName && (!ini.Exists() || !problem.isEmpty())) {
         // Cancel's snapshot: the defaults in its place would undo every setting, not the
         // dialog's changes.
-        throw Exception(QStringLiteral("The settings could not be put back from %1. %2")
-                            .arg(fileName, problem.isEmpty() ? QStringLiteral("It is not there") : problem)
+        throw Exception(tr("The settings could not be put back from %1. %2")
+                            .arg(fileName, problem.isEmpty() ? tr("It is not there") : CoreText(problem))
                             .toStdString());
     }
     if (!problem.isEmpty() && !std::exchange(m_unreadSaid, true)) {
-        TApplication::ShowException(QStringLiteral("The settings file %1 is not used. %2. Tickaro starts with its "
-                                                   "defaults and leaves the file as it is")
-                                        .arg(fileName, problem));
+        TApplication::ShowException(tr("The settings file %1 is not used. %2. Tickaro starts with its defaults and "
+                                       "leaves the file as it is")
+                                        .arg(fileName, CoreText(problem)));
         // Said: a change that cannot be saved for it is not said again.
         m_changeSaveFailed = true;
     }
@@ -214,8 +215,8 @@ void TForm1::LoadKeys(const TIniFile &ini)
         if (!key.problem.isEmpty() && !m_unusableSaid.contains(said)) {
             // Said once, as a long value is: Cancel loads the same one again.
             m_unusableSaid << said;
-            TApplication::ShowException(QStringLiteral("The stored %1 cannot be a global key: %2. It is not used, "
-                                                       "and kept in the settings file as it is.")
+            TApplication::ShowException(tr("The stored %1 cannot be a global key: %2. It is not used, and kept in the "
+                                           "settings file as it is.")
                                             .arg(QString::fromLatin1(name), key.problem));
         }
         const QString shown = key.problem.isEmpty() ? key.text : QString();
@@ -232,9 +233,8 @@ void TForm1::sayUnusable(const char *key, bool usable, const std::string &bytes)
         return;
     // Said once for as long as the program runs: the dialog's Cancel loads the same value.
     m_unusableSaid << said;
-    TApplication::ShowException(QStringLiteral("The stored %1 is %2 bytes long, more than the settings file gives "
-                                               "back whole (%3), so it is not used. It is kept in the settings file "
-                                               "as it is.")
+    TApplication::ShowException(tr("The stored %1 is %2 bytes long, more than the settings file gives back whole "
+                                   "(%3), so it is not used. It is kept in the settings file as it is.")
                                     .arg(QString::fromLatin1(key))
                                     .arg(bytes.size())
                                     .arg(TIniFile::kMaxValueLength));

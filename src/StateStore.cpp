@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "StateStore.h"
 
+#include "CoreText.h"
 #include "Errors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +14,14 @@
 #include <utility>
 
 #include <unistd.h>
+
+namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(StateStore)
+};
+
+} // namespace
 
 StateStore::StateStore(const QString &timerName)
     : m_suffix(timerName.isEmpty() ? QString() : QStringLiteral("-") + timerName)
@@ -71,7 +81,7 @@ bool StateStore::Write(TIniFile &file)
         file.UpdateFile();
         return true;
     } catch (const Exception &error) {
-        reportOnce(QString::fromUtf8(error.what()));
+        reportOnce(CoreText(QString::fromUtf8(error.what())));
         return false;
     }
 }
@@ -80,7 +90,7 @@ void StateStore::Remove(const QString &name)
 {
     QFile file(FilePath(name));
     if (file.exists() && !file.remove())
-        reportOnce(QStringLiteral("Unable to remove %1").arg(file.fileName()));
+        reportOnce(Text::tr("Unable to remove %1").arg(file.fileName()));
 }
 
 void StateStore::SetAside(const QString &name)
@@ -102,7 +112,7 @@ void StateStore::reportOnce(const QString &what)
 {
     if (std::exchange(m_reported, true))
         return;
-    qWarning().noquote() << QStringLiteral("tickaro: %1; the window's place and a running count are not kept "
-                                           "until it can be written")
-                                .arg(what);
+    qWarning().noquote()
+        << Text::tr("tickaro: %1; the window's place and a running count are not kept until it can be written")
+               .arg(what);
 }

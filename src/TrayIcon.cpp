@@ -34,7 +34,7 @@ TrayIcon::TrayIcon(TForm1 &form) : m_form(form), m_menu(std::make_unique<QMenu>(
     m_menu->addAction(form.Runner().SkipAction());
     m_menu->addAction(ui.NCountdown->menuAction());
     m_menu->addSeparator();
-    m_showHide = m_menu->addAction(QObject::tr("Hide Window"));
+    m_showHide = m_menu->addAction(tr("Hide Window"));
     m_showHide->setObjectName(QStringLiteral("trayShowHide"));
     connect(m_showHide, &QAction::triggered, this, &TrayIcon::ToggleWindow);
     m_menu->addAction(ui.NTimerSetting);
@@ -72,8 +72,7 @@ bool TrayIcon::eventFilter(QObject *watched, QEvent *event)
         switch (event->type()) {
         case QEvent::Show:
         case QEvent::Hide:
-            m_showHide->setText(event->type() == QEvent::Show ? QObject::tr("Hide Window")
-                                                              : QObject::tr("Show Window"));
+            m_showHide->setText(event->type() == QEvent::Show ? tr("Hide Window") : tr("Show Window"));
             break;
         default:
             break;
@@ -150,25 +149,24 @@ QString TrayIcon::toolTipText() const
 {
     const QString name = m_form.TimerName().isEmpty() ? QStringLiteral("Tickaro") : m_form.TimerName();
     const SequenceRunner &runner = m_form.Runner();
-    QString state = m_form.IsRinging()   ? QObject::tr("ringing")
-                    : m_form.IsRunning() ? QObject::tr("running")
-                    : runner.Waiting()   ? QObject::tr("waiting")
-                                         : QObject::tr("stopped");
+    const QString state = m_form.IsRinging()   ? tr("ringing")
+                          : m_form.IsRunning() ? tr("running")
+                          : runner.Waiting()   ? tr("waiting")
+                                               : tr("stopped");
     // The time in whole minutes, as the picture shows it: a text that changed every second
     // would be sent to the panel every second, waking the program's bus thread and the
     // panel for a tooltip that is rarely looked at.
     const QString digits = QString::fromStdString(m_face.digits);
-    const QString minutes = digits.endsWith(u'h') ? digits : QObject::tr("%1 min").arg(digits);
+    const QString minutes = digits.endsWith(u'h') ? digits : tr("%1 min").arg(digits);
     const CountState now = m_form.CountNow();
-    const QString time = now.forward ? minutes
-                         : now.over  ? QObject::tr("%1 over").arg(minutes)
-                                     : QObject::tr("%1 left").arg(minutes);
-    QString text = name + u'\n' + time + QStringLiteral(", ") + state;
+    const QString time = now.forward ? minutes : now.over ? tr("%1 over").arg(minutes) : tr("%1 left").arg(minutes);
+    QString text = name + u'\n' + tr("%1, %2", "the time, what the count does").arg(time, state);
     if (const Sequence *sequence = runner.Current()) {
-        text += u'\n' + m_form.PhaseCaption();
         const std::optional<SequencePlace> next = NextPlace(*sequence, runner.Place());
         const SequencePhase *phase = next ? PhaseAt(*sequence, *next) : nullptr;
-        text += phase ? QObject::tr(", next: %1").arg(QString::fromStdString(phase->label)) : QObject::tr(", the last");
+        text += u'\n'
+                + (phase ? tr("%1, next: %2").arg(m_form.PhaseCaption(), QString::fromStdString(phase->label))
+                         : tr("%1, the last").arg(m_form.PhaseCaption()));
     }
     return text;
 }

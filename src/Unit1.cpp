@@ -93,7 +93,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     // The display takes the window's focus, so that a screen reader reads its time when the
     // window is activated and speaks it again at each announcement.
     ui->StaticText1->setFocusPolicy(Qt::StrongFocus);
-    ui->PopupMenu1->setAccessibleName(QStringLiteral("Tickaro menu"));
+    ui->PopupMenu1->setAccessibleName(tr("Tickaro menu"));
     connect(this, &TForm1::AlarmRaised, this, &TForm1::AnnounceTime);
 
     // Shortcuts act while this window is active, also those of the submenus' items.
@@ -244,7 +244,7 @@ void TForm1::ParseTime(const QString &text, TCounterTime &time) const
 
 void TForm1::SetRunningSigns(bool running)
 {
-    ui->NStart->setText(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
+    ui->NStart->setText(running ? tr("Stop") : tr("Start"));
     ui->NLap->setEnabled(running);
     // Grey while stopped, whatever else holds; counting: red past zero, orange in the warning.
     const QColor colour = !running            ? kStoppedColor
@@ -603,7 +603,7 @@ bool TForm1::FormClose()
             // Asked while no one is there to answer, or a signal came while the boxes waited.
             const auto unattended = [this, &error] {
                 qWarning().noquote()
-                    << QStringLiteral("tickaro: %1; the settings were not saved").arg(QString::fromUtf8(error.what()));
+                    << tr("tickaro: %1; the settings were not saved").arg(QString::fromUtf8(error.what()));
                 return closeFiles();
             };
             if (m_unattendedClose)
@@ -613,8 +613,7 @@ bool TForm1::FormClose()
                 return unattended();
             // Without a way out, a read-only configuration would keep the program open.
             const bool leave = QMessageBox::question(this, QStringLiteral("Tickaro"),
-                                                     QStringLiteral("The settings could not be saved. Exit without "
-                                                                    "saving?"))
+                                                     tr("The settings could not be saved. Exit without saving?"))
                                == QMessageBox::Yes;
             if (m_unattendedClose)
                 return unattended();

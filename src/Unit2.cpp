@@ -2,6 +2,8 @@
 // The settings dialog's handlers, and the main window's command that opens it.
 #include "Unit2.h"
 
+#include "CoreText.h"
+
 #include "Application.h"
 #include "DialogPlacement.h"
 #include "IniFile.h"
@@ -306,9 +308,10 @@ void TForm2::RadioBtnCounterTypeClick()
     ui->MaskEditReverseFrom->setEnabled(reverse);
     ui->CheckBoxAutoReset->setEnabled(reverse && !overtime);
     // Greyed with its tick kept (it is still saved), so it says why.
-    ui->CheckBoxAutoReset->setToolTip(reverse && overtime ? QStringLiteral("Does not apply while \"Count on past "
-                                                                           "zero\" is ticked: the countdown goes on")
-                                                          : QString());
+    ui->CheckBoxAutoReset->setToolTip(reverse && overtime
+                                          ? tr("Does not apply while \"%1\" is ticked: the countdown goes on")
+                                                .arg(QString(ui->CheckBoxOvertime->text()).remove(u'&'))
+                                          : QString());
     // The extras that act only on a countdown are greyed with the countdown's own controls.
     for (QWidget *countdownOnly : std::initializer_list<QWidget *>{ui->LabelWarnTime, ui->MaskEditWarnTime,
                                                                    ui->CheckBoxOvertime, ui->CheckBoxShowProgress})
@@ -356,9 +359,9 @@ void TForm2::BitBtnAddPresetClick()
     std::vector<std::string> times = Presets();
     times.push_back(time.toStdString());
     if (!TIniFile::FitsValue(FormatPresets(times))) {
-        QMessageBox::warning(this, QStringLiteral("Tickaro"),
-                             QStringLiteral("No more presets fit in the settings file (%1 at most); remove one first.")
-                                 .arg(times.size() - 1));
+        QMessageBox::warning(
+            this, QStringLiteral("Tickaro"),
+            tr("No more presets fit in the settings file (%1 at most); remove one first.").arg(times.size() - 1));
         return;
     }
     auto *item = new QListWidgetItem(QString::fromStdString(PresetCaption(time.toStdString())), ui->ListPresets);
@@ -393,8 +396,8 @@ bool TForm2::commandFitsTheFile()
     if (TIniFile::FitsValue(command))
         return true;
     QMessageBox::warning(this, QStringLiteral("Tickaro"),
-                         QStringLiteral("The command to run at the end is %1 bytes long; the settings file keeps "
-                                        "at most %2 bytes. Shorten it, or put it in a script and run that.")
+                         tr("The command to run at the end is %1 bytes long; the settings file keeps at most %2 "
+                            "bytes. Shorten it, or put it in a script and run that.")
                              .arg(command.size())
                              .arg(TIniFile::kMaxValueLength));
     ui->EditEndCommand->setFocus(Qt::OtherFocusReason);
@@ -470,9 +473,9 @@ void TForm2::BitBtnOpenFileClick()
         // First every format the alarm plays, so that the theme's own sound offered as the
         // start is listed; then the described wave filter (its caption holds its pattern
         // already, so it is not written twice); then anything, for a file named oddly.
-        OpenDialog1->setNameFilters({QStringLiteral("Sound files the alarm plays (*.wav *.flac *.oga *.ogg *.opus "
-                                                    "*.mp3 *.aiff *.aif *.au *.snd)"),
-                                     QStringLiteral("Wave file(*.wav)"), QStringLiteral("All files (*)")});
+        OpenDialog1->setNameFilters({tr("Sound files the alarm plays (*.wav *.flac *.oga *.ogg *.opus *.mp3 *.aiff "
+                                        "*.aif *.au *.snd)"),
+                                     tr("Wave file(*.wav)"), tr("All files (*)")});
         OpenDialog1->setDirectory(kSoundDirectory);
         if (QFileInfo(kInitialWaveFile).isFile())
             OpenDialog1->selectFile(kInitialWaveFile);
@@ -490,8 +493,8 @@ void TForm2::BitBtnOpenFileClick()
         return;
     if (const std::string path = fileName.toStdString(); !TIniFile::FitsValue(path)) {
         QMessageBox::warning(this, QStringLiteral("Tickaro"),
-                             QStringLiteral("The sound file's path is %1 bytes long; the settings file keeps at most "
-                                            "%2 bytes. Choose a file with a shorter path.")
+                             tr("The sound file's path is %1 bytes long; the settings file keeps at most %2 bytes. "
+                                "Choose a file with a shorter path.")
                                  .arg(path.size())
                                  .arg(TIniFile::kMaxValueLength));
         return;
@@ -508,9 +511,9 @@ void TForm2::BitBtnPlayClick()
     const SoundChoice choice = Form1->AlarmSound();
     if (choice.source == AlarmSource::None && !choice.trouble.empty()) {
         QMessageBox::warning(this, QStringLiteral("Tickaro"),
-                             QStringLiteral("Nothing to play: the sound file \"%1\" cannot be played; %2, and the "
-                                            "desktop's alarm sound is not installed.")
-                                 .arg(Form1->SoundFileName(), QString::fromStdString(choice.trouble)));
+                             tr("Nothing to play: the sound file \"%1\" cannot be played; %2, and the desktop's "
+                                "alarm sound is not installed.")
+                                 .arg(Form1->SoundFileName(), CoreText(choice.trouble)));
         return;
     }
     Form1->PlayAlarm();

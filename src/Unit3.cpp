@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Unit3.h"
 
+#include "CoreText.h"
 #include "SoundFile.h"
 #include "Unit1.h"
 
@@ -148,7 +149,7 @@ void TForm1::LoadWaveFile(const QString &fileName)
         return;
     // Which file: the box may come at start-up, long after the file was chosen.
     QMessageBox box(QMessageBox::NoIcon, QString(),
-                    QStringLiteral("%1\n\nThe sound file \"%2\" cannot be played.").arg(m_failedSoundError, fileName),
+                    tr("%1\n\nThe sound file \"%2\" cannot be played.").arg(CoreText(m_failedSoundError), fileName),
                     QMessageBox::Ok, this);
     box.exec();
 }
@@ -163,6 +164,7 @@ bool TForm1::openSound(const std::string &bytes)
         return true;
     } catch (...) {
         m_failedSound = MediaPlayer1.FileName;
+        // Kept in English: it is the load error of the alarm's facts, translated where shown.
         m_failedSoundError = QStringLiteral("Error %1: %2")
                                  .arg(MediaPlayer1.Error)
                                  .arg(QString::fromStdString(MediaPlayer1.ErrorMessage));
@@ -208,12 +210,12 @@ QString TForm1::AlarmSoundNote() const
     const SoundChoice choice = AlarmSound();
     if (choice.trouble.empty())
         return {};
-    const QString trouble = QString::fromStdString(choice.trouble);
+    const QString trouble = CoreText(choice.trouble);
     if (choice.source == AlarmSource::Theme)
-        return QStringLiteral("This sound file cannot be played: %1. While it cannot, the alarm sounds the desktop's "
-                              "alarm sound instead.")
+        return tr("This sound file cannot be played: %1. While it cannot, the alarm sounds the desktop's alarm sound "
+                  "instead.")
             .arg(trouble);
-    return QStringLiteral("This sound file cannot be played: %1. While it cannot, the alarm is silent: the desktop's "
-                          "alarm sound is not installed either.")
+    return tr("This sound file cannot be played: %1. While it cannot, the alarm is silent: the desktop's alarm sound "
+              "is not installed either.")
         .arg(trouble);
 }

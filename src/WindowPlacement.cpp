@@ -223,9 +223,9 @@ void WindowPlacement::KeepOnScreen()
         Q_EMIT TooWide();
         // Said without blocking: the count and its keys go on.
         auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Tickaro"),
-                                    QStringLiteral("The time display is wider than the screen. Its right end, with "
-                                                   "the close button, is kept on the screen; a smaller font (Set "
-                                                   "Font...) or a shorter display type makes it fit."),
+                                    tr("The time display is wider than the screen. Its right end, with the close "
+                                       "button, is kept on the screen; a smaller font (Set Font...) or a shorter "
+                                       "display type makes it fit."),
                                     QMessageBox::Ok, &m_window);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setModal(false);

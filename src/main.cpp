@@ -12,6 +12,7 @@
 #include "SessionBus.h"
 #include "SignalWatcher.h"
 #include "TimerAssembly.h"
+#include "Translations.h"
 #include "Unit1.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include <fcntl.h>
@@ -29,6 +31,10 @@
 #include <unistd.h>
 
 namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Startup)
+};
 
 // The window system's first complaint while the application object is made.
 QtMessageHandler toolkitHandler = nullptr;
@@ -39,10 +45,11 @@ QString platformTrouble;
 void startupMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg) {
-        QString reason = platformTrouble.isEmpty() ? text.section(u'\n', 0, 0).trimmed() : platformTrouble;
-        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-            reason += QStringLiteral(" (neither DISPLAY nor WAYLAND_DISPLAY is set)");
-        SayError(QStringLiteral("the window cannot be opened: %1").arg(reason));
+        const QString reason = platformTrouble.isEmpty() ? text.section(u'\n', 0, 0).trimmed() : platformTrouble;
+        SayError(
+            qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                ? Text::tr("the window cannot be opened: %1 (neither DISPLAY nor WAYLAND_DISPLAY is set)").arg(reason)
+                : Text::tr("the window cannot be opened: %1").arg(reason));
         std::_Exit(1);
     }
     // The first complaint names the cause ("could not connect to display :1"); the later
@@ -85,6 +92,7 @@ int runTimer(int argc, char *argv[], const QString &timerName)
     toolkitHandler = qInstallMessageHandler(&startupMessageHandler);
     TApplication app(argc, argv);
     qInstallMessageHandler(toolkitHandler);
+    InstallTranslations();
     // The program ends when the main window has closed through FormClose, never
     // because a message box or the settings dialog was the last window to close.
     TApplication::setQuitOnLastWindowClosed(false);
@@ -110,7 +118,7 @@ int runTimer(int argc, char *argv[], const QString &timerName)
     } catch (...) {
         TApplication::SetMessageSink(sink);
         const QString why = TApplication::ExceptionText(textOf(std::current_exception()));
-        remote.Fail(QStringLiteral("the timer could not start: %1").arg(why));
+        remote.Fail(QStringLiteral("the timer could not start: %1").arg(why)); // English: said on the bus
         SayError(why);
         TApplication::ShowException(why);
         return 1;
@@ -157,7 +165,14 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const CommandLine line = ParseCommandLine(arguments);
+    CommandLine line = ParseCommandLine(arguments);
+    if (line.action == CommandLine::Action::Run)
+        return runTimer(argc, argv, line.name);
+    // Everything else answers on the terminal, in the user's language: read once more with
+    // the catalogue installed, so that its messages are translated too.
+    std::optional<QCoreApplication> client(std::in_place, argc, argv);
+    InstallTranslations();
+    line = ParseCommandLine(arguments);
     switch (line.action) {
     case CommandLine::Action::Help:
         return WriteOutput(UsageText().toLocal8Bit()) ? 0 : 1;
@@ -165,14 +180,11 @@ int main(int argc, char *argv[])
         return WriteOutput(QByteArrayLiteral("tickaro " TICKARO_VERSION "\n")) ? 0 : 1;
     case CommandLine::Action::Error:
         SayError(line.error);
-        std::fprintf(stderr, "%s\n", kTryHelp);
+        std::fprintf(stderr, "%s\n", qPrintable(TryHelpText()));
         return 2;
     case CommandLine::Action::Command: {
-        int status = 0;
-        {
-            const QCoreApplication client(argc, argv);
-            status = RunCommand(line);
-        }
+        const int status = RunCommand(line);
+        client.reset();
         // Ended here: past main, the bus library's teardown may still read a message after the
         // types it reads it into are gone, and say so into the command's error output.
         std::fflush(nullptr);

@@ -28,10 +28,26 @@ struct NoticeText {
     std::string body;
 };
 
+// The sentences of the notices, %1 and %2 for their parts; English unless the program
+// gives them in the user's language.
+struct NoticeWording {
+    std::string timeIsUp = "Time is up";
+    std::string alarm = "Alarm";
+    std::string sequenceOver = "%1 done: the sequence is over"; // the last phase's label
+    std::string countdown = "%1 countdown"; // the start time
+    std::string countdownAt = "%1 countdown, at %2"; // the start time, the display
+    std::string stopwatch = "Stopwatch";
+    std::string stopwatchAt = "Stopwatch at %1"; // the display
+    std::string named = "%1: %2"; // the timer's name, what it says
+    std::string themeInstead = "Could not play %1: %2. The desktop's alarm sound played instead.";
+    std::string noSound = "Could not play %1: %2. No sound played.";
+    std::string phaseDone = "%1 done: %2 next"; // the phase that ended, the next with its time
+};
+
 // "Time is up" / "Alarm"; "talk: 25:00 countdown" (the start as WrittenTime has it), "25:00 countdown, at 00:05:00",
 // "Stopwatch at 00:05:00", and a line naming a sound file that could not play. A sequence's
 // end says so as its phase ends do: "Long rest done: the sequence is over" / "Pomodoro".
-NoticeText AlarmNoticeText(const AlarmFacts &facts);
+NoticeText AlarmNoticeText(const AlarmFacts &facts, const NoticeWording &wording = {});
 
 // A sequence's phase end: "Work done: Rest 5:00 next" / "talk: Drill".
 struct PhaseEndFacts {
@@ -41,7 +57,7 @@ struct PhaseEndFacts {
     std::string sequenceName; // empty when it was written out without one
     std::string timerName; // empty for the unnamed timer
 };
-NoticeText PhaseNoticeText(const PhaseEndFacts &facts);
+NoticeText PhaseNoticeText(const PhaseEndFacts &facts, const NoticeWording &wording = {});
 
 // Phases shorter than this end without a pop-up: their ends come seconds apart, and the
 // sound and the window say them.

@@ -1,0 +1,467 @@
+// SPDX-License-Identifier: MIT
+// The program in the user's language: which catalogue the locale chooses, the real windows
+// in every shipped language (each text its own where the language has a word for it, each
+// fitting its widget at 100 % and 200 %), the messages of the core translated whole, and
+// what scripts read the same in every language.
+#include "Application.h"
+#include "CommandLine.h"
+#include "CoreText.h"
+#include "LapWindow.h"
+#include "Laps.h"
+#include "SequencesDialog.h"
+#include "TestEnv.h"
+#include "Translations.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "ui_Unit1.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+// Every language the resources hold, as the build lists them.
+QStringList shippedLanguages()
+{
+    QStringList languages;
+    for (const QString &file : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("tickaro_*.qm")}))
+        languages << file.mid(8).chopped(3);
+    return languages;
+}
+
+// Sets the locale's variables as given (the others unset) and installs what they choose.
+QString installFor(const QByteArray &language, const QByteArray &lang)
+{
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        qunsetenv(name);
+    if (!language.isEmpty())
+        qputenv("LANGUAGE", language);
+    if (!lang.isEmpty())
+        qputenv("LANG", lang);
+    return InstallTranslations();
+}
+
+void removeTranslations()
+{
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+// A text a user reads somewhere in a window: which widget and which of its texts, and
+// the widget, to see whether the text fits it.
+struct Shown {
+    QString where;
+    QString text;
+    const QWidget *widget = nullptr;
+};
+
+// Every text a window shows, in the order its widgets were made, keyed so that the same
+// widget's text can be found in another language's window.
+QList<Shown> shownTexts(const QWidget &window)
+{
+    QList<Shown> shown;
+    std::map<QString, int> seen;
+    const auto add = [&](const QObject *object, const char *what, const QString &text, const QWidget *widget) {
+        if (text.isEmpty())
+            return;
+        const QString kind = QString::fromLatin1(object->metaObject()->className());
+        const QString name =
+            object->objectName().isEmpty() ? kind + u'#' + QString::number(seen[kind]++) : object->objectName();
+        shown.append({name + u'.' + QLatin1String(what), text, widget});
+    };
+    add(&window, "title", window.windowTitle(), nullptr);
+    for (const QWidget *w : window.findChildren<QWidget *>()) {
+        if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+            add(w, "text", button->text(), w);
+        else if (const auto *label = qobject_cast<const QLabel *>(w))
+            add(w, "text", label->text(), label->wordWrap() ? nullptr : w);
+        else if (const auto *box = qobject_cast<const QGroupBox *>(w))
+            add(w, "title", box->title(), nullptr);
+        if (const auto *edit = qobject_cast<const QLineEdit *>(w))
+            add(w, "placeholder", edit->placeholderText(), nullptr);
+        add(w, "tooltip", w->toolTip(), nullptr);
+        add(w, "name", w->accessibleName(), nullptr);
+    }
+    for (const QAction *action : window.findChildren<QAction *>())
+        add(action, "action", action->text(), nullptr);
+    for (const QMenu *menu : window.findChildren<QMenu *>())
+        add(menu, "menu", menu->title(), nullptr);
+    return shown;
+}
+
+// A text no language translates: times, percentages, display formats, the program's name.
+bool isUntranslatable(const QString &text)
+{
+    static const QRegularExpression figures(QStringLiteral("^[-0-9:.%hms ]*$"));
+    return figures.match(text).hasMatch() || text == u"Tickaro" || text == u"Tickaro menu";
+}
+
+// Words a language shares with English, as its desktops write them ("Start" in German).
+const std::map<QString, QStringList> kSameWords = {
+    {QStringLiteral("de"),
+     {QStringLiteral("Start"), QStringLiteral("Extras"), QStringLiteral("Alarm"), QStringLiteral("&OK"),
+      QStringLiteral("OK"), QStringLiteral("&Text:"), QStringLiteral("Countdown"), QStringLiteral("Tickaro menu")}},
+};
+
+// The windows a user meets, each made anew in the language installed now.
+struct Windows {
+    TForm1 form1;
+    TForm2 form2;
+    SequencesDialog sequences{{QStringLiteral("Pomodoro: Work 25m, Rest 5m x4")}};
+    LapList laps;
+    LapWindow lapWindow{laps, QString(), nullptr};
+    QList<const QWidget *> all() const { return {&form1, &form2, &sequences, &lapWindow}; }
+};
+
+// What the About box says, from the real box.
+QString aboutText(TForm1 &form)
+{
+    QString text;
+    QTimer::singleShot(0, &form, [&text] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->close();
+        }
+    });
+    form.NAboutClick();
+    return text;
+}
+
+// The widgets whose text is cut: the size hint wider or taller than the widget.
+QStringList cutTexts(const QList<Shown> &shown)
+{
+    QStringList cut;
+    for (const Shown &s : shown) {
+        if (!s.widget || !s.widget->isVisibleTo(s.widget->window()) || s.where.endsWith(u".tooltip")
+            || s.where.endsWith(u".name"))
+            continue;
+        const QSize hint = s.widget->sizeHint();
+        if (hint.width() > s.widget->width() || hint.height() > s.widget->height() + 2)
+            cut << QStringLiteral("%1 \"%2\": needs %3x%4, has %5x%6")
+                       .arg(s.where, s.text)
+                       .arg(hint.width())
+                       .arg(hint.height())
+                       .arg(s.widget->width())
+                       .arg(s.widget->height());
+    }
+    return cut;
+}
+
+// The shortcut letters (&) that two visible captions of one window share.
+QStringList mnemonicClashes(const QWidget &window)
+{
+    std::map<QChar, QStringList> users;
+    for (const QWidget *w : window.findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(&window))
+            continue;
+        QString text;
+        if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+            text = button->text();
+        else if (const auto *label = qobject_cast<const QLabel *>(w); label && label->buddy())
+            text = label->text();
+        text.replace(QStringLiteral("&&"), QString());
+        const qsizetype at = text.indexOf(u'&');
+        if (at >= 0 && at + 1 < text.size())
+            users[text.at(at + 1).toLower()] << text;
+    }
+    QStringList clashes;
+    for (const auto &[letter, texts] : users)
+        if (texts.size() > 1)
+            clashes << texts.join(QStringLiteral(" / "));
+    return clashes;
+}
+
+// The languages still being translated: their windows are not held to every word yet.
+QStringList languagesInProgress()
+{
+    QFile file(QStringLiteral(TICKARO_I18N_DIR "/in-progress.txt"));
+    QStringList languages;
+    if (file.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : file.readAll().split('\n'))
+            if (!line.trimmed().isEmpty() && !line.startsWith('#'))
+                languages << QString::fromLatin1(line.trimmed());
+    return languages;
+}
+
+} // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup()
+    {
+        removeTranslations();
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            qunsetenv(name);
+    }
+
+    void candidates_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QByteArray>("lcAll");
+        QTest::addColumn<QByteArray>("lcMessages");
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<QStringList>("expected");
+        const auto list = [](std::initializer_list<const char *> names) {
+            QStringList l;
+            for (const char *n : names)
+                l << QString::fromLatin1(n);
+            return l;
+        };
+        QTest::newRow("nothing set is the C locale")
+            << QByteArray() << QByteArray() << QByteArray() << QByteArray() << QStringList();
+        QTest::newRow("LANG with its code set")
+            << QByteArray() << QByteArray() << QByteArray() << QByteArray("de_DE.UTF-8") << list({"de_DE", "de"});
+        QTest::newRow("LC_MESSAGES before LANG") << QByteArray() << QByteArray() << QByteArray("fr_FR.UTF-8")
+                                                 << QByteArray("de_DE.UTF-8") << list({"fr_FR", "fr"});
+        QTest::newRow("LC_ALL before both") << QByteArray() << QByteArray("ja_JP.UTF-8") << QByteArray("fr_FR")
+                                            << QByteArray("de_DE") << list({"ja_JP", "ja"});
+        QTest::newRow("LANGUAGE's list, each with its language")
+            << QByteArray("pt_BR:fr") << QByteArray() << QByteArray() << QByteArray("de_DE.UTF-8")
+            << list({"pt_BR", "pt", "fr"});
+        QTest::newRow("LANGUAGE ignored in the C locale")
+            << QByteArray("de") << QByteArray() << QByteArray() << QByteArray("C") << QStringList();
+        QTest::newRow("LANGUAGE ignored in C.UTF-8")
+            << QByteArray("de") << QByteArray("C.UTF-8") << QByteArray() << QByteArray("de_DE") << QStringList();
+        QTest::newRow("LANGUAGE ignored in POSIX")
+            << QByteArray("de") << QByteArray("POSIX") << QByteArray() << QByteArray() << QStringList();
+        QTest::newRow("an empty LANGUAGE list is the locale's")
+            << QByteArray("::") << QByteArray() << QByteArray() << QByteArray("uk_UA.UTF-8") << list({"uk_UA", "uk"});
+        QTest::newRow("a modifier is dropped")
+            << QByteArray() << QByteArray() << QByteArray() << QByteArray("sr_RS.UTF-8@latin") << list({"sr_RS", "sr"});
+    }
+    void candidates()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(QByteArray, lcAll);
+        QFETCH(QByteArray, lcMessages);
+        QFETCH(QByteArray, lang);
+        QFETCH(QStringList, expected);
+        QCOMPARE(TranslationCandidates({language, lcAll, lcMessages, lang}), expected);
+    }
+
+    void choice_data()
+    {
+        QTest::addColumn<QStringList>("candidates");
+        QTest::addColumn<QStringList>("available");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Brazilian Portuguese") << QStringList{QStringLiteral("pt_BR"), QStringLiteral("pt")}
+                                              << QStringList{QStringLiteral("pt_BR")} << QStringLiteral("pt_BR");
+        QTest::newRow("German of Austria falls back to German")
+            << QStringList{QStringLiteral("de_AT"), QStringLiteral("de")} << QStringList{QStringLiteral("de")}
+            << QStringLiteral("de");
+        QTest::newRow("the next language where one has none")
+            << QStringList{QStringLiteral("eo"), QStringLiteral("fr")} << QStringList{QStringLiteral("fr")}
+            << QStringLiteral("fr");
+        QTest::newRow("English first is English, whatever follows")
+            << QStringList{QStringLiteral("en_GB"), QStringLiteral("en"), QStringLiteral("de")}
+            << QStringList{QStringLiteral("de")} << QString();
+        QTest::newRow("none") << QStringList{QStringLiteral("eo")} << QStringList{QStringLiteral("de")} << QString();
+    }
+    void choice()
+    {
+        QFETCH(QStringList, candidates);
+        QFETCH(QStringList, available);
+        QFETCH(QString, expected);
+        QCOMPARE(ChooseTranslation(candidates, [&](const QString &name) { return available.contains(name); }),
+                 expected);
+    }
+
+    // Every language of the build is in the resources, with Qt's own words for its buttons.
+    void everyLanguageLoads_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : shippedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void everyLanguageLoads()
+    {
+        QFETCH(QString, language);
+        if (languagesInProgress().contains(language))
+            QSKIP("being translated (i18n/in-progress.txt)");
+        QCOMPARE(installFor(language.toLatin1(), "de_DE.UTF-8"), language);
+        QVERIFY(QCoreApplication::translate("TForm1", "Exit") != u"Exit");
+        // Qt's catalogue: the button box's Cancel in the language too.
+        QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != u"Cancel");
+    }
+
+    void shippedLanguagesAreTheTen()
+    {
+        QStringList shipped = shippedLanguages();
+        shipped.sort();
+        QCOMPARE(shipped.join(u' '), QStringLiteral("de es fr it ja pl pt_BR ru uk zh_CN"));
+    }
+
+    // In the C and English locales, every text is the program's own.
+    void cAndEnglishAreAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QByteArray>("lang");
+        QTest::newRow("C, LANGUAGE ignored") << QByteArray("de") << QByteArray("C");
+        QTest::newRow("English") << QByteArray() << QByteArray("en_US.UTF-8");
+        QTest::newRow("English before German") << QByteArray("en:de") << QByteArray("de_DE.UTF-8");
+    }
+    void cAndEnglishAreAsWritten()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(QByteArray, lang);
+        TestEnv env;
+        QCOMPARE(installFor(language, lang), QString());
+        TForm1 form1;
+        TForm2 form2;
+        QCOMPARE(form1.ui->NExit->text(), QStringLiteral("Exit"));
+        QCOMPARE(form1.ui->NAddMinute->text(), QStringLiteral("Add a Minute"));
+        QCOMPARE(form2.windowTitle(), QString::fromUtf8("計時器設定"));
+        QCOMPARE(CoreText(QStringLiteral("character 3: has no phase")), QStringLiteral("character 3: has no phase"));
+        QCOMPARE(UsageText().left(13), QStringLiteral("Usage: tickar"));
+    }
+
+    // The core's English messages, matched whole and translated with their parts.
+    void coreMessages_data()
+    {
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("a reason of its own inside")
+            << QStringLiteral("Unable to write to /home/a. b/Tickaro.ini. It is a directory")
+            << QStringLiteral("/home/a. b/Tickaro.ini kann nicht geschrieben werden. Es ist ein Ordner");
+        QTest::newRow("three messages deep")
+            << QStringLiteral("character 12: phase 2: '5x' has the unknown unit \"x\" (use h, m or s)")
+            << QStringLiteral("Zeichen 12: Phase 2: '5x' hat die unbekannte Einheit \"x\" (verwenden Sie h, m oder s)");
+        QTest::newRow("a plural") << QStringLiteral("It is larger than 262144 bytes")
+                                  << QStringLiteral("Es ist größer als 262144 Byte");
+        QTest::newRow("a part that looks like a placeholder is kept")
+            << QStringLiteral("'%2%1' is negative") << QStringLiteral("'%2%1' ist negativ");
+        QTest::newRow("a label's problem") << QStringLiteral("character 1: phase 3's label is empty")
+                                           << QStringLiteral("Zeichen 1: die Bezeichnung von Phase 3 ist leer");
+        QTest::newRow("a message of no table stays")
+            << QStringLiteral("No such file or directory") << QStringLiteral("No such file or directory");
+        QTest::newRow("digits where digits belong")
+            << QStringLiteral("phase x: '1' is negative") << QStringLiteral("phase x: '1' is negative");
+    }
+    void coreMessages()
+    {
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        QCOMPARE(CoreText(english), english); // without a catalogue
+        QCOMPARE(installFor("de", "de_DE.UTF-8"), QStringLiteral("de"));
+        QCOMPARE(CoreText(english), german);
+    }
+
+    // The durations a user types are read in every language; the command line's errors are
+    // the language's.
+    void durationsReadInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : shippedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void durationsReadInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        installFor(language.toLatin1(), "de_DE.UTF-8");
+        for (const QString &duration : {QStringLiteral("5m"), QStringLiteral("1h30m"), QStringLiteral("10:00")}) {
+            const CommandLine line = ParseCommandLine({QStringLiteral("countdown"), duration});
+            QVERIFY2(line.action == CommandLine::Action::Command, qPrintable(duration + u' ' + line.error));
+            QCOMPARE(line.argument, duration);
+        }
+    }
+
+    // The real windows in each language: every text the language has its own word for
+    // differs from the English window's, and every caption fits its widget.
+    void windowsInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : shippedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void windowsInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        if (languagesInProgress().contains(language))
+            QSKIP("being translated (i18n/in-progress.txt)");
+        TestEnv env;
+        QList<QList<Shown>> english;
+        QString englishAbout;
+        QList<qsizetype> englishClashes;
+        QStringList englishCut;
+        {
+            Windows windows;
+            for (const QWidget *window : windows.all())
+                english << shownTexts(*window);
+            englishAbout = aboutText(windows.form1);
+            for (const QWidget *window : windows.all())
+                englishClashes << mnemonicClashes(*window).size();
+            for (const QList<Shown> &shown : english)
+                for (const QString &c : cutTexts(shown))
+                    englishCut << c.section(u' ', 0, 0);
+        }
+        QCOMPARE(installFor(language.toLatin1(), "en_US.UTF-8"), language);
+        Windows windows;
+        const QStringList same = kSameWords.count(language) ? kSameWords.at(language) : QStringList();
+        QStringList untranslated;
+        QStringList cut;
+        const QList<const QWidget *> all = windows.all();
+        for (qsizetype w = 0; w < all.size(); ++w) {
+            const QList<Shown> shown = shownTexts(*all.at(w));
+            QCOMPARE(shown.size(), english.at(w).size());
+            for (qsizetype i = 0; i < shown.size(); ++i) {
+                const Shown &was = english.at(w).at(i);
+                QCOMPARE(shown.at(i).where, was.where);
+                if (shown.at(i).text == was.text && !isUntranslatable(was.text) && !same.contains(was.text))
+                    untranslated << was.where + QStringLiteral(": ") + was.text;
+            }
+            // What the English window cuts already (the described form's 17-pixel rows) is the
+            // form's, not the language's.
+            for (const QString &c : cutTexts(shown))
+                if (!englishCut.contains(c.section(u' ', 0, 0)))
+                    cut << c;
+            // Letters chosen anew for the language: none shared within a window, unless the
+            // English window shares it too.
+            if (mnemonicClashes(*all.at(w)).size() > englishClashes.at(w))
+                cut << QStringLiteral("shortcut letters shared: ") + mnemonicClashes(*all.at(w)).join(u'\n');
+        }
+        QVERIFY(aboutText(windows.form1) != englishAbout);
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u'\n')));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
+
+    // The same at 200 %: the scale is fixed when the application starts, so in a child.
+    void windowsFitAtTwiceTheScale()
+    {
+        if (qEnvironmentVariableIsSet("TICKARO_TRANSLATIONS_CHILD"))
+            QSKIP("the child runs the windows' test itself");
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+        environment.insert(QStringLiteral("TICKARO_TRANSLATIONS_CHILD"), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("windowsInEveryLanguage")});
+        QVERIFY(child.waitForFinished(120000));
+        QCOMPARE(child.exitCode(), 0);
+    }
+};
+
+// The program's own application object, so the forms get the program's fonts.
+int main(int argc, char *argv[])
+{
+    TApplication app(argc, argv);
+    TestTranslations test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_translations.moc"
