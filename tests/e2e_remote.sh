@@ -75,6 +75,27 @@ named=$(timeout 20 xdotool search --sync --onlyvisible --name '^work - Tickaro$'
 [[ "$(tickaro status)" == *$'\trunning' ]] || fail "the named timer changed the unnamed one"
 echo "a named timer runs beside it, in its own window"
 
+# A timer started in German: what scripts read of it is the same bytes whatever the
+# language of the command, and of the timer; what people read is the language's.
+LANGUAGE=de LANG=de_DE.UTF-8 tickaro --name talk sequence "Talk: Work 25m, Rest 5m x4" ||
+    fail "a sequence in German failed"
+timeout 20 xdotool search --sync --onlyvisible --name '^Work 1/4 - talk - Tickaro$' >/dev/null ||
+    fail "no window for the German timer"
+tickaro --name talk stop
+c_status=$(LANG=C tickaro --name talk status)
+[[ "$c_status" == $'00:2'[45]:[0-9][0-9]$'	stopped	Work 1/4' ]] || fail "status in C: $c_status"
+for locale in "de de_DE.UTF-8" "ja ja_JP.UTF-8" "pt_BR pt_BR.UTF-8"; do
+    read -r language lang <<<"$locale"
+    shown=$(LANGUAGE=$language LANG=$lang tickaro --name talk status)
+    [[ "$shown" == "$c_status" ]] || fail "status in $language: '$shown', in C: '$c_status'"
+done
+german=$(LANGUAGE=de LANG=de_DE.UTF-8 tickaro --name talk countdown 5x 2>&1) && fail "countdown 5x was taken"
+[[ "$german" == *"unbekannte Einheit"* ]] || fail "the error is not in German: $german"
+english=$(LANG=C tickaro --name talk countdown 5x 2>&1) && fail "countdown 5x was taken"
+[[ "$english" == *"unknown unit"* ]] || fail "the error in C is not in English: $english"
+tickaro --name talk quit
+echo "status is the same in C, German, Japanese and Portuguese; errors are each language's"
+
 tickaro --name work quit
 tickaro quit
 wait_until 10 app_ended || fail "the program was still running 10 s after 'quit'"

@@ -118,12 +118,21 @@ const std::map<QString, QStringList> kSameWords = {
       QStringLiteral("OK"), QStringLiteral("&Text:"), QStringLiteral("Countdown"), QStringLiteral("Tickaro menu")}},
 };
 
+// Laps with a fastest and a slowest, so that the list shows its marks.
+LapList threeLaps()
+{
+    LapList laps;
+    for (const std::int64_t total : {6520, 12000, 20000})
+        laps.Record(total);
+    return laps;
+}
+
 // The windows a user meets, each made anew in the language installed now.
 struct Windows {
     TForm1 form1;
     TForm2 form2;
     SequencesDialog sequences{{QStringLiteral("Pomodoro: Work 25m, Rest 5m x4")}};
-    LapList laps;
+    LapList laps = threeLaps();
     LapWindow lapWindow{laps, QString(), nullptr};
     QList<const QWidget *> all() const { return {&form1, &form2, &sequences, &lapWindow}; }
 };
@@ -438,6 +447,38 @@ private Q_SLOTS:
         QVERIFY(aboutText(windows.form1) != englishAbout);
         QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u'\n')));
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
+
+    // Pictures of the windows in German and Japanese, for the README, where
+    // TICKARO_SCREENSHOTS names a directory.
+    void screenshots_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("de") << QStringLiteral("de");
+        QTest::newRow("ja") << QStringLiteral("ja");
+    }
+    void screenshots()
+    {
+        QFETCH(QString, language);
+        const QString directory = qEnvironmentVariable("TICKARO_SCREENSHOTS");
+        if (directory.isEmpty())
+            QSKIP("TICKARO_SCREENSHOTS is not set");
+        if (languagesInProgress().contains(language))
+            QSKIP("being translated (i18n/in-progress.txt)");
+        TestEnv env;
+        QCOMPARE(installFor(language.toLatin1(), "en_US.UTF-8"), language);
+        Windows windows;
+        QDir().mkpath(directory);
+        const auto save = [&](QWidget &widget, const QString &name) {
+            widget.ensurePolished();
+            if (qobject_cast<QMenu *>(&widget))
+                widget.adjustSize(); // a menu has its size when it pops up
+            QVERIFY(widget.grab().save(directory + u'/' + name + u'-' + language + QStringLiteral(".png")));
+        };
+        save(windows.form2, QStringLiteral("settings"));
+        save(windows.sequences, QStringLiteral("sequences"));
+        save(windows.lapWindow, QStringLiteral("laps"));
+        save(*windows.form1.ui->PopupMenu1, QStringLiteral("menu"));
     }
 
     // The same at 200 %: the scale is fixed when the application starts, so in a child.
