@@ -772,10 +772,6 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
         <translation>Globale Tastenkürzel wirken über X11 in jedem Programm.</translation>
     </message>
     <message>
-        <source>Global keys are not available in this session: they need X11 or XWayland.</source>
-        <translation>Globale Tastenkürzel sind in dieser Sitzung nicht verfügbar: Sie brauchen X11 oder XWayland.</translation>
-    </message>
-    <message>
         <source>%1 is already the key of %2</source>
         <translation>%1 ist schon das Kürzel für %2</translation>
     </message>
@@ -814,6 +810,42 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
     <message>
         <source>&quot;%1&quot; is not one key combination</source>
         <translation>&quot;%1&quot; ist keine einzelne Tastenkombination</translation>
+    </message>
+    <message>
+        <source>Global keys: asking the desktop portal whether it offers them...</source>
+        <translation>Globale Tastenkürzel: Das Desktop-Portal wird gefragt, ob es sie anbietet...</translation>
+    </message>
+    <message>
+        <source>The desktop portal has not bound the global keys: %1.</source>
+        <translation>Das Desktop-Portal hat die globalen Tastenkürzel nicht eingerichtet: %1.</translation>
+    </message>
+    <message>
+        <source>Global keys: the desktop portal is binding them...</source>
+        <translation>Globale Tastenkürzel: Das Desktop-Portal richtet sie ein...</translation>
+    </message>
+    <message>
+        <source>Global keys work in every program, through the desktop portal.</source>
+        <translation>Globale Tastenkürzel wirken über das Desktop-Portal in jedem Programm.</translation>
+    </message>
+    <message>
+        <source>Global keys act through X11 (XWayland), while a window of an X11 program has the focus.</source>
+        <translation>Globale Tastenkürzel wirken über X11 (XWayland), solange ein Fenster eines X11-Programms den Fokus hat.</translation>
+    </message>
+    <message>
+        <source>Global keys are not available in this session: they need the desktop portal, X11 or XWayland.</source>
+        <translation>Globale Tastenkürzel sind in dieser Sitzung nicht verfügbar: Sie brauchen das Desktop-Portal, X11 oder XWayland.</translation>
+    </message>
+    <message>
+        <source>%1 has no name the desktop portal knows</source>
+        <translation>%1 hat keinen Namen, den das Desktop-Portal kennt</translation>
+    </message>
+    <message>
+        <source>%1 (timer “%2”)</source>
+        <translation>%1 (Timer „%2“)</translation>
+    </message>
+    <message>
+        <source>Desktop&apos;s Keys...</source>
+        <translation>Kürzel der Arbeitsumgebung...</translation>
     </message>
 </context>
 <context>
@@ -996,6 +1028,21 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
     <message>
         <source>Start</source>
         <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>PortalShortcuts</name>
+    <message>
+        <source>the desktop&apos;s dialog was cancelled, so the keys are not bound</source>
+        <translation>der Dialog der Arbeitsumgebung wurde abgebrochen, daher sind die Kürzel nicht eingerichtet</translation>
+    </message>
+    <message>
+        <source>the desktop portal did not bind the keys: %1</source>
+        <translation>das Desktop-Portal hat die Kürzel nicht eingerichtet: %1</translation>
+    </message>
+    <message>
+        <source>the desktop portal refused the keys</source>
+        <translation>das Desktop-Portal hat die Kürzel abgelehnt</translation>
     </message>
 </context>
 <context>

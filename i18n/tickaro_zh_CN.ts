@@ -733,10 +733,6 @@ could not be done (the reason is printed), 2 a usage error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Global keys are not available in this session: they need X11 or XWayland.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 is already the key of %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -774,6 +770,42 @@ could not be done (the reason is printed), 2 a usage error.
     </message>
     <message>
         <source>&quot;%1&quot; is not one key combination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global keys: asking the desktop portal whether it offers them...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop portal has not bound the global keys: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global keys: the desktop portal is binding them...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global keys work in every program, through the desktop portal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global keys act through X11 (XWayland), while a window of an X11 program has the focus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global keys are not available in this session: they need the desktop portal, X11 or XWayland.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no name the desktop portal knows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (timer “%2”)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop&apos;s Keys...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -956,6 +988,21 @@ could not be done (the reason is printed), 2 a usage error.
     </message>
     <message>
         <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PortalShortcuts</name>
+    <message>
+        <source>the desktop&apos;s dialog was cancelled, so the keys are not bound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the desktop portal did not bind the keys: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the desktop portal refused the keys</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
