@@ -456,7 +456,15 @@ void LapWindow::Refresh()
 
 void LapWindow::Copy()
 {
-    QApplication::clipboard()->setText(QString::fromStdString(m_laps.ToCopyText()));
+    // As the table reads, in its language.
+    LapWords words;
+    words.lap = tr("Lap").toStdString();
+    words.lapTime = tr("Lap time").toStdString();
+    words.total = tr("Total").toStdString();
+    words.mark = tr("Mark").toStdString();
+    words.fastest = tr("Fastest").toStdString();
+    words.slowest = tr("Slowest").toStdString();
+    QApplication::clipboard()->setText(QString::fromStdString(m_laps.ToCopyText(words)));
 }
 
 bool LapWindow::SaveCsv(const QString &path)

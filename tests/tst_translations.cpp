@@ -16,6 +16,7 @@
 #include "ui_Unit1.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -108,14 +109,14 @@ QList<Shown> shownTexts(const QWidget &window)
 bool isUntranslatable(const QString &text)
 {
     static const QRegularExpression figures(QStringLiteral("^[-0-9:.%hms ]*$"));
-    return figures.match(text).hasMatch() || text == u"Tickaro" || text == u"Tickaro menu";
+    return figures.match(text).hasMatch() || text == u"Tickaro";
 }
 
 // Words a language shares with English, as its desktops write them ("Start" in German).
 const std::map<QString, QStringList> kSameWords = {
     {QStringLiteral("de"),
      {QStringLiteral("Start"), QStringLiteral("Extras"), QStringLiteral("Alarm"), QStringLiteral("&OK"),
-      QStringLiteral("OK"), QStringLiteral("&Text:"), QStringLiteral("Countdown"), QStringLiteral("Tickaro menu")}},
+      QStringLiteral("OK"), QStringLiteral("&Text:"), QStringLiteral("Countdown")}},
 };
 
 // Laps with a fastest and a slowest, so that the list shows its marks.
@@ -447,6 +448,26 @@ private Q_SLOTS:
         QVERIFY(aboutText(windows.form1) != englishAbout);
         QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u'\n')));
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
+
+    // Copy gives the laps as the table reads, in its language; the CSV file keeps its
+    // English columns, which other programs read.
+    void copiedLapsAreTheTablesWords()
+    {
+        TestEnv env;
+        QCOMPARE(installFor("de", "de_DE.UTF-8"), QStringLiteral("de"));
+        const LapList laps = threeLaps();
+        LapWindow window(laps, QString(), nullptr);
+        window.Copy();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Runde\tRundenzeit\tGesamt\tMarkierung\n"
+                                                                   "1\t00:01:05.20\t00:01:05.20\t\n"
+                                                                   "2\t00:00:54.80\t00:02:00.00\tSchnellste\n"
+                                                                   "3\t00:01:20.00\t00:03:20.00\tLangsamste\n"));
+        const QString csv = env.path() + QStringLiteral("/laps.csv");
+        QVERIFY(window.SaveCsv(csv));
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readLine(), QByteArray("Lap,Lap time,Total,Mark\n"));
     }
 
     // Pictures of the windows in German and Japanese, for the README, where

@@ -92,13 +92,15 @@ std::string LapList::Mark(int index) const
     return index < 0 ? std::string() : index == Fastest() ? "Fastest" : index == Slowest() ? "Slowest" : std::string();
 }
 
-std::string LapList::ToCopyText() const
+std::string LapList::ToCopyText(const LapWords &words) const
 {
-    std::string out = "Lap\tLap time\tTotal\tMark\n";
+    std::string out = words.lap + '\t' + words.lapTime + '\t' + words.total + '\t' + words.mark + '\n';
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         const LapEntry &e = m_entries[i];
+        const int at = int(i);
+        const std::string mark = at == Fastest() ? words.fastest : at == Slowest() ? words.slowest : std::string();
         out += std::to_string(e.number) + '\t' + timeText(e.lapHundredths) + '\t' + timeText(e.totalHundredths) + '\t'
-               + Mark(int(i)) + '\n';
+               + mark + '\n';
     }
     return out;
 }

@@ -35,6 +35,12 @@ std::int64_t SignedValue(const TCounterTime &shown, bool over) noexcept;
 std::int64_t LapTotal(const TCounterTime &shown, bool over, bool forward, const TCounterTime &startTime,
                       std::int64_t added) noexcept;
 
+// The words of the laps' copied text: the table's header and its marks.
+struct LapWords {
+    std::string lap = "Lap", lapTime = "Lap time", total = "Total", mark = "Mark";
+    std::string fastest = "Fastest", slowest = "Slowest";
+};
+
 class LapList {
 public:
     // Appends lap number size()+1 with its total clamped to 0..kMaxLapTotal. Its lap time is
@@ -59,8 +65,9 @@ public:
     // One line per lap, oldest first: number TAB lap time TAB total, times as 00:00:00.00.
     std::string ToText() const;
     // What Copy puts on the clipboard, as the table reads: a header "Lap TAB Lap time TAB
-    // Total TAB Mark", then one line per lap, oldest first, with its mark (empty for most).
-    std::string ToCopyText() const;
+    // Total TAB Mark", then one line per lap, oldest first, with its mark (empty for most);
+    // the header's words and the marks as `words` gives them (the table's language).
+    std::string ToCopyText(const LapWords &words = {}) const;
     // A header "Lap,Lap time,Total,Mark", then one line per lap, oldest first.
     std::string ToCsv() const;
 
