@@ -58,8 +58,10 @@ static void stretchToFitCaptions(QDialog *dialog)
     const QList<QWidget *> widgets = dialog->findChildren<QWidget *>();
     for (const QWidget *widget : widgets) {
         int needed = 0;
+        // A button's caption counts too: in another language it may be the longest of its row.
+        const auto *button = qobject_cast<const QPushButton *>(widget);
         if (qobject_cast<const QCheckBox *>(widget) || qobject_cast<const QRadioButton *>(widget)
-            || qobject_cast<const QLabel *>(widget))
+            || qobject_cast<const QLabel *>(widget) || (button && !button->text().isEmpty()))
             needed = widget->sizeHint().width();
         else if (const auto *edit = qobject_cast<const TMaskEdit *>(widget))
             needed = edit->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00.00")) + 12;
@@ -112,13 +114,14 @@ TForm2::TForm2(QWidget *parent, Source source) : QDialog(parent), ui(std::make_u
     QFont formFont = font();
     formFont.setPixelSize(15);
     setFont(formFont);
-    stretchToFitCaptions(this);
 
     ui->BitBtnOpenFile->setIcon(buttonIcon(QStringLiteral("document-open"), QStyle::SP_DialogOpenButton, style()));
     ui->BitBtnPlay->setIcon(buttonIcon(QStringLiteral("media-playback-start"), QStyle::SP_MediaPlay, style()));
     ui->BitBtnSave->setIcon(buttonIcon(QStringLiteral("document-save"), QStyle::SP_DialogSaveButton, style()));
     ui->BitBtnOK->setIcon(buttonIcon(QStringLiteral("dialog-ok"), QStyle::SP_DialogOkButton, style()));
     ui->BitBtnCancel->setIcon(buttonIcon(QStringLiteral("dialog-cancel"), QStyle::SP_DialogCancelButton, style()));
+    // With the buttons' pictures, which take room beside their captions.
+    stretchToFitCaptions(this);
     m_soundMark = new SoundFileMark(*ui->EditWaveFile, [] { return Form1 ? Form1->AlarmSoundNote() : QString(); });
 
     connect(ui->RadioBtnForward, &QRadioButton::clicked, this,
