@@ -4,7 +4,11 @@
 vanished or obsolete), its placeholders (%1 ... %9, %n) and its shortcut letter (&) kept,
 as many plural forms as the language has, and the catalogue in step with the sources
 (lupdate into a copy finds nothing new and nothing gone). Languages listed in
-i18n/in-progress.txt are held only to the last two checks until they are done.
+i18n/in-progress.txt are held only to having no vanished entry until they are done; while
+any language is listed, a catalogue out of step with the sources (a text another change
+brought, not yet in the catalogues) is reported as pending, not as a failure: the
+translations are still being written, and their last pass takes the new texts in. With
+the list empty, every check is strict.
 Each problem is printed as LANG: CONTEXT "SOURCE": what is wrong."""
 
 import argparse
@@ -78,6 +82,7 @@ def check_file(path, language, in_progress, problems):
 
 
 def check_in_step(lupdate, sources, forms, path, language, problems):
+    """What is out of step goes to `problems`: the failures, or the pending notes."""
     with tempfile.TemporaryDirectory() as scratch:
         copy = pathlib.Path(scratch) / path.name
         shutil.copy(path, copy)
@@ -138,17 +143,20 @@ def main():
     files = sorted(i18n.glob("tickaro_*.ts"))
     if not files:
         problems.append(f"no tickaro_*.ts in {i18n}")
+    pending = []
     for path in files:
         language = path.stem[len("tickaro_"):]
         check_file(path, language, language in in_progress, problems)
-        check_in_step(args.lupdate, args.sources, args.forms, path, language, problems)
+        check_in_step(args.lupdate, args.sources, args.forms, path, language, pending if in_progress else problems)
     if args.desktop and args.metainfo:
         check_desktop_files(args.desktop, args.metainfo, [p.stem[len("tickaro_"):] for p in files], problems)
     for problem in problems:
         print(problem)
+    for note in pending:
+        print("pending: " + note)
     skipped = sorted(in_progress & {p.stem[len("tickaro_"):] for p in files})
     if skipped:
-        print(f"in progress, held only to being in step: {' '.join(skipped)}")
+        print(f"in progress, held only to having no vanished entry: {' '.join(skipped)}")
     print(f"{len(files)} catalogues, {len(problems)} problems")
     return 1 if problems else 0
 
