@@ -11,6 +11,17 @@
 #include <limits>
 #include <vector>
 
+// The settings dialog's rules of a row, and whether its count starts past zero.
+struct Options {
+    bool alarm = false; // Enable alarm
+    bool atZero = false; // Alarm at zero
+    bool stop = false; // Stop when alarm
+    bool reset = false; // Auto reset
+    bool overtime = false; // Count on past zero
+    bool startsOver = false; // the count's state, not a rule: already past zero
+};
+Q_DECLARE_METATYPE(Options)
+
 namespace {
 
 // The model: the sequence unrolled into its phases, one after another, and each tick
@@ -153,15 +164,11 @@ Sequence read(const QByteArray &text)
     return *result.value;
 }
 
-// Options as letters: E alarm, S stop on it, Z alarm at zero, R auto reset, O overtime
-// (and in the table V: the count starts past zero).
-CountSetup setup(const QByteArray &options, const TCounterTime &alarmAt, const TCounterTime &warnAt,
+CountSetup setup(const Options &options, const TCounterTime &alarmAt, const TCounterTime &warnAt,
                  const TCounterTime &start)
 {
     CountSetup s;
-    s.rules =
-        CountRules{options.contains('E'), alarmAt, options.contains('Z'), options.contains('S'), options.contains('R'),
-                   options.contains('O')};
+    s.rules = CountRules{options.alarm, alarmAt, options.atZero, options.stop, options.reset, options.overtime};
     s.warnAt = warnAt;
     s.startTime = start;
     return s;
@@ -251,7 +258,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("fromSlot"); // the phase it starts in, unrolled
         QTest::addColumn<bool>("forward");
         QTest::addColumn<TCounterTime>("value");
-        QTest::addColumn<QByteArray>("options");
+        QTest::addColumn<Options>("options");
         QTest::addColumn<TCounterTime>("alarmAt");
         QTest::addColumn<TCounterTime>("warnAt");
         QTest::addColumn<int>("ticks");
@@ -259,59 +266,72 @@ private Q_SLOTS:
         const QByteArray abc = "A: a 5s, b 5s, c 5s";
         // A sequence's last end rings as a countdown's zero with the alarm at zero set.
         QTest::newRow("sequence: an alarm that stops, met in its first phase")
-            << abc << 0 << false << T(0, 0, 4, 50) << QByteArray("EZS") << T(0, 0, 2, 0) << none << 700;
+            << abc << 0 << false << T(0, 0, 4, 50) << Options{.alarm = true, .atZero = true, .stop = true}
+            << T(0, 0, 2, 0) << none << 700;
         QTest::newRow("sequence: an alarm that stops, met in a later phase")
-            << abc << 1 << false << T(0, 0, 1, 0) << QByteArray("EZS") << T(0, 0, 2, 0) << none << 700;
+            << abc << 1 << false << T(0, 0, 1, 0) << Options{.alarm = true, .atZero = true, .stop = true}
+            << T(0, 0, 2, 0) << none << 700;
         QTest::newRow("sequence: an alarm in every phase, then the end and auto reset")
-            << abc << 0 << false << T(0, 0, 5, 0) << QByteArray("EZR") << T(0, 0, 2, 0) << none << 2000;
+            << abc << 0 << false << T(0, 0, 5, 0) << Options{.alarm = true, .atZero = true, .reset = true}
+            << T(0, 0, 2, 0) << none << 2000;
         QTest::newRow("sequence: the end stops it")
-            << abc << 0 << false << T(0, 0, 5, 0) << QByteArray("EZ") << none << none << 1600;
+            << abc << 0 << false << T(0, 0, 5, 0) << Options{.alarm = true, .atZero = true} << none << none << 1600;
         QTest::newRow("sequence: the end goes on past zero")
-            << abc << 2 << false << T(0, 0, 3, 0) << QByteArray("EZO") << none << none << 800;
+            << abc << 2 << false << T(0, 0, 3, 0) << Options{.alarm = true, .atZero = true, .overtime = true} << none
+            << none << 800;
         QTest::newRow("sequence: an alarm at zero that stops, with overtime")
-            << abc << 2 << false << T(0, 0, 3, 0) << QByteArray("EZSO") << none << none << 800;
+            << abc << 2 << false << T(0, 0, 3, 0)
+            << Options{.alarm = true, .atZero = true, .stop = true, .overtime = true} << none << none << 800;
         QTest::newRow("sequence: the warning in every phase")
-            << QByteArray("a 5s, b 2s x3, c 4s") << 0 << false << T(0, 0, 5, 0) << QByteArray("EZR") << none
-            << T(0, 0, 3, 0) << 3000;
+            << QByteArray("a 5s, b 2s x3, c 4s") << 0 << false << T(0, 0, 5, 0)
+            << Options{.alarm = true, .atZero = true, .reset = true} << none << T(0, 0, 3, 0) << 3000;
         QTest::newRow("sequence: a phase that begins inside the warning")
-            << QByteArray("a 5s, b 1s") << 0 << false << T(0, 0, 5, 0) << QByteArray("EZ") << none << T(0, 0, 3, 0)
-            << 700;
+            << QByteArray("a 5s, b 1s") << 0 << false << T(0, 0, 5, 0) << Options{.alarm = true, .atZero = true} << none
+            << T(0, 0, 3, 0) << 700;
         QTest::newRow("sequence: a wait stops it at the next phase, the rest unused")
-            << QByteArray("W: A 3s wait, B 10s") << 0 << false << T(0, 0, 3, 0) << QByteArray("EZR") << none << none
-            << 900;
+            << QByteArray("W: A 3s wait, B 10s") << 0 << false << T(0, 0, 3, 0)
+            << Options{.alarm = true, .atZero = true, .reset = true} << none << none << 900;
         QTest::newRow("sequence: an alarm before the wait")
-            << QByteArray("a 3s, b 2s wait, c 2s") << 0 << false << T(0, 0, 3, 0) << QByteArray("EZ") << T(0, 0, 1, 0)
-            << none << 900;
+            << QByteArray("a 3s, b 2s wait, c 2s") << 0 << false << T(0, 0, 3, 0)
+            << Options{.alarm = true, .atZero = true} << T(0, 0, 1, 0) << none << 900;
         QTest::newRow("sequence: rounds and a last phase, an alarm in each")
-            << QByteArray("a 1s, b 2s x3, c 1.5s") << 0 << false << T(0, 0, 1, 0) << QByteArray("EZR") << T(0, 0, 0, 50)
-            << none << 1500;
-        QTest::newRow("sequence: a minute added to a phase") << QByteArray("a 2s, b 2s") << 0 << false << T(0, 1, 1, 0)
-                                                             << QByteArray("EZ") << T(0, 0, 1, 0) << none << 7000;
+            << QByteArray("a 1s, b 2s x3, c 1.5s") << 0 << false << T(0, 0, 1, 0)
+            << Options{.alarm = true, .atZero = true, .reset = true} << T(0, 0, 0, 50) << none << 1500;
+        QTest::newRow("sequence: a minute added to a phase")
+            << QByteArray("a 2s, b 2s") << 0 << false << T(0, 1, 1, 0) << Options{.alarm = true, .atZero = true}
+            << T(0, 0, 1, 0) << none << 7000;
         QTest::newRow("sequence: until stopped, ends beyond the list")
-            << QByteArray("a 1s, b 1.5s forever") << 0 << false << T(0, 0, 1, 0) << QByteArray("EZ") << T(0, 0, 0, 50)
-            << T(0, 0, 0, 70) << 60000;
+            << QByteArray("a 1s, b 1.5s forever") << 0 << false << T(0, 0, 1, 0)
+            << Options{.alarm = true, .atZero = true} << T(0, 0, 0, 50) << T(0, 0, 0, 70) << 60000;
         QTest::newRow("sequence: one-phase rounds past the list, then the end")
-            << QByteArray("a 1s x99, b 2s") << 0 << false << T(0, 0, 1, 0) << QByteArray("EZR") << none
-            << T(0, 0, 0, 30) << 12000;
+            << QByteArray("a 1s x99, b 2s") << 0 << false << T(0, 0, 1, 0)
+            << Options{.alarm = true, .atZero = true, .reset = true} << none << T(0, 0, 0, 30) << 12000;
         QTest::newRow("stopwatch: the alarm once on the way")
-            << QByteArray() << 0 << true << T(0, 0, 58, 50) << QByteArray("E") << T(0, 1, 0, 0) << none << 30000;
+            << QByteArray() << 0 << true << T(0, 0, 58, 50) << Options{.alarm = true} << T(0, 1, 0, 0) << none << 30000;
         QTest::newRow("stopwatch: stopped at its alarm")
-            << QByteArray() << 0 << true << T(0, 0, 0, 0) << QByteArray("ES") << T(0, 0, 30, 0) << none << 5000;
+            << QByteArray() << 0 << true << T(0, 0, 0, 0) << Options{.alarm = true, .stop = true} << T(0, 0, 30, 0)
+            << none << 5000;
         QTest::newRow("countdown: warning, alarm, zero, auto reset")
-            << QByteArray() << 0 << false << T(0, 1, 0, 0) << QByteArray("EZR") << T(0, 0, 20, 0) << T(0, 0, 30, 0)
-            << 9000;
+            << QByteArray() << 0 << false << T(0, 1, 0, 0) << Options{.alarm = true, .atZero = true, .reset = true}
+            << T(0, 0, 20, 0) << T(0, 0, 30, 0) << 9000;
         QTest::newRow("countdown: zero stops it")
-            << QByteArray() << 0 << false << T(0, 0, 3, 0) << QByteArray() << none << none << 900;
-        QTest::newRow("countdown: on past zero") << QByteArray() << 0 << false << T(0, 0, 3, 0) << QByteArray("EZO")
-                                                 << T(0, 0, 1, 0) << T(0, 0, 2, 0) << 900;
+            << QByteArray() << 0 << false << T(0, 0, 3, 0) << Options{} << none << none << 900;
+        QTest::newRow("countdown: on past zero")
+            << QByteArray() << 0 << false << T(0, 0, 3, 0) << Options{.alarm = true, .atZero = true, .overtime = true}
+            << T(0, 0, 1, 0) << T(0, 0, 2, 0) << 900;
         QTest::newRow("countdown from 75 minutes, out of range, with a warning")
-            << QByteArray() << 0 << false << T(0, 75, 0, 0) << QByteArray("R") << none << T(0, 60, 0, 0) << 300000;
+            << QByteArray() << 0 << false << T(0, 75, 0, 0) << Options{.reset = true} << none << T(0, 60, 0, 0)
+            << 300000;
         QTest::newRow("stopwatch from -9 hours, out-of-range alarm met on the way")
-            << QByteArray() << 0 << true << T(-9, 0, 0, -9) << QByteArray("ES") << T(-9, 0, 1, 50) << none << 400000;
+            << QByteArray() << 0 << true << T(-9, 0, 0, -9) << Options{.alarm = true, .stop = true} << T(-9, 0, 1, 50)
+            << none << 400000;
         QTest::newRow("past zero, out of range: carries as a step does")
-            << QByteArray() << 0 << false << T(0, 75, 59, 90) << QByteArray("EZOV") << T(0, 76, 0, 0) << none << 3000;
+            << QByteArray() << 0 << false << T(0, 75, 59, 90)
+            << Options{.alarm = true, .atZero = true, .overtime = true, .startsOver = true} << T(0, 76, 0, 0) << none
+            << 3000;
         QTest::newRow("countdown with negative fields to zero")
-            << QByteArray() << 0 << false << T(0, 0, -9, 50) << QByteArray("EZ") << none << none << 500;
+            << QByteArray() << 0 << false << T(0, 0, -9, 50) << Options{.alarm = true, .atZero = true} << none << none
+            << 500;
     }
     void againstTickByTick()
     {
@@ -319,7 +339,7 @@ private Q_SLOTS:
         QFETCH(int, fromSlot);
         QFETCH(bool, forward);
         QFETCH(TCounterTime, value);
-        QFETCH(QByteArray, options);
+        QFETCH(Options, options);
         QFETCH(TCounterTime, alarmAt);
         QFETCH(TCounterTime, warnAt);
         QFETCH(int, ticks);
@@ -330,7 +350,7 @@ private Q_SLOTS:
         Model model(s, ticks / 100 + 2);
         model.value = value;
         model.forward = forward;
-        model.over = options.contains('V');
+        model.over = options.startsOver;
         model.slot = std::size_t(fromSlot);
         CountState state{value, forward, model.over, true, s, {}, false};
         if (s) {
@@ -377,24 +397,27 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("sequence");
         QTest::addColumn<TCounterTime>("value");
-        QTest::addColumn<QByteArray>("options");
+        QTest::addColumn<Options>("options");
         QTest::addColumn<TCounterTime>("alarmAt");
         QTest::addColumn<TCounterTime>("warnAt");
         QTest::addColumn<qint64>("ticks");
-        QTest::newRow("a phase's alarm") << QByteArray("a 5s, b 5s") << T(0, 0, 5, 0) << QByteArray("EZ")
-                                         << T(0, 0, 2, 0) << TCounterTime{} << 300LL;
-        QTest::newRow("a phase's end") << QByteArray("a 5s, b 5s") << T(0, 0, 5, 0) << QByteArray("EZ")
-                                       << TCounterTime{} << TCounterTime{} << 500LL;
-        QTest::newRow("the warning") << QByteArray("a 5s, b 5s") << T(0, 0, 5, 0) << QByteArray("EZ") << T(0, 0, 1, 0)
-                                     << T(0, 0, 3, 0) << 200LL;
+        QTest::newRow("a phase's alarm") << QByteArray("a 5s, b 5s") << T(0, 0, 5, 0)
+                                         << Options{.alarm = true, .atZero = true} << T(0, 0, 2, 0) << TCounterTime{}
+                                         << 300LL;
+        QTest::newRow("a phase's end") << QByteArray("a 5s, b 5s") << T(0, 0, 5, 0)
+                                       << Options{.alarm = true, .atZero = true} << TCounterTime{} << TCounterTime{}
+                                       << 500LL;
+        QTest::newRow("the warning") << QByteArray("a 5s, b 5s") << T(0, 0, 5, 0)
+                                     << Options{.alarm = true, .atZero = true} << T(0, 0, 1, 0) << T(0, 0, 3, 0)
+                                     << 200LL;
         QTest::newRow("a countdown's zero")
-            << QByteArray() << T(0, 0, 5, 0) << QByteArray() << TCounterTime{} << TCounterTime{} << 500LL;
+            << QByteArray() << T(0, 0, 5, 0) << Options{} << TCounterTime{} << TCounterTime{} << 500LL;
     }
     void nextEventIsTheFirstEvent()
     {
         QFETCH(QByteArray, sequence);
         QFETCH(TCounterTime, value);
-        QFETCH(QByteArray, options);
+        QFETCH(Options, options);
         QFETCH(TCounterTime, alarmAt);
         QFETCH(TCounterTime, warnAt);
         QFETCH(qint64, ticks);
@@ -413,7 +436,7 @@ private Q_SLOTS:
     void hugeRuns()
     {
         const Sequence forever = read("a 1s, b 3s forever");
-        const CountSetup rules = setup("EZ", T(0, 0, 0, 50), TCounterTime{}, kStart);
+        const CountSetup rules = setup(Options{.alarm = true, .atZero = true}, T(0, 0, 0, 50), TCounterTime{}, kStart);
         const CountState start{T(0, 0, 1, 0), false, false, true, &forever, {}, false};
         const std::int64_t ticks = std::int64_t(1) << 60;
         const CountRun run = RunCount(start, rules, ticks);
@@ -427,9 +450,11 @@ private Q_SLOTS:
                  4 * rounds + (rest >= 50) + (rest >= 100) + (rest >= 350));
         QCOMPARE(run.unlistedPhaseEnds, 2 * rounds + (rest >= 100) - std::int64_t(kMaxListedEvents) / 2);
 
-        // The last round of all ends the sequence, whatever its ticks.
-        const CountState nearTheEnd{T(0, 0, 1, 0), false, false, true, &forever, {kMaxSequenceRound, 0, false}, false};
-        const CountRun ended = RunCount(nearTheEnd, setup("EZ", {}, {}, kStart), std::numeric_limits<qint64>::max());
+        // The last round of all ends the sequence, whatever its ticks; the one before it goes on into it.
+        const CountState nearTheEnd{T(0, 0, 1, 0), false, false, true, &forever, {kMaxSequenceRound - 1, 0, false},
+                                    false};
+        const CountRun ended = RunCount(nearTheEnd, setup(Options{.alarm = true, .atZero = true}, {}, {}, kStart),
+                                        std::numeric_limits<qint64>::max());
         QVERIFY(ended.valid);
         QVERIFY(!ended.state.running);
         QCOMPARE(ended.state.place.round, kMaxSequenceRound);
@@ -437,7 +462,7 @@ private Q_SLOTS:
 
         // A stopwatch with an alarm met once every 100 hours.
         const CountState watch{T(0, 0, 0, 0), true, false, true, nullptr, {}, false};
-        const CountRun cycles = RunCount(watch, setup("E", T(0, 0, 1, 0), {}, kStart), ticks);
+        const CountRun cycles = RunCount(watch, setup(Options{.alarm = true}, T(0, 0, 1, 0), {}, kStart), ticks);
         QCOMPARE(std::int64_t(cycles.events.size()) + cycles.unlisted, (ticks - 100) / kCountCycle + 1);
         QVERIFY(IsTimeEqual(cycles.state.value, FromHundredths(ticks % kCountCycle)));
     }
@@ -479,7 +504,8 @@ private Q_SLOTS:
         const Sequence seq = sequence.isEmpty() ? Sequence{} : read(sequence);
         const CountState state{value, forward, over, true, sequence.isEmpty() ? nullptr : &seq, {round, 0, false},
                                false};
-        const CountSetup rules = setup("EZSR", T(0, 0, 0, 50), T(0, 0, 0, 70), kStart);
+        const CountSetup rules = setup(Options{.alarm = true, .atZero = true, .stop = true, .reset = true},
+                                       T(0, 0, 0, 50), T(0, 0, 0, 70), kStart);
         QCOMPARE(CountStateProblem(state, rules) == nullptr, valid);
         for (const std::int64_t ticks : {std::int64_t(1), std::numeric_limits<std::int64_t>::max()}) {
             const CountRun run = RunCount(state, rules, ticks);
