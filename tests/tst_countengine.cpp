@@ -465,6 +465,10 @@ private Q_SLOTS:
         const CountRun cycles = RunCount(watch, setup(Options{.alarm = true}, T(0, 0, 1, 0), {}, kStart), ticks);
         QCOMPARE(std::int64_t(cycles.events.size()) + cycles.unlisted, (ticks - 100) / kCountCycle + 1);
         QVERIFY(IsTimeEqual(cycles.state.value, FromHundredths(ticks % kCountCycle)));
+        // The run's last tick meets the alarm, after the list is full.
+        const std::int64_t toAnAlarm = 100 + std::int64_t(kMaxListedEvents) * kCountCycle;
+        const CountRun atTheEnd = RunCount(watch, setup(Options{.alarm = true}, T(0, 0, 1, 0), {}, kStart), toAnAlarm);
+        QCOMPARE(std::int64_t(atTheEnd.events.size()) + atTheEnd.unlisted, std::int64_t(kMaxListedEvents) + 1);
     }
 
     // A state no count can be in changes nothing, and says so.

@@ -258,6 +258,7 @@ private Q_SLOTS:
         QTest::newRow("nothing at all") << T(0, 0, 0, 0) << QByteArray("0:00");
         QTest::newRow("hours shown only when there are some") << T(1, 30, 0, 0) << QByteArray("1:30:00");
         QTest::newRow("hundredths shown only when not zero") << T(0, 0, 1, 50) << QByteArray("0:01.50");
+        QTest::newRow("a single hundredth") << T(0, 0, 0, 1) << QByteArray("0:00.01");
         QTest::newRow("the largest count") << T(99, 59, 59, 99) << QByteArray("99:59:59.99");
     }
     void writtenTime()

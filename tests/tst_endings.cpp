@@ -236,7 +236,7 @@ private Q_SLOTS:
 
     void progressStrip()
     {
-        makeForms(countdown("00001000", "ShowProgress=1\n"));
+        makeForms(countdown("00001000", "ShowProgress=1\nOvertime=1\n"));
         ProgressStrip *strip = m_form1->findChild<ProgressStrip *>();
         QVERIFY(strip);
         QVERIFY(!strip->isHidden());
@@ -250,6 +250,12 @@ private Q_SLOTS:
         QCOMPARE(strip->Fraction(), 0.75);
         m_form1->ControlTimer(); // paused: still shown
         QCOMPARE(strip->Fraction(), 0.75);
+        // Past zero nothing is left of it.
+        m_form1->ControlTimer();
+        ticks(850);
+        QVERIFY(m_form1->IsOver());
+        QCOMPARE(strip->Fraction(), 0.0);
+        m_form1->ControlTimer();
         // A forward count has nothing to show.
         m_form2->ui->RadioBtnForward->setChecked(true);
         QVERIFY(strip->isHidden());

@@ -474,6 +474,8 @@ private Q_SLOTS:
             TForm1::TickHandOver(m_form1.get());
         QCoreApplication::processEvents();
         QCOMPARE(hundredths(m_form1->CurTime), expected);
+        // What the count's keeper measures the kept count by: the ticks the count took.
+        QCOMPARE(m_form1->AppliedTicks(), std::uint64_t(expected));
         m_form1->ControlTimer();
         m_form1->CatchUp();
         QCOMPARE(hundredths(m_form1->CurTime), expected);

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,7 +47,28 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// A store of 2000 runs, then this statement run on it (none: left as it is), checkpointed
+// so that the whole of it is in the file.
+void fill(const std::string &path, const char *statement)
+{
+    {
+        HistoryStore store(path);
+        for (int i = 0; i < 2000; ++i)
+            QVERIFY(store.Put(record("r" + std::to_string(i), kMorning + i, std::string(200, 'x'))));
+    }
+    sqlite3 *db = nullptr;
+    QCOMPARE(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    if (statement)
+        QCOMPARE(sqlite3_exec(db, statement, nullptr, nullptr, nullptr), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+// Leaves the store's file damaged in one way.
+using Damage = std::function<void(const std::string &path)>;
+
 } // namespace
+Q_DECLARE_METATYPE(Damage)
 
 class TestHistoryStore : public QObject {
     Q_OBJECT
@@ -188,44 +211,42 @@ private Q_SLOTS:
 
     void damagedFileSetAside_data()
     {
-        QTest::addColumn<int>("kind");
-        QTest::newRow("random bytes") << 0;
-        QTest::newRow("truncated") << 1;
-        QTest::newRow("newer schema") << 2;
-        QTest::newRow("another program's database") << 3;
-    }
-    void damagedFileSetAside()
-    {
-        QFETCH(int, kind);
-        const std::string path = dbPath().toStdString();
-        if (kind == 0) {
+        QTest::addColumn<Damage>("damage");
+        QTest::newRow("random bytes") << Damage([](const std::string &path) {
             QByteArray noise(64 * 1024, '\0');
             for (int i = 0; i < noise.size(); ++i)
                 noise[i] = static_cast<char>((i * 7919 + 13) % 251);
-            writeFile(dbPath(), noise);
-        } else {
-            {
-                HistoryStore store(path);
-                for (int i = 0; i < 2000; ++i)
-                    QVERIFY(store.Put(record("r" + std::to_string(i), kMorning + i, std::string(200, 'x'))));
-            }
-            sqlite3 *db = nullptr;
-            QCOMPARE(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-            if (kind == 2)
-                QCOMPARE(sqlite3_exec(db, "PRAGMA user_version=2", nullptr, nullptr, nullptr), SQLITE_OK);
-            if (kind == 3)
-                QCOMPARE(sqlite3_exec(db, "DROP TABLE runs; CREATE TABLE notes(x)", nullptr, nullptr, nullptr),
-                         SQLITE_OK);
-            QCOMPARE(sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr), SQLITE_OK);
-            sqlite3_close(db);
-            if (kind == 1)
-                QVERIFY(QFile::resize(dbPath(), QFileInfo(dbPath()).size() / 3));
-        }
+            writeFile(QString::fromStdString(path), noise);
+        });
+        QTest::newRow("truncated") << Damage([](const std::string &path) {
+            fill(path, nullptr);
+            const QString name = QString::fromStdString(path);
+            QVERIFY(QFile::resize(name, QFileInfo(name).size() / 3));
+        });
+        // The first page, with the version and the table's name, is whole: the file opens,
+        // and the write itself finds the damage.
+        QTest::newRow("every page after the first garbled") << Damage([](const std::string &path) {
+            fill(path, nullptr);
+            QFile file(QString::fromStdString(path));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(4096));
+            QCOMPARE(file.write(QByteArray(file.size() - 4096, '\x5a')), file.size() - 4096);
+        });
+        QTest::newRow("newer schema") << Damage([](const std::string &path) { fill(path, "PRAGMA user_version=2"); });
+        QTest::newRow("another program's database")
+            << Damage([](const std::string &path) { fill(path, "DROP TABLE runs; CREATE TABLE notes(x)"); });
+    }
+    void damagedFileSetAside()
+    {
+        QFETCH(Damage, damage);
+        const std::string path = dbPath().toStdString();
+        damage(path);
+        if (QTest::currentTestFailed())
+            return;
         const QByteArray before = readAll(dbPath());
         HistoryStore store(path);
-        // Reading (the command line) and writing both set it aside; a truncated file may
-        // read well enough until a page past its end is wanted.
-        store.Records({});
+        // Reading (the command line) and writing both set it aside, and the query that found
+        // it is tried again on a new file.
         QVERIFY(store.Put(record("after", kMorning)));
         QCOMPARE(store.Records({}).size(), size_t(1));
         QCOMPARE(readAll(dbPath() + QStringLiteral(".broken")), before);

@@ -135,7 +135,7 @@ private Q_SLOTS:
     void unusableStoredValueIsKept()
     {
         const QByteArray settings = "[Extras]\nSequence1=Bad: Work 5q\nSequence2=Good: Work 1m\n"
-                                    "Sequence3=Good: Rest 1m\nSequence4=Odd: Work\r1m\n";
+                                    "Sequence3=Good: Rest 1m\nSequence4=Odd: Work\r1m\x7f\n";
         BoxAnswerer boxes;
         makeForms(&settings);
         QTRY_COMPARE(boxes.texts.size(), 3);
@@ -143,17 +143,18 @@ private Q_SLOTS:
         QVERIFY2(boxes.texts.at(0).contains(QStringLiteral("character 11")), qPrintable(boxes.texts.at(0)));
         QVERIFY2(boxes.texts.at(1).contains(QStringLiteral("Sequence3")), qPrintable(boxes.texts.at(1)));
         QVERIFY2(boxes.texts.at(2).contains(QStringLiteral("Sequence4")), qPrintable(boxes.texts.at(2)));
+        // Quoted with its control characters shown as what they are not: text.
+        QVERIFY2(boxes.texts.at(2).contains(QStringLiteral("(\"Odd: Work?1m?\")")), qPrintable(boxes.texts.at(2)));
         QCOMPARE(m_form1->SequenceTexts(), QStringList{QStringLiteral("Good: Work 1m")});
 
         QString why;
         QVERIFY(m_form1->SetSequenceTexts({QStringLiteral("Good: Work 1m"), QStringLiteral("Other: Rest 2m")}, &why));
-        m_form1->LoadSettings(m_form1->IniFileName); // loaded again: not said again
-        QTest::qWait(50);
+        m_form1->LoadSettings(m_form1->IniFileName); // loaded again: not said again (a box would be shown in it)
         QCOMPARE(boxes.texts.size(), 3);
         const QByteArray saved = readFile(iniFile());
         QVERIFY2(saved.contains("=Bad: Work 5q\n"), saved.constData());
         QVERIFY2(saved.contains("=Good: Rest 1m\n"), saved.constData());
-        QVERIFY2(saved.contains("=Odd: Work\r1m\n"), saved.constData());
+        QVERIFY2(saved.contains("=Odd: Work\r1m\x7f\n"), saved.constData());
         QCOMPARE(m_form1->SequenceTexts().size(), 2);
     }
 

@@ -279,6 +279,10 @@ private Q_SLOTS:
         QTest::newRow("a start time no count holds") << countFile("down", "0,1,0,0", 0, "0,0,0,2147483647");
         QTest::newRow("a boot id the kernel never gives")
             << QByteArray(countFile("up", "0,0,0,0", 0)).replace("BootId=", "BootId=\x01../");
+        QTest::newRow("a boot id longer than any the kernel gives")
+            << QByteArray("[Count]\nFormat=1\nDirection=up\nValue=0,0,0,0\nStartTime=0,0,0,0\nWallClock=5\n"
+                          "BootClock=5\nBootId="
+                          + QByteArray(65, 'a') + "\n");
         QTest::newRow("clocks at the bottom of their range")
             << QByteArray("[Count]\nFormat=1\nDirection=up\nValue=0,0,0,0\nStartTime=0,0,0,0\n"
                           "WallClock=-9223372036854775808\nBootClock=-9223372036854775808\nBootId=x\n");

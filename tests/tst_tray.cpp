@@ -261,6 +261,8 @@ void TstTray::picture_data()
     QTest::addColumn<QString>("digits");
     QTest::addColumn<int>("ring");
     QTest::addColumn<int>("tone");
+    QTest::addColumn<double>("done"); // the launcher's progress
+    QTest::addColumn<int>("size");
 
     const int stopped = int(PanelTone::Stopped), running = int(PanelTone::Running);
     const int warning = int(PanelTone::Warning), over = int(PanelTone::Over);
@@ -270,25 +272,26 @@ void TstTray::picture_data()
         bool countdown, over, running, warning, ringing;
         const char *digits;
         int ring, tone;
+        double done;
     };
     const Row rows[] = {
-        {"countdown full, stopped", 150000, 150000, true, false, false, false, false, "25", 60, stopped},
-        {"countdown 24:59 running", 149900, 150000, true, false, true, false, false, "24", 60, running},
-        {"countdown half", 75000, 150000, true, false, true, false, false, "12", 30, running},
-        {"countdown warning", 5900, 150000, true, false, true, true, false, "0", 2, warning},
-        {"countdown at zero, ringing", 0, 150000, true, false, false, false, true, "0", 0, stopped},
-        {"overtime running", 18000, 150000, true, true, true, false, false, "3", -1, over},
-        {"stopwatch", 4 * 6000 + 100, 0, false, false, true, false, false, "4", -1, running},
-        {"stopwatch 99 min", 99 * 6000 + 5999, 0, false, false, true, false, false, "99", -1, running},
-        {"stopwatch 100 min: hours", 100 * 6000, 0, false, false, false, false, false, "1h", -1, stopped},
-        {"largest value", 99 * 360000 + 59 * 6000 + 5999, 0, false, false, true, false, false, "99h", -1, running},
-        {"countdown of zero", 0, 0, true, false, false, false, false, "0", 0, stopped},
+        {"countdown full, stopped", 150000, 150000, true, false, false, false, false, "25", 60, stopped, 0.0},
+        {"countdown 24:59 running", 149900, 150000, true, false, true, false, false, "24", 60, running, 100.0 / 150000},
+        {"countdown half", 75000, 150000, true, false, true, false, false, "12", 30, running, 0.5},
+        {"countdown warning", 5900, 150000, true, false, true, true, false, "0", 2, warning, 144100.0 / 150000},
+        {"countdown at zero, ringing", 0, 150000, true, false, false, false, true, "0", 0, stopped, 1.0},
+        {"overtime running", 18000, 150000, true, true, true, false, false, "3", -1, over, 1.0},
+        {"stopwatch", 4 * 6000 + 100, 0, false, false, true, false, false, "4", -1, running, 0.0},
+        {"stopwatch 99 min", 99 * 6000 + 5999, 0, false, false, true, false, false, "99", -1, running, 0.0},
+        {"stopwatch 100 min: hours", 100 * 6000, 0, false, false, false, false, false, "1h", -1, stopped, 0.0},
+        {"largest value", 99 * 360000 + 59 * 6000 + 5999, 0, false, false, true, false, false, "99h", -1, running, 0.0},
+        {"countdown of zero", 0, 0, true, false, false, false, false, "0", 0, stopped, 1.0},
     };
     for (const Row &r : rows)
         for (int size : {16, 22, 32})
             QTest::addRow("%s @%d", r.name, size)
                 << r.value << r.start << r.countdown << r.over << r.running << r.warning << r.ringing
-                << QString::fromLatin1(r.digits) << r.ring << r.tone;
+                << QString::fromLatin1(r.digits) << r.ring << r.tone << r.done << size;
 }
 
 void TstTray::picture()
@@ -303,7 +306,8 @@ void TstTray::picture()
     QFETCH(QString, digits);
     QFETCH(int, ring);
     QFETCH(int, tone);
-    const int size = QString::fromLatin1(QTest::currentDataTag()).section(u'@', 1).toInt();
+    QFETCH(double, done);
+    QFETCH(int, size);
 
     PanelCount count;
     count.value = FromHundredths(value);
@@ -317,6 +321,7 @@ void TstTray::picture()
     QCOMPARE(QString::fromStdString(face.digits), digits);
     QCOMPARE(face.ringSteps, ring);
     QCOMPARE(int(face.tone), tone);
+    QCOMPARE(CountdownDone(count), done);
 
     const QColor colour = toneColour(face.tone);
     const QImage image = DrawTrayPicture(face, colour, size);
