@@ -287,19 +287,26 @@ private Q_SLOTS:
                       + "\nBootClock=" + QByteArray::number(qint64(now.bootNs - ago))
                       + "\nBootId=" + QByteArray::fromStdString(now.bootId)
                       + "\nSequence=a 1s, b 1s forever\nRound=0\nPhase=0\nLastPhase=0\nWaiting=0\n");
-        makeWindow("EndCommand=$REC\n", QString(), &clocks);
+        // Each command waits for the word, so that none ends while the resume's ends come
+        // in: exactly the first kMaxRunning run.
+        makeWindow("EndCommand=while [ ! -e release ] && [ -e record.sh ]; do sleep 0.05; done; $REC\n", QString(),
+                   &clocks);
         QSignalSpy finished(m_end, &EndCommand::Finished);
         m_timer->Keeper().Resume();
         QVERIFY(m_form1->IsRunning());
         // An hour of 1-s phases: 3600 ends; the first kMaxRunning run, the rest said at once.
-        QTRY_COMPARE(finished.count(), EndCommand::kMaxRunning + 1);
-        QCOMPARE(records().size(), EndCommand::kMaxRunning);
         QTRY_COMPARE(m_server->notified.size(), 1);
         QCOMPARE(m_server->notified.at(0),
                  QStringLiteral("The command at the end did not run for %1 ends|%2 commands of earlier ends are "
                                 "still running.")
                      .arg(3600 - EndCommand::kMaxRunning)
                      .arg(EndCommand::kMaxRunning));
+        QCOMPARE(m_end->Running(), EndCommand::kMaxRunning);
+        writeFile(path(QStringLiteral("release")), "");
+        QTRY_COMPARE(finished.count(), EndCommand::kMaxRunning + 1);
+        QCOMPARE(m_end->Running(), 0);
+        QCOMPARE(records().size(), EndCommand::kMaxRunning);
+        QCOMPARE(m_server->notified.size(), 1);
         QCOMPARE(m_form1->PhaseCaption(), QStringLiteral("a 1801"));
     }
 
