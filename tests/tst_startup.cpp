@@ -17,7 +17,6 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <memory>
@@ -43,19 +42,6 @@ Started observe(TForm1 &form, const QString &savePath)
             strip && !strip->isHidden(), form.ui->NAddMinute->isEnabled()};
 }
 
-// Threads of the process that the global thread pool started and that have not ended yet.
-int poolThreads()
-{
-    int count = 0;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString &id : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile name(tasks.filePath(id + QStringLiteral("/comm")));
-        if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("Thread (pooled)"))
-            ++count;
-    }
-    return count;
-}
-
 bool soundOpen(const TForm1 &form)
 {
     try {
@@ -76,16 +62,6 @@ private:
 private Q_SLOTS:
     void init() { m_env = std::make_unique<TestEnv>(); }
     void cleanup() { m_env.reset(); }
-    // Painting the dialog starts the global thread pool's workers (the style's pixmaps are
-    // drawn on them). Left to the end of the process they are still ending, freeing what
-    // they hold, when LeakSanitizer checks the memory at exit: they are ended here, and the
-    // test waits until each has left the process.
-    void cleanupTestCase()
-    {
-        QThreadPool::globalInstance()->waitForDone();
-        QTRY_COMPARE(poolThreads(), 0);
-    }
-
     // Loaded without the dialog, every setting takes the same effect and saves back the
     // same bytes as when the dialog's construction loads it.
     void startupLoadsAsTheDialogDoes_data()
