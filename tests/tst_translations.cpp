@@ -119,6 +119,8 @@ const std::map<QString, QStringList> kSameWords = {
     {QStringLiteral("de"),
      {QStringLiteral("Start"), QStringLiteral("Extras"), QStringLiteral("Alarm"), QStringLiteral("&OK"),
       QStringLiteral("OK"), QStringLiteral("&Text:"), QStringLiteral("Countdown")}},
+    // Qt's own catalogue keeps the Latin "OK" of the button box.
+    {QStringLiteral("ru"), {QStringLiteral("OK")}},
 };
 
 // Laps with a fastest and a slowest, so that the list shows its marks.
