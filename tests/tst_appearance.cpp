@@ -391,18 +391,19 @@ private Q_SLOTS:
     // other flag, the opacity and the place, and the title toggle refits.
     void stackingAndTitle_data()
     {
-        QTest::addColumn<QString>("command");
-        QTest::newRow("Always on TOP by menu") << QStringLiteral("top");
-        QTest::newRow("Show Title by menu") << QStringLiteral("title");
-        QTest::newRow("Show Title by F10") << QStringLiteral("F10");
+        QTest::addColumn<bool>("title"); // else Always on TOP
+        QTest::addColumn<bool>("byKey"); // F10, else the menu item
+        QTest::newRow("Always on TOP by menu") << false << false;
+        QTest::newRow("Show Title by menu") << true << false;
+        QTest::newRow("Show Title by F10") << true << true;
     }
     void stackingAndTitle()
     {
-        QFETCH(QString, command);
+        QFETCH(bool, title);
+        QFETCH(bool, byKey);
         QVERIFY(showActive());
         form().SetTransparency(40);
         form().SetDisplayType(3);
-        const bool title = command != QStringLiteral("top");
         QAction *item = title ? ui().NShowTitle : ui().NAlwaysOnTOP;
         const Qt::WindowType flag = title ? Qt::FramelessWindowHint : Qt::WindowStaysOnTopHint;
         const QPoint at = form().pos();
@@ -411,7 +412,7 @@ private Q_SLOTS:
         QSignalSpy remapped(native, &QWindow::visibleChanged);
         for (int round = 0; round < 4; ++round) {
             const bool wasChecked = item->isChecked();
-            if (command == QStringLiteral("F10"))
+            if (byKey)
                 QTest::keyClick(m_form1.get(), Qt::Key_F10);
             else
                 item->trigger();

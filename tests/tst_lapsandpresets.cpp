@@ -18,6 +18,7 @@
 #include "TimerAssembly.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "UserSteps.h"
 #include "ui_Unit1.h"
 #include "ui_Unit2.h"
 
@@ -34,6 +35,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 
+#include <algorithm>
 #include <memory>
 
 #include <sys/stat.h>
@@ -110,18 +112,27 @@ private:
         for (int i = 0; i < count; ++i)
             TForm1::TickHandOver(m_form1);
     }
-    // Steps of a table: a number of ticks, "L" a lap, "+" Add a Minute, "S" start or stop.
-    void run(const QByteArrayList &steps)
+    // The steps by the window's menu items and its start/stop command; ticks handed over as
+    // the timer does.
+    void run(const UserSteps &steps)
     {
-        for (const QByteArray &step : steps) {
-            if (step == "L")
+        for (const UserStep &step : steps) {
+            switch (step.kind) {
+            case UserStep::Kind::Lap:
                 m_form1->ui->NLap->trigger();
-            else if (step == "+")
+                break;
+            case UserStep::Kind::AddMinute:
                 m_form1->ui->NAddMinute->trigger();
-            else if (step == "S")
+                break;
+            case UserStep::Kind::StartStop:
                 m_form1->ControlTimer();
-            else
-                ticks(step.toInt());
+                break;
+            case UserStep::Kind::Ticks:
+                ticks(int(step.ticks));
+                break;
+            default:
+                QFAIL("a step these tables do not take");
+            }
         }
     }
     // Runs the settings dialog by the main window's command, closed by OK or Cancel.
@@ -160,53 +171,56 @@ private Q_SLOTS:
     void lapsComeFromTheTicks_data()
     {
         QTest::addColumn<QByteArray>("settings");
-        QTest::addColumn<QByteArrayList>("steps"); // a number of ticks, "L" a lap, "+" Add a Minute
+        QTest::addColumn<UserSteps>("steps");
         QTest::addColumn<QString>("text");
         const QByteArray fiveMinutes = "[Setting]\nRevCount=1\nRevTime=00050000\n";
-        QTest::newRow("stopwatch") << QByteArray() << QByteArrayList{"150", "L", "75", "L"}
+        QTest::newRow("stopwatch") << QByteArray() << UserSteps{kStartStop, handOver(150), kLap, handOver(75), kLap}
                                    << "1\t00:00:01.50\t00:00:01.50\n2\t00:00:00.75\t00:00:02.25\n";
         QTest::newRow("countdown: the time elapsed from its start")
-            << QByteArray("[Setting]\nRevCount=1\nRevTime=00010000\n") << QByteArrayList{"250", "L", "1", "L"}
+            << QByteArray("[Setting]\nRevCount=1\nRevTime=00010000\n")
+            << UserSteps{kStartStop, handOver(250), kLap, handOver(1), kLap}
             << "1\t00:00:02.50\t00:00:02.50\n2\t00:00:00.01\t00:00:02.51\n";
-        QTest::newRow("two laps in one burst of quiet ticks") << QByteArray() << QByteArrayList{"99", "L", "L"}
-                                                              << "1\t00:00:00.99\t00:00:00.99\n"
-                                                                 "2\t00:00:00.00\t00:00:00.99\n";
+        QTest::newRow("two laps in one burst of quiet ticks")
+            << QByteArray() << UserSteps{kStartStop, handOver(99), kLap, kLap}
+            << "1\t00:00:00.99\t00:00:00.99\n"
+               "2\t00:00:00.00\t00:00:00.99\n";
         QTest::newRow("a minute added between laps: the total counts on")
-            << fiveMinutes << QByteArrayList{"6000", "L", "+", "1000", "L"}
+            << fiveMinutes << UserSteps{kStartStop, handOver(6000), kLap, kAddMinute, handOver(1000), kLap}
             << "1\t00:01:00.00\t00:01:00.00\n2\t00:00:10.00\t00:01:10.00\n";
         QTest::newRow("minutes added before the start and while it runs")
-            << fiveMinutes << QByteArrayList{"+", "S", "500", "+", "+", "L", "200", "L"}
+            << fiveMinutes
+            << UserSteps{kAddMinute, kStartStop, handOver(500), kAddMinute, kAddMinute, kLap, handOver(200), kLap}
             << "1\t00:00:05.00\t00:00:05.00\n2\t00:00:02.00\t00:00:07.00\n";
         QTest::newRow("a minute added past zero: -00:00:00.50 becomes 00:00:59.50")
             << QByteArray("[Setting]\nRevCount=1\nRevTime=00000100\n[Extras]\nOvertime=1\n")
-            << QByteArrayList{"150", "L", "+", "100", "L", "6000", "L"}
+            << UserSteps{kStartStop, handOver(150), kLap, kAddMinute, handOver(100), kLap, handOver(6000), kLap}
             << "1\t00:00:01.50\t00:00:01.50\n2\t00:00:01.00\t00:00:02.50\n"
                "3\t00:01:00.00\t00:01:02.50\n";
         // Right at the end, with its alarm out, Add a Minute is a snooze: the count runs again,
         // and the total counts on from the end.
         QTest::newRow("a snooze at the end: the total counts on")
             << QByteArray("[Setting]\nRevCount=1\nRevTime=00000300\nEnableAlarm=1\nAlarmRev=1\nAutoReset=0\n")
-            << QByteArrayList{"100", "L", "200", "+", "500", "L"}
+            << UserSteps{kStartStop, handOver(100), kLap, handOver(200), kAddMinute, handOver(500), kLap}
             << "1\t00:00:01.00\t00:00:01.00\n2\t00:00:07.00\t00:00:08.00\n";
         QTest::newRow("stopped and started again between laps")
-            << fiveMinutes << QByteArrayList{"100", "L", "S", "+", "S", "100", "L"}
+            << fiveMinutes
+            << UserSteps{kStartStop, handOver(100), kLap, kStartStop, kAddMinute, kStartStop, handOver(100), kLap}
             << "1\t00:00:01.00\t00:00:01.00\n2\t00:00:01.00\t00:00:02.00\n";
     }
     void lapsComeFromTheTicks()
     {
         QFETCH(QByteArray, settings);
-        QFETCH(QByteArrayList, steps);
+        QFETCH(UserSteps, steps);
         QFETCH(QString, text);
         makeForms(settings);
         QSignalSpy changed(m_laps, &LapRecorder::LapsChanged);
         m_laps->Lap(); // stopped: nothing
         QCOMPARE(changed.size(), 0);
         QVERIFY(!m_form1->ui->NLap->isEnabled());
-        if (steps.value(0) != "+")
-            m_form1->ControlTimer();
         run(steps);
         QCOMPARE(lapsText(), text);
-        QCOMPARE(changed.size(), int(steps.count("L")));
+        QCOMPARE(changed.size(), std::count_if(steps.begin(), steps.end(),
+                                               [](const UserStep &step) { return step.kind == UserStep::Kind::Lap; }));
         QVERIFY(m_laps->Window() && m_laps->Window()->isVisible()); // opened with the first lap
         // The journal holds the same laps, a line each.
         LapList stored;
@@ -666,33 +680,36 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<QString>("sequence"); // started first, when there is one
-        QTest::addColumn<QByteArrayList>("steps"); // a number of ticks, "L" a lap, "+" Add a Minute, "S" start/stop
+        QTest::addColumn<UserSteps>("steps");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("waiting");
         QTest::addColumn<int>("laps");
         QTest::addColumn<qint64>("added");
         const QByteArray hundredths = "[General]\nDisplayType=3\n";
         QTest::newRow("a stopwatch stopped part-way")
-            << hundredths << QString() << QByteArrayList{"S", "150", "L", "75", "L", "S"} << "00:00:02.25" << false << 2
-            << qint64(0);
+            << hundredths << QString() << UserSteps{kStartStop, handOver(150), kLap, handOver(75), kLap, kStartStop}
+            << "00:00:02.25" << false << 2 << qint64(0);
         QTest::newRow("a countdown stopped, a minute added")
             << hundredths + "[Setting]\nRevCount=1\nRevTime=00050000\n"
-            << QString() << QByteArrayList{"S", "100", "L", "S", "+"} << "00:05:59.00" << false << 1 << qint64(6000);
+            << QString() << UserSteps{kStartStop, handOver(100), kLap, kStartStop, kAddMinute} << "00:05:59.00" << false
+            << 1 << qint64(6000);
         QTest::newRow("a countdown stopped past zero")
             << hundredths + "[Setting]\nRevCount=1\nRevTime=00000100\n[Extras]\nOvertime=1\n"
-            << QString() << QByteArrayList{"S", "150", "S"} << "-00:00:00.50" << false << 0 << qint64(0);
+            << QString() << UserSteps{kStartStop, handOver(150), kStartStop} << "-00:00:00.50" << false << 0
+            << qint64(0);
         QTest::newRow("a sequence stopped part-way in a phase")
-            << hundredths << QStringLiteral("Drill: On 1s, Off 1s x3") << QByteArrayList{"150", "L", "S"}
+            << hundredths << QStringLiteral("Drill: On 1s, Off 1s x3") << UserSteps{handOver(150), kLap, kStartStop}
             << "00:00:00.50" << false << 1 << qint64(0);
         QTest::newRow("a sequence waiting at a phase, with laps and a minute added")
-            << hundredths << QStringLiteral("W: A 3s wait, B 10s") << QByteArrayList{"100", "L", "100", "L", "100", "+"}
-            << "00:01:10.00" << true << 2 << qint64(6000);
+            << hundredths << QStringLiteral("W: A 3s wait, B 10s")
+            << UserSteps{handOver(100), kLap, handOver(100), kLap, handOver(100), kAddMinute} << "00:01:10.00" << true
+            << 2 << qint64(6000);
     }
     void everyStateIsKept()
     {
         QFETCH(QByteArray, settings);
         QFETCH(QString, sequence);
-        QFETCH(QByteArrayList, steps);
+        QFETCH(UserSteps, steps);
         QFETCH(QString, shown);
         QFETCH(bool, waiting);
         QFETCH(int, laps);

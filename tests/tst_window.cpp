@@ -17,6 +17,7 @@
 #include "UndoReset.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "UserSteps.h"
 #include "WindowPlacement.h"
 #include "ui_Unit1.h"
 
@@ -27,9 +28,14 @@
 #include <QDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 #include <sys/stat.h>
+
+// Something done to the count after its reset, through the window or the dialog.
+using Change = std::function<void(TForm1 &, TForm2 &)>;
+Q_DECLARE_METATYPE(Change)
 
 class TestWindow : public QObject {
     Q_OBJECT
@@ -70,21 +76,32 @@ private:
             TForm1::TickHandOver(m_form1);
         QCoreApplication::processEvents();
     }
-    // A number of ticks, "S" Space, "L" a lap, "+" Add a Minute, "Q..." a sequence started.
-    void play(const QByteArrayList &steps)
+    // The steps by the window's keys: Space, L a lap, + Add a Minute; a sequence started
+    // as the menu does; ticks handed over as the timer does.
+    void play(const UserSteps &steps)
     {
-        for (const QByteArray &step : steps) {
-            if (step == "S")
+        for (const UserStep &step : steps) {
+            switch (step.kind) {
+            case UserStep::Kind::StartStop:
                 QTest::keyClick(m_form1, Qt::Key_Space);
-            else if (step == "L")
+                break;
+            case UserStep::Kind::Lap:
                 QTest::keyClick(m_form1, Qt::Key_L);
-            else if (step == "+")
+                break;
+            case UserStep::Kind::AddMinute:
                 QTest::keyClick(m_form1, Qt::Key_Plus);
-            else if (step.startsWith('Q')) {
+                break;
+            case UserStep::Kind::StartSequence: {
                 QString why;
-                QVERIFY2(m_form1->StartSequence(QString::fromUtf8(step.mid(1)), &why), qPrintable(why));
-            } else
-                ticks(step.toInt());
+                QVERIFY2(m_form1->StartSequence(step.sequence, &why), qPrintable(why));
+                break;
+            }
+            case UserStep::Kind::Ticks:
+                ticks(int(step.ticks));
+                break;
+            default:
+                QFAIL("a step the window's keys do not take");
+            }
         }
     }
     QString lapsText() const { return QString::fromStdString(m_laps->Laps().ToText()); }
@@ -104,26 +121,33 @@ private Q_SLOTS:
     void undoBringsBackWhatTheResetTook_data()
     {
         QTest::addColumn<QByteArray>("settings");
-        QTest::addColumn<QByteArrayList>("steps");
+        QTest::addColumn<UserSteps>("steps");
         QTest::addColumn<QString>("afterReset");
         const QByteArray countdown = "[Setting]\nRevCount=1\nRevTime=00010000\nAutoReset=0\n";
         QTest::newRow("a stopwatch stopped after an hour, with laps")
-            << QByteArray("[Setting]\nRevCount=0\n") << QByteArrayList{"S", "100", "L", "360000", "L", "S"}
+            << QByteArray("[Setting]\nRevCount=0\n")
+            << UserSteps{kStartStop, handOver(100), kLap, handOver(360000), kLap, kStartStop}
             << QStringLiteral("00:00:00");
         QTest::newRow("a countdown stopped part-way, a minute added")
-            << countdown << QByteArrayList{"S", "1500", "L", "+", "S"} << QStringLiteral("00:01:00");
+            << countdown << UserSteps{kStartStop, handOver(1500), kLap, kAddMinute, kStartStop}
+            << QStringLiteral("00:01:00");
         QTest::newRow("a countdown counting past zero")
-            << QByteArray(countdown + "[Extras]\nOvertime=1\n") << QByteArrayList{"S", "8000", "S"}
+            << QByteArray(countdown + "[Extras]\nOvertime=1\n") << UserSteps{kStartStop, handOver(8000), kStartStop}
             << QStringLiteral("00:01:00");
         QTest::newRow("a sequence stopped in its second round")
             << QByteArray("[Setting]\nRevCount=0\n")
-            << QByteArrayList{"QDrill: On 1m, Off 30s x3", "6000", "3000", "1000", "L", "S"}
+            << UserSteps{startSequence(QStringLiteral("Drill: On 1m, Off 30s x3")),
+                         handOver(6000),
+                         handOver(3000),
+                         handOver(1000),
+                         kLap,
+                         kStartStop}
             << QStringLiteral("00:01:00");
     }
     void undoBringsBackWhatTheResetTook()
     {
         QFETCH(QByteArray, settings);
-        QFETCH(QByteArrayList, steps);
+        QFETCH(UserSteps, steps);
         QFETCH(QString, afterReset);
         makeForms(settings);
         play(steps);
@@ -152,7 +176,7 @@ private Q_SLOTS:
         undo(); // once only
         QCOMPARE(m_form1->ShownText(), shown);
         // What comes back counts on from there.
-        play({"S", "100"});
+        play(UserSteps{kStartStop, handOver(100)});
         QVERIFY(m_form1->IsRunning());
         QVERIFY(m_form1->ShownText() != shown);
     }
@@ -162,7 +186,7 @@ private Q_SLOTS:
     void aRunningCountGoesOnAsIfNeverReset()
     {
         makeForms("[Setting]\nRevCount=0\n");
-        play({"S", "360000", "L", "100"});
+        play(UserSteps{kStartStop, handOver(360000), kLap, handOver(100)});
         const QString laps = lapsText();
         escape();
         QVERIFY(!m_form1->IsRunning());
@@ -191,25 +215,25 @@ private Q_SLOTS:
     // Whatever changes the count after the reset ends the offer: Ctrl+Z then changes nothing.
     void anyOtherChangeEndsTheOffer_data()
     {
-        QTest::addColumn<QByteArray>("change"); // "S" Space, "+" Add a Minute, "C" a countdown chosen
-        QTest::newRow("started again") << QByteArray("S");
-        QTest::newRow("a minute added") << QByteArray("+");
-        QTest::newRow("another countdown chosen") << QByteArray("C");
-        QTest::newRow("the settings accepted") << QByteArray("OK");
+        QTest::addColumn<Change>("change");
+        QTest::newRow("started again") << Change(
+            [](TForm1 &form1, TForm2 &) { QTest::keyClick(&form1, Qt::Key_Space); });
+        QTest::newRow("a minute added") << Change(
+            [](TForm1 &form1, TForm2 &) { QTest::keyClick(&form1, Qt::Key_Plus); });
+        QTest::newRow("another countdown chosen") << Change([](TForm1 &form1, TForm2 &) {
+            form1.SetCountdown(TCounterTime{0, 5, 0, 0});
+        });
+        QTest::newRow("the settings accepted")
+            << Change([](TForm1 &, TForm2 &form2) { QVERIFY(form2.BitBtnOKClick()); });
     }
     void anyOtherChangeEndsTheOffer()
     {
-        QFETCH(QByteArray, change);
+        QFETCH(Change, change);
         makeForms("[Setting]\nRevCount=1\nRevTime=00100000\n");
-        play({"S", "3000", "L", "S"});
+        play(UserSteps{kStartStop, handOver(3000), kLap, kStartStop});
         escape();
         QVERIFY(m_form1->ui->NUndoReset->isEnabled());
-        if (change == "C")
-            m_form1->SetCountdown(TCounterTime{0, 5, 0, 0});
-        else if (change == "OK")
-            QVERIFY(m_form2->BitBtnOKClick());
-        else
-            play({change});
+        change(*m_form1, *m_form2);
         QVERIFY(!m_form1->ui->NUndoReset->isEnabled());
         const QString shown = m_form1->ShownText();
         const bool running = m_form1->IsRunning();
@@ -224,16 +248,19 @@ private Q_SLOTS:
     // Reset after Esc) sets nothing back: Ctrl+Z still brings back what the first one took.
     void aResetAtTheStartKeepsTheOffer_data()
     {
-        QTest::addColumn<QByteArrayList>("steps");
+        QTest::addColumn<UserSteps>("steps");
         QTest::addColumn<bool>("running");
-        QTest::newRow("a countdown stopped with a lap") << QByteArrayList{"S", "3000", "L", "S"} << false;
-        QTest::newRow("a running countdown") << QByteArrayList{"S", "3000"} << true;
+        QTest::newRow("a countdown stopped with a lap")
+            << UserSteps{kStartStop, handOver(3000), kLap, kStartStop} << false;
+        QTest::newRow("a running countdown") << UserSteps{kStartStop, handOver(3000)} << true;
         QTest::newRow("a sequence stopped in its second phase")
-            << QByteArrayList{"QDrill: On 1m, Off 30s x3", "6000", "1000", "S"} << false;
+            << UserSteps{startSequence(QStringLiteral("Drill: On 1m, Off 30s x3")), handOver(6000), handOver(1000),
+                         kStartStop}
+            << false;
     }
     void aResetAtTheStartKeepsTheOffer()
     {
-        QFETCH(QByteArrayList, steps);
+        QFETCH(UserSteps, steps);
         QFETCH(bool, running);
         makeForms("[Setting]\nRevCount=1\nRevTime=00100000\n");
         play(steps);
@@ -298,13 +325,13 @@ private Q_SLOTS:
         m_form1->windowHandle()->requestActivate();
         QTRY_COMPARE(QGuiApplication::focusWindow(), m_form1->windowHandle());
 
-        play({"QWork 25m, Rest 5m x2"});
+        play(UserSteps{startSequence(QStringLiteral("Work 25m, Rest 5m x2"))});
         QCOMPARE(m_form1->windowTitle(), titles.at(1));
-        play({"L"});
+        play(UserSteps{kLap});
         QVERIFY(m_laps->Window());
         QCOMPARE(m_laps->Window()->windowTitle(), titles.at(3));
         QVERIFY(carriesIcon(m_laps->Window()));
-        play({"S"});
+        play(UserSteps{kStartStop});
 
         QString seen;
         bool iconSeen = false;
@@ -371,7 +398,7 @@ private Q_SLOTS:
         QVERIFY(caption);
         QVERIFY(caption->isVisible());
         QCOMPARE(caption->Caption(), name);
-        play({"QWork 25m, Rest 5m x2"});
+        play(UserSteps{startSequence(QStringLiteral("Work 25m, Rest 5m x2"))});
         const QString whole = QStringLiteral("Work 1/2 - ") + name;
         QCOMPARE(caption->Caption(), whole);
 
@@ -416,7 +443,7 @@ private Q_SLOTS:
                 }
             QVERIFY2(inked > 10, qPrintable(QString::number(inked)));
             QVERIFY(!atEdge);
-            play({"S"});
+            play(UserSteps{kStartStop});
         }
         QVERIFY2(darkness[1] > darkness[0] + 40, qPrintable(QStringLiteral("%1 %2").arg(darkness[1]).arg(darkness[0])));
     }
@@ -431,7 +458,7 @@ private Q_SLOTS:
         QVERIFY(caption->isHidden());
         const QSize plain = m_form1->size();
         QCOMPARE(plain, m_form1->ui->StaticText1->size());
-        play({"QWork 25m, Rest 5m x2"});
+        play(UserSteps{startSequence(QStringLiteral("Work 25m, Rest 5m x2"))});
         QVERIFY(caption->isVisible());
         QCOMPARE(caption->Caption(), QStringLiteral("Work 1/2"));
         QVERIFY(m_form1->height() > plain.height());
@@ -440,7 +467,7 @@ private Q_SLOTS:
         QCOMPARE(m_form1->size(), m_form1->ui->StaticText1->size());
         // A click on the line is a click on the time.
         m_form1->SetCountdown(TCounterTime{0, 5, 0, 0});
-        play({"QWork 25m, Rest 5m x2", "S"});
+        play(UserSteps{startSequence(QStringLiteral("Work 25m, Rest 5m x2")), kStartStop});
         QVERIFY(!m_form1->IsRunning());
         QTest::mouseClick(caption, Qt::LeftButton);
         QVERIFY(m_form1->IsRunning());
