@@ -121,6 +121,7 @@ const std::map<QString, QStringList> kSameWords = {
       QStringLiteral("OK"), QStringLiteral("&Text:"), QStringLiteral("Countdown")}},
     // Qt's own catalogue keeps the Latin "OK" of the button box.
     {QStringLiteral("ru"), {QStringLiteral("OK")}},
+    {QStringLiteral("fr"), {QStringLiteral("&OK"), QStringLiteral("OK")}},
 };
 
 // Laps with a fastest and a slowest, so that the list shows its marks.
