@@ -656,6 +656,30 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
         <source>&apos;%1&apos; is no stored sequence, and as a sequence: %2</source>
         <translation>&apos;%1&apos; ist keine gespeicherte Sequenz, und als Sequenz: %2</translation>
     </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Kein MCI-Gerät geöffnet</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Unbekannter Fehlercode</translation>
+    </message>
+    <message>
+        <source>TMMTimer Error</source>
+        <translation>TMMTimer-Fehler</translation>
+    </message>
+    <message>
+        <source>fails to return the timer device capabilities</source>
+        <translation>kann die Fähigkeiten des Zeitgebers nicht ermitteln</translation>
+    </message>
+    <message>
+        <source>resolution specified in FResolution is out of range</source>
+        <translation>die in FResolution angegebene Auflösung liegt außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>fails to create timer event</source>
+        <translation>kann das Zeitgeberereignis nicht anlegen</translation>
+    </message>
 </context>
 <context>
     <name>CountdownMenu</name>
@@ -1091,20 +1115,12 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
         <translation>%1 (er endete mit Status %2)</translation>
     </message>
     <message>
-        <source>it did not come up within %1 seconds</source>
-        <translation>er war nicht innerhalb von %1 Sekunden bereit</translation>
-    </message>
-    <message>
         <source>the bus name %1 is held by a program that is not a timer (%2)</source>
         <translation>der Busname %1 gehört einem Programm, das kein Timer ist (%2)</translation>
     </message>
     <message>
         <source>the timer ended before it answered</source>
         <translation>der Timer endete, bevor er antwortete</translation>
-    </message>
-    <message>
-        <source>the timer did not answer within %1 seconds (%2); it may be stopped or hung</source>
-        <translation>der Timer hat nicht innerhalb von %1 Sekunden geantwortet (%2); vielleicht ist er angehalten oder hängt</translation>
     </message>
     <message>
         <source>the session bus does not let this command reach the timer: %1</source>
@@ -1121,6 +1137,20 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
     <message>
         <source>the timer could not be started: %1</source>
         <translation>der Timer konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not come up within %n seconds</source>
+        <translation>
+            <numerusform>er war nicht innerhalb von %n Sekunde bereit</numerusform>
+            <numerusform>er war nicht innerhalb von %n Sekunden bereit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the timer did not answer within %n seconds (%1); it may be stopped or hung</source>
+        <translation>
+            <numerusform>der Timer hat nicht innerhalb von %n Sekunde geantwortet (%1); vielleicht ist er angehalten oder hängt</numerusform>
+            <numerusform>der Timer hat nicht innerhalb von %n Sekunden geantwortet (%1); vielleicht ist er angehalten oder hängt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1219,9 +1249,12 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
         <source>is past the most sequences there can be (%1: a stored one that cannot be used keeps its place in the settings file): remove one</source>
         <translation>liegt über der größten Zahl an Sequenzen (%1: eine gespeicherte, die nicht verwendet werden kann, behält ihren Platz in der Einstellungsdatei): Entfernen Sie eine</translation>
     </message>
-    <message>
-        <source>is past the most sequences there can be (%1: %2 stored ones that cannot be used keep their places in the settings file): remove one</source>
-        <translation>liegt über der größten Zahl an Sequenzen (%1: %2 gespeicherte, die nicht verwendet werden können, behalten ihre Plätze in der Einstellungsdatei): Entfernen Sie eine</translation>
+    <message numerus="yes">
+        <source>is past the most sequences there can be (%1: %n stored ones that cannot be used keep their places in the settings file): remove one</source>
+        <translation>
+            <numerusform>liegt über der größten Zahl an Sequenzen (%1: %n gespeicherte, die nicht verwendet werden kann, behält ihren Platz in der Einstellungsdatei): Entfernen Sie eine</numerusform>
+            <numerusform>liegt über der größten Zahl an Sequenzen (%1: %n gespeicherte, die nicht verwendet werden können, behalten ihre Plätze in der Einstellungsdatei): Entfernen Sie eine</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1322,7 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
     </message>
     <message>
         <source>Countdown</source>
+        <extracomment>The submenu of countdown presets, recent start times and sequences</extracomment>
         <translation>Countdown</translation>
     </message>
     <message>
@@ -1341,6 +1375,7 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
     </message>
     <message>
         <source>Original</source>
+        <extracomment>The opacity step for a fully opaque window</extracomment>
         <translation>Undurchsichtig</translation>
     </message>
     <message>
@@ -1599,10 +1634,6 @@ Die Audiodatei &quot;%2&quot; kann nicht abgespielt werden.</translation>
         <translation>Gilt nicht, solange &quot;%1&quot; angekreuzt ist: Der Countdown läuft weiter</translation>
     </message>
     <message>
-        <source>No more presets fit in the settings file (%1 at most); remove one first.</source>
-        <translation>In die Einstellungsdatei passen keine weiteren Vorgaben (höchstens %1); entfernen Sie zuerst eine.</translation>
-    </message>
-    <message>
         <source>The command to run at the end is %1 bytes long; the settings file keeps at most %2 bytes. Shorten it, or put it in a script and run that.</source>
         <translation>Der Befehl für das Ende ist %1 Byte lang; die Einstellungsdatei bewahrt höchstens %2 Byte. Kürzen Sie ihn oder schreiben Sie ihn in ein Skript und führen Sie dieses aus.</translation>
     </message>
@@ -1625,6 +1656,13 @@ Die Audiodatei &quot;%2&quot; kann nicht abgespielt werden.</translation>
     <message>
         <source>Nothing to play: the sound file &quot;%1&quot; cannot be played; %2, and the desktop&apos;s alarm sound is not installed.</source>
         <translation>Nichts abzuspielen: Die Audiodatei &quot;%1&quot; kann nicht abgespielt werden; %2, und der Alarmton der Arbeitsumgebung ist nicht installiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No more presets fit in the settings file (%n at most); remove one first.</source>
+        <translation>
+            <numerusform>In die Einstellungsdatei passen keine weiteren Vorgaben (höchstens %n); entfernen Sie zuerst eine.</numerusform>
+            <numerusform>In die Einstellungsdatei passen keine weiteren Vorgaben (höchstens %n); entfernen Sie zuerst eine.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1662,14 +1700,17 @@ Die Audiodatei &quot;%2&quot; kann nicht abgespielt werden.</translation>
     </message>
     <message>
         <source>%1 min</source>
+        <extracomment>whole minutes of the count, as the tray&apos;s picture shows them (&quot;24 min&quot;)</extracomment>
         <translation>%1 Min.</translation>
     </message>
     <message>
         <source>%1 over</source>
+        <extracomment>a countdown past zero by this much (&quot;3 min over&quot;)</extracomment>
         <translation>%1 drüber</translation>
     </message>
     <message>
         <source>%1 left</source>
+        <extracomment>what a countdown has left (&quot;24 min left&quot;)</extracomment>
         <translation>noch %1</translation>
     </message>
     <message>

@@ -24,7 +24,8 @@ void showTimerError(const char *caption, const char *message)
             messageSink(QString::fromUtf8(message));
             return;
         }
-        QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(caption), QString::fromUtf8(message), QMessageBox::Ok);
+        QMessageBox box(QMessageBox::NoIcon, CoreText(QString::fromUtf8(caption)), CoreText(QString::fromUtf8(message)),
+                        QMessageBox::Ok);
         box.exec();
     };
     if (QThread::currentThread() == qApp->thread())

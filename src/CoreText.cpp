@@ -120,6 +120,13 @@ const Form kForms[] = {
      "", "1"},
     {QT_TRANSLATE_NOOP("CoreText", "Not enough memory to decode the sound file.")},
     {QT_TRANSLATE_NOOP("CoreText", "Unsupported number of audio channels.")},
+    {QT_TRANSLATE_NOOP("CoreText", "No MCI device open")},
+    {QT_TRANSLATE_NOOP("CoreText", "Unknown error code")},
+    // The timer's thread (src/core/MMTimer).
+    {QT_TRANSLATE_NOOP("CoreText", "TMMTimer Error")},
+    {QT_TRANSLATE_NOOP("CoreText", "fails to return the timer device capabilities")},
+    {QT_TRANSLATE_NOOP("CoreText", "resolution specified in FResolution is out of range")},
+    {QT_TRANSLATE_NOOP("CoreText", "fails to create timer event")},
     // The history (src/core/HistoryStore).
     {QT_TRANSLATE_NOOP("CoreText", "The history file %1 cannot be used (%2) nor set aside: %3."), "2"},
     {QT_TRANSLATE_NOOP("CoreText", "The history file %1 could not be read (%2); it was set aside as %3 and a new one "

@@ -171,7 +171,7 @@ QString startTimer(QDBusConnection &bus, const QString &name)
     }
     // Hung on its way up: ended, so that it does not come up later, unasked and unreachable.
     ::kill(child, SIGTERM);
-    return Text::tr("it did not come up within %1 seconds").arg(kStartWaitMs / 1000);
+    return Text::tr("it did not come up within %n seconds", nullptr, int(kStartWaitMs / 1000));
 }
 
 QDBusMessage call(QDBusConnection &bus, const QString &service, const QString &interface, const QString &method,
@@ -215,8 +215,8 @@ int statusOf(QDBusConnection &bus, const QString &name, const QDBusMessage &repl
     else if ((is("NoReply") || is("Timeout") || is("TimedOut")) && !isRegistered(bus, service))
         SayError(Text::tr("the timer ended before it answered"));
     else if (is("NoReply") || is("Timeout") || is("TimedOut"))
-        SayError(Text::tr("the timer did not answer within %1 seconds (%2); it may be stopped or hung")
-                     .arg(Remote::kAnswerWaitMs / 1000)
+        SayError(Text::tr("the timer did not answer within %n seconds (%1); it may be stopped or hung", nullptr,
+                          int(Remote::kAnswerWaitMs / 1000))
                      .arg(ownerOf(bus, service)));
     else if (is("UnknownObject") || is("UnknownInterface") || is("UnknownMethod") || is("UnknownProperty")
              || is("InvalidArgs"))

@@ -210,10 +210,10 @@ QList<SequencesDialog::Check> SequencesDialog::checkAll() const
                         ? tr("is past the most sequences there can be (%1: a stored one that cannot be "
                              "used keeps its place in the settings file): remove one")
                               .arg(m_room)
-                        : tr("is past the most sequences there can be (%1: %2 stored ones that cannot be "
-                             "used keep their places in the settings file): remove one")
-                              .arg(m_room)
-                              .arg(kMaxSequences - m_room);
+                        : tr("is past the most sequences there can be (%1: %n stored ones that cannot be "
+                             "used keep their places in the settings file): remove one",
+                             nullptr, int(kMaxSequences - m_room))
+                              .arg(m_room);
                 checks[row].canonical.clear();
             }
     return checks;

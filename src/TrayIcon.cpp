@@ -157,9 +157,16 @@ QString TrayIcon::toolTipText() const
     // would be sent to the panel every second, waking the program's bus thread and the
     // panel for a tooltip that is rarely looked at.
     const QString digits = QString::fromStdString(m_face.digits);
+    //: whole minutes of the count, as the tray's picture shows them ("24 min")
     const QString minutes = digits.endsWith(u'h') ? digits : tr("%1 min").arg(digits);
     const CountState now = m_form.CountNow();
-    const QString time = now.forward ? minutes : now.over ? tr("%1 over").arg(minutes) : tr("%1 left").arg(minutes);
+    QString time = minutes;
+    if (!now.forward && now.over)
+        //: a countdown past zero by this much ("3 min over")
+        time = tr("%1 over").arg(minutes);
+    else if (!now.forward)
+        //: what a countdown has left ("24 min left")
+        time = tr("%1 left").arg(minutes);
     QString text = name + u'\n' + tr("%1, %2", "the time, what the count does").arg(time, state);
     if (const Sequence *sequence = runner.Current()) {
         const std::optional<SequencePlace> next = NextPlace(*sequence, runner.Place());

@@ -362,9 +362,9 @@ void TForm2::BitBtnAddPresetClick()
     std::vector<std::string> times = Presets();
     times.push_back(time.toStdString());
     if (!TIniFile::FitsValue(FormatPresets(times))) {
-        QMessageBox::warning(
-            this, QStringLiteral("Tickaro"),
-            tr("No more presets fit in the settings file (%1 at most); remove one first.").arg(times.size() - 1));
+        QMessageBox::warning(this, QStringLiteral("Tickaro"),
+                             tr("No more presets fit in the settings file (%n at most); remove one first.", nullptr,
+                                int(times.size() - 1)));
         return;
     }
     auto *item = new QListWidgetItem(QString::fromStdString(PresetCaption(time.toStdString())), ui->ListPresets);
