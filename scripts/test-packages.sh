@@ -5,6 +5,8 @@ test_packages=(
     qt6-base-dev libsndfile1-dev libsdl2-dev libsqlite3-dev
     # the translations: lupdate and lrelease (and the check's lupdate), Qt's own catalogues
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    # Japanese and Chinese glyphs for the translations' screenshots and windows
+    fonts-noto-cjk
     # the global keys' grabs on X11
     libxcb-keysyms1-dev libxkbcommon-dev
     fonts-liberation2 fonts-arphic-uming sound-theme-freedesktop
