@@ -656,6 +656,30 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
         <source>&apos;%1&apos; is no stored sequence, and as a sequence: %2</source>
         <translation>&apos;%1&apos; n&apos;est pas une séquence enregistrée, et en tant que séquence&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Aucun périphérique MCI ouvert</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Code d&apos;erreur inconnu</translation>
+    </message>
+    <message>
+        <source>TMMTimer Error</source>
+        <translation>Erreur de TMMTimer</translation>
+    </message>
+    <message>
+        <source>fails to return the timer device capabilities</source>
+        <translation>ne parvient pas à obtenir les capacités du périphérique de minuterie</translation>
+    </message>
+    <message>
+        <source>resolution specified in FResolution is out of range</source>
+        <translation>la résolution indiquée dans FResolution est hors limites</translation>
+    </message>
+    <message>
+        <source>fails to create timer event</source>
+        <translation>ne parvient pas à créer l&apos;événement de minuterie</translation>
+    </message>
 </context>
 <context>
     <name>CountdownMenu</name>
@@ -1091,20 +1115,12 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
         <translation>%1 (il s&apos;est terminé avec le code %2)</translation>
     </message>
     <message>
-        <source>it did not come up within %1 seconds</source>
-        <translation>il n&apos;était pas prêt au bout de %1 secondes</translation>
-    </message>
-    <message>
         <source>the bus name %1 is held by a program that is not a timer (%2)</source>
         <translation>le nom de bus %1 est tenu par un programme qui n&apos;est pas un minuteur (%2)</translation>
     </message>
     <message>
         <source>the timer ended before it answered</source>
         <translation>le minuteur s&apos;est terminé avant de répondre</translation>
-    </message>
-    <message>
-        <source>the timer did not answer within %1 seconds (%2); it may be stopped or hung</source>
-        <translation>le minuteur n&apos;a pas répondu en %1 secondes (%2)&#xa0;; il est peut-être arrêté ou bloqué</translation>
     </message>
     <message>
         <source>the session bus does not let this command reach the timer: %1</source>
@@ -1121,6 +1137,20 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
     <message>
         <source>the timer could not be started: %1</source>
         <translation>le minuteur n&apos;a pas pu être démarré&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not come up within %n seconds</source>
+        <translation>
+            <numerusform>il n&apos;était pas prêt au bout de %n seconde</numerusform>
+            <numerusform>il n&apos;était pas prêt au bout de %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the timer did not answer within %n seconds (%1); it may be stopped or hung</source>
+        <translation>
+            <numerusform>le minuteur n&apos;a pas répondu en %n seconde (%1)&#xa0;; il est peut-être arrêté ou bloqué</numerusform>
+            <numerusform>le minuteur n&apos;a pas répondu en %n secondes (%1)&#xa0;; il est peut-être arrêté ou bloqué</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1219,9 +1249,12 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
         <source>is past the most sequences there can be (%1: a stored one that cannot be used keeps its place in the settings file): remove one</source>
         <translation>dépasse le nombre maximal de séquences (%1&#xa0;: une séquence enregistrée inutilisable garde sa place dans le fichier de paramètres)&#xa0;: supprimez-en une</translation>
     </message>
-    <message>
-        <source>is past the most sequences there can be (%1: %2 stored ones that cannot be used keep their places in the settings file): remove one</source>
-        <translation>dépasse le nombre maximal de séquences (%1&#xa0;: %2 séquences enregistrées inutilisables gardent leur place dans le fichier de paramètres)&#xa0;: supprimez-en une</translation>
+    <message numerus="yes">
+        <source>is past the most sequences there can be (%1: %n stored ones that cannot be used keep their places in the settings file): remove one</source>
+        <translation>
+            <numerusform>dépasse le nombre maximal de séquences (%1&#xa0;: %n séquence enregistrée inutilisable garde sa place dans le fichier de paramètres)&#xa0;: supprimez-en une</numerusform>
+            <numerusform>dépasse le nombre maximal de séquences (%1&#xa0;: %n séquences enregistrées inutilisables gardent leur place dans le fichier de paramètres)&#xa0;: supprimez-en une</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1322,7 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
     </message>
     <message>
         <source>Countdown</source>
+        <extracomment>The submenu of countdown presets, recent start times and sequences</extracomment>
         <translation>Compte à rebours</translation>
     </message>
     <message>
@@ -1341,6 +1375,7 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
     </message>
     <message>
         <source>Original</source>
+        <extracomment>The opacity step for a fully opaque window</extracomment>
         <translation>Opaque</translation>
     </message>
     <message>
@@ -1599,10 +1634,6 @@ Le fichier son &quot;%2&quot; ne peut pas être lu.</translation>
         <translation>Sans effet tant que &quot;%1&quot; est coché&#xa0;: le compte à rebours continue</translation>
     </message>
     <message>
-        <source>No more presets fit in the settings file (%1 at most); remove one first.</source>
-        <translation>Plus aucun préréglage ne tient dans le fichier de paramètres (%1 au plus)&#xa0;; supprimez-en d&apos;abord un.</translation>
-    </message>
-    <message>
         <source>The command to run at the end is %1 bytes long; the settings file keeps at most %2 bytes. Shorten it, or put it in a script and run that.</source>
         <translation>La commande à exécuter à la fin fait %1 octets&#xa0;; le fichier de paramètres en garde %2 au plus. Raccourcissez-la, ou mettez-la dans un script et exécutez celui-ci.</translation>
     </message>
@@ -1625,6 +1656,13 @@ Le fichier son &quot;%2&quot; ne peut pas être lu.</translation>
     <message>
         <source>Nothing to play: the sound file &quot;%1&quot; cannot be played; %2, and the desktop&apos;s alarm sound is not installed.</source>
         <translation>Rien à lire&#xa0;: le fichier son &quot;%1&quot; ne peut pas être lu&#xa0;; %2, et le son d&apos;alarme du bureau n&apos;est pas installé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No more presets fit in the settings file (%n at most); remove one first.</source>
+        <translation>
+            <numerusform>Plus aucun préréglage ne tient dans le fichier de paramètres (%n au plus)&#xa0;; supprimez-en d&apos;abord un.</numerusform>
+            <numerusform>Plus aucun préréglage ne tient dans le fichier de paramètres (%n au plus)&#xa0;; supprimez-en d&apos;abord un.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1662,14 +1700,17 @@ Le fichier son &quot;%2&quot; ne peut pas être lu.</translation>
     </message>
     <message>
         <source>%1 min</source>
+        <extracomment>whole minutes of the count, as the tray&apos;s picture shows them (&quot;24 min&quot;)</extracomment>
         <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 over</source>
+        <extracomment>a countdown past zero by this much (&quot;3 min over&quot;)</extracomment>
         <translation>%1 de dépassement</translation>
     </message>
     <message>
         <source>%1 left</source>
+        <extracomment>what a countdown has left (&quot;24 min left&quot;)</extracomment>
         <translation>%1 restant</translation>
     </message>
     <message>

@@ -662,6 +662,30 @@ start, toggle, countdown и sequence сначала запускают тайм�
         <source>&apos;%1&apos; is no stored sequence, and as a sequence: %2</source>
         <translation>&apos;%1&apos; не является сохранённой последовательностью, а как последовательность: %2</translation>
     </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Нет открытого устройства MCI</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Неизвестный код ошибки</translation>
+    </message>
+    <message>
+        <source>TMMTimer Error</source>
+        <translation>Ошибка TMMTimer</translation>
+    </message>
+    <message>
+        <source>fails to return the timer device capabilities</source>
+        <translation>не удаётся получить возможности устройства таймера</translation>
+    </message>
+    <message>
+        <source>resolution specified in FResolution is out of range</source>
+        <translation>разрешение, указанное в FResolution, вне допустимого диапазона</translation>
+    </message>
+    <message>
+        <source>fails to create timer event</source>
+        <translation>не удаётся создать событие таймера</translation>
+    </message>
 </context>
 <context>
     <name>CountdownMenu</name>
@@ -1099,20 +1123,12 @@ start, toggle, countdown и sequence сначала запускают тайм�
         <translation>%1 (он завершился с кодом %2)</translation>
     </message>
     <message>
-        <source>it did not come up within %1 seconds</source>
-        <translation>он не запустился за %1 с</translation>
-    </message>
-    <message>
         <source>the bus name %1 is held by a program that is not a timer (%2)</source>
         <translation>имя %1 на шине занято программой, которая не является таймером (%2)</translation>
     </message>
     <message>
         <source>the timer ended before it answered</source>
         <translation>таймер завершился, не ответив</translation>
-    </message>
-    <message>
-        <source>the timer did not answer within %1 seconds (%2); it may be stopped or hung</source>
-        <translation>таймер не ответил за %1 с (%2); возможно, он остановлен или завис</translation>
     </message>
     <message>
         <source>the session bus does not let this command reach the timer: %1</source>
@@ -1129,6 +1145,22 @@ start, toggle, countdown и sequence сначала запускают тайм�
     <message>
         <source>the timer could not be started: %1</source>
         <translation>не удалось запустить таймер: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not come up within %n seconds</source>
+        <translation>
+            <numerusform>он не запустился за %n с</numerusform>
+            <numerusform>он не запустился за %n с</numerusform>
+            <numerusform>он не запустился за %n с</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the timer did not answer within %n seconds (%1); it may be stopped or hung</source>
+        <translation>
+            <numerusform>таймер не ответил за %n с (%1); возможно, он остановлен или завис</numerusform>
+            <numerusform>таймер не ответил за %n с (%1); возможно, он остановлен или завис</numerusform>
+            <numerusform>таймер не ответил за %n с (%1); возможно, он остановлен или завис</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1227,9 +1259,13 @@ start, toggle, countdown и sequence сначала запускают тайм�
         <source>is past the most sequences there can be (%1: a stored one that cannot be used keeps its place in the settings file): remove one</source>
         <translation>превышено наибольшее число последовательностей (%1: сохранённая, которую нельзя использовать, сохраняет своё место в файле настроек): удалите одну</translation>
     </message>
-    <message>
-        <source>is past the most sequences there can be (%1: %2 stored ones that cannot be used keep their places in the settings file): remove one</source>
-        <translation>превышено наибольшее число последовательностей (%1: сохранённые, которые нельзя использовать (%2), сохраняют свои места в файле настроек): удалите одну</translation>
+    <message numerus="yes">
+        <source>is past the most sequences there can be (%1: %n stored ones that cannot be used keep their places in the settings file): remove one</source>
+        <translation>
+            <numerusform>превышено наибольшее число последовательностей (%1: %n сохранённая, которую нельзя использовать, сохраняет своё место в файле настроек): удалите одну</numerusform>
+            <numerusform>превышено наибольшее число последовательностей (%1: %n сохранённые, которые нельзя использовать, сохраняют свои места в файле настроек): удалите одну</numerusform>
+            <numerusform>превышено наибольшее число последовательностей (%1: %n сохранённых, которые нельзя использовать, сохраняют свои места в файле настроек): удалите одну</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1297,6 +1333,7 @@ start, toggle, countdown и sequence сначала запускают тайм�
     </message>
     <message>
         <source>Countdown</source>
+        <extracomment>The submenu of countdown presets, recent start times and sequences</extracomment>
         <translation>Обратный отсчёт</translation>
     </message>
     <message>
@@ -1349,6 +1386,7 @@ start, toggle, countdown и sequence сначала запускают тайм�
     </message>
     <message>
         <source>Original</source>
+        <extracomment>The opacity step for a fully opaque window</extracomment>
         <translation>Непрозрачно</translation>
     </message>
     <message>
@@ -1607,10 +1645,6 @@ The sound file &quot;%2&quot; cannot be played.</source>
         <translation>Не действует, пока отмечено «%1»: обратный отсчёт продолжается</translation>
     </message>
     <message>
-        <source>No more presets fit in the settings file (%1 at most); remove one first.</source>
-        <translation>В файл настроек больше не помещается шаблонов (не более %1); сначала удалите один.</translation>
-    </message>
-    <message>
         <source>The command to run at the end is %1 bytes long; the settings file keeps at most %2 bytes. Shorten it, or put it in a script and run that.</source>
         <translation>Команда в конце длиной %1 байт; файл настроек хранит не более %2 байт. Сократите её или поместите в сценарий и запускайте его.</translation>
     </message>
@@ -1633,6 +1667,14 @@ The sound file &quot;%2&quot; cannot be played.</source>
     <message>
         <source>Nothing to play: the sound file &quot;%1&quot; cannot be played; %2, and the desktop&apos;s alarm sound is not installed.</source>
         <translation>Нечего воспроизвести: звуковой файл «%1» не удаётся воспроизвести; %2, а звук сигнала рабочего стола не установлен.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No more presets fit in the settings file (%n at most); remove one first.</source>
+        <translation>
+            <numerusform>В файл настроек больше не помещается шаблонов (не более %n); сначала удалите один.</numerusform>
+            <numerusform>В файл настроек больше не помещается шаблонов (не более %n); сначала удалите один.</numerusform>
+            <numerusform>В файл настроек больше не помещается шаблонов (не более %n); сначала удалите один.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1670,14 +1712,17 @@ The sound file &quot;%2&quot; cannot be played.</source>
     </message>
     <message>
         <source>%1 min</source>
+        <extracomment>whole minutes of the count, as the tray&apos;s picture shows them (&quot;24 min&quot;)</extracomment>
         <translation>%1 мин</translation>
     </message>
     <message>
         <source>%1 over</source>
+        <extracomment>a countdown past zero by this much (&quot;3 min over&quot;)</extracomment>
         <translation>%1 сверх</translation>
     </message>
     <message>
         <source>%1 left</source>
+        <extracomment>what a countdown has left (&quot;24 min left&quot;)</extracomment>
         <translation>осталось %1</translation>
     </message>
     <message>

@@ -662,6 +662,30 @@ start, toggle, countdown і sequence спершу запускають тайм�
         <source>&apos;%1&apos; is no stored sequence, and as a sequence: %2</source>
         <translation>&apos;%1&apos; не є збереженою послідовністю, а як послідовність: %2</translation>
     </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Немає відкритого пристрою MCI</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Невідомий код помилки</translation>
+    </message>
+    <message>
+        <source>TMMTimer Error</source>
+        <translation>Помилка TMMTimer</translation>
+    </message>
+    <message>
+        <source>fails to return the timer device capabilities</source>
+        <translation>не вдається отримати можливості пристрою таймера</translation>
+    </message>
+    <message>
+        <source>resolution specified in FResolution is out of range</source>
+        <translation>роздільність, указана в FResolution, поза допустимим діапазоном</translation>
+    </message>
+    <message>
+        <source>fails to create timer event</source>
+        <translation>не вдається створити подію таймера</translation>
+    </message>
 </context>
 <context>
     <name>CountdownMenu</name>
@@ -1099,20 +1123,12 @@ start, toggle, countdown і sequence спершу запускають тайм�
         <translation>%1 (він завершився з кодом %2)</translation>
     </message>
     <message>
-        <source>it did not come up within %1 seconds</source>
-        <translation>він не запустився за %1 с</translation>
-    </message>
-    <message>
         <source>the bus name %1 is held by a program that is not a timer (%2)</source>
         <translation>назву %1 на шині зайнято програмою, яка не є таймером (%2)</translation>
     </message>
     <message>
         <source>the timer ended before it answered</source>
         <translation>таймер завершився, не відповівши</translation>
-    </message>
-    <message>
-        <source>the timer did not answer within %1 seconds (%2); it may be stopped or hung</source>
-        <translation>таймер не відповів за %1 с (%2); можливо, його зупинено або він завис</translation>
     </message>
     <message>
         <source>the session bus does not let this command reach the timer: %1</source>
@@ -1129,6 +1145,22 @@ start, toggle, countdown і sequence спершу запускають тайм�
     <message>
         <source>the timer could not be started: %1</source>
         <translation>не вдалося запустити таймер: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not come up within %n seconds</source>
+        <translation>
+            <numerusform>він не запустився за %n с</numerusform>
+            <numerusform>він не запустився за %n с</numerusform>
+            <numerusform>він не запустився за %n с</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the timer did not answer within %n seconds (%1); it may be stopped or hung</source>
+        <translation>
+            <numerusform>таймер не відповів за %n с (%1); можливо, його зупинено або він завис</numerusform>
+            <numerusform>таймер не відповів за %n с (%1); можливо, його зупинено або він завис</numerusform>
+            <numerusform>таймер не відповів за %n с (%1); можливо, його зупинено або він завис</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1227,9 +1259,13 @@ start, toggle, countdown і sequence спершу запускають тайм�
         <source>is past the most sequences there can be (%1: a stored one that cannot be used keeps its place in the settings file): remove one</source>
         <translation>перевищено найбільшу кількість послідовностей (%1: збережена, яку не можна використати, зберігає своє місце у файлі параметрів): вилучіть одну</translation>
     </message>
-    <message>
-        <source>is past the most sequences there can be (%1: %2 stored ones that cannot be used keep their places in the settings file): remove one</source>
-        <translation>перевищено найбільшу кількість послідовностей (%1: збережені, які не можна використати (%2), зберігають свої місця у файлі параметрів): вилучіть одну</translation>
+    <message numerus="yes">
+        <source>is past the most sequences there can be (%1: %n stored ones that cannot be used keep their places in the settings file): remove one</source>
+        <translation>
+            <numerusform>перевищено найбільшу кількість послідовностей (%1: %n збережена, яку не можна використати, зберігає своє місце у файлі параметрів): вилучіть одну</numerusform>
+            <numerusform>перевищено найбільшу кількість послідовностей (%1: %n збережені, які не можна використати, зберігають свої місця у файлі параметрів): вилучіть одну</numerusform>
+            <numerusform>перевищено найбільшу кількість послідовностей (%1: %n збережених, які не можна використати, зберігають свої місця у файлі параметрів): вилучіть одну</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1297,6 +1333,7 @@ start, toggle, countdown і sequence спершу запускають тайм�
     </message>
     <message>
         <source>Countdown</source>
+        <extracomment>The submenu of countdown presets, recent start times and sequences</extracomment>
         <translation>Зворотний відлік</translation>
     </message>
     <message>
@@ -1349,6 +1386,7 @@ start, toggle, countdown і sequence спершу запускають тайм�
     </message>
     <message>
         <source>Original</source>
+        <extracomment>The opacity step for a fully opaque window</extracomment>
         <translation>Непрозоро</translation>
     </message>
     <message>
@@ -1607,10 +1645,6 @@ The sound file &quot;%2&quot; cannot be played.</source>
         <translation>Не діє, поки позначено «%1»: зворотний відлік триває</translation>
     </message>
     <message>
-        <source>No more presets fit in the settings file (%1 at most); remove one first.</source>
-        <translation>У файл параметрів більше не вміщується шаблонів (не більше %1); спершу вилучіть один.</translation>
-    </message>
-    <message>
         <source>The command to run at the end is %1 bytes long; the settings file keeps at most %2 bytes. Shorten it, or put it in a script and run that.</source>
         <translation>Команда в кінці має довжину %1 байтів; файл параметрів зберігає не більше %2 байтів. Скоротіть її або помістіть у скрипт і запускайте його.</translation>
     </message>
@@ -1633,6 +1667,14 @@ The sound file &quot;%2&quot; cannot be played.</source>
     <message>
         <source>Nothing to play: the sound file &quot;%1&quot; cannot be played; %2, and the desktop&apos;s alarm sound is not installed.</source>
         <translation>Нічого відтворювати: звуковий файл «%1» не вдається відтворити; %2, а звук сигналу стільниці не встановлено.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No more presets fit in the settings file (%n at most); remove one first.</source>
+        <translation>
+            <numerusform>У файл параметрів більше не вміщується шаблонів (не більше %n); спершу вилучіть один.</numerusform>
+            <numerusform>У файл параметрів більше не вміщується шаблонів (не більше %n); спершу вилучіть один.</numerusform>
+            <numerusform>У файл параметрів більше не вміщується шаблонів (не більше %n); спершу вилучіть один.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1670,14 +1712,17 @@ The sound file &quot;%2&quot; cannot be played.</source>
     </message>
     <message>
         <source>%1 min</source>
+        <extracomment>whole minutes of the count, as the tray&apos;s picture shows them (&quot;24 min&quot;)</extracomment>
         <translation>%1 хв</translation>
     </message>
     <message>
         <source>%1 over</source>
+        <extracomment>a countdown past zero by this much (&quot;3 min over&quot;)</extracomment>
         <translation>%1 понад</translation>
     </message>
     <message>
         <source>%1 left</source>
+        <extracomment>what a countdown has left (&quot;24 min left&quot;)</extracomment>
         <translation>лишилося %1</translation>
     </message>
     <message>
