@@ -656,6 +656,30 @@ Estado de salida: 0 hecho (un cambio que no se pudo guardar se indica en la sali
         <source>&apos;%1&apos; is no stored sequence, and as a sequence: %2</source>
         <translation>&apos;%1&apos; no es una secuencia guardada, y como secuencia: %2</translation>
     </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>No hay ningún dispositivo MCI abierto</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Código de error desconocido</translation>
+    </message>
+    <message>
+        <source>TMMTimer Error</source>
+        <translation>Error de TMMTimer</translation>
+    </message>
+    <message>
+        <source>fails to return the timer device capabilities</source>
+        <translation>no se pueden obtener las capacidades del dispositivo temporizador</translation>
+    </message>
+    <message>
+        <source>resolution specified in FResolution is out of range</source>
+        <translation>la resolución indicada en FResolution está fuera de rango</translation>
+    </message>
+    <message>
+        <source>fails to create timer event</source>
+        <translation>no se puede crear el evento del temporizador</translation>
+    </message>
 </context>
 <context>
     <name>CountdownMenu</name>
@@ -1091,20 +1115,12 @@ Estado de salida: 0 hecho (un cambio que no se pudo guardar se indica en la sali
         <translation>%1 (terminó con el estado %2)</translation>
     </message>
     <message>
-        <source>it did not come up within %1 seconds</source>
-        <translation>no estuvo listo en %1 segundos</translation>
-    </message>
-    <message>
         <source>the bus name %1 is held by a program that is not a timer (%2)</source>
         <translation>el nombre de bus %1 lo tiene un programa que no es un temporizador (%2)</translation>
     </message>
     <message>
         <source>the timer ended before it answered</source>
         <translation>el temporizador terminó antes de responder</translation>
-    </message>
-    <message>
-        <source>the timer did not answer within %1 seconds (%2); it may be stopped or hung</source>
-        <translation>el temporizador no respondió en %1 segundos (%2); puede que esté detenido o bloqueado</translation>
     </message>
     <message>
         <source>the session bus does not let this command reach the timer: %1</source>
@@ -1121,6 +1137,20 @@ Estado de salida: 0 hecho (un cambio que no se pudo guardar se indica en la sali
     <message>
         <source>the timer could not be started: %1</source>
         <translation>no se pudo iniciar el temporizador: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not come up within %n seconds</source>
+        <translation>
+            <numerusform>no estuvo listo en %n segundo</numerusform>
+            <numerusform>no estuvo listo en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the timer did not answer within %n seconds (%1); it may be stopped or hung</source>
+        <translation>
+            <numerusform>el temporizador no respondió en %n segundo (%1); puede que esté detenido o bloqueado</numerusform>
+            <numerusform>el temporizador no respondió en %n segundos (%1); puede que esté detenido o bloqueado</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1219,9 +1249,12 @@ Estado de salida: 0 hecho (un cambio que no se pudo guardar se indica en la sali
         <source>is past the most sequences there can be (%1: a stored one that cannot be used keeps its place in the settings file): remove one</source>
         <translation>supera el número máximo de secuencias (%1: una guardada que no se puede usar conserva su lugar en el archivo de configuración): quite una</translation>
     </message>
-    <message>
-        <source>is past the most sequences there can be (%1: %2 stored ones that cannot be used keep their places in the settings file): remove one</source>
-        <translation>supera el número máximo de secuencias (%1: %2 guardadas que no se pueden usar conservan su lugar en el archivo de configuración): quite una</translation>
+    <message numerus="yes">
+        <source>is past the most sequences there can be (%1: %n stored ones that cannot be used keep their places in the settings file): remove one</source>
+        <translation>
+            <numerusform>supera el número máximo de secuencias (%1: %n guardada que no se puede usar conserva su lugar en el archivo de configuración): quite una</numerusform>
+            <numerusform>supera el número máximo de secuencias (%1: %n guardadas que no se pueden usar conservan su lugar en el archivo de configuración): quite una</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1322,7 @@ Estado de salida: 0 hecho (un cambio que no se pudo guardar se indica en la sali
     </message>
     <message>
         <source>Countdown</source>
+        <extracomment>The submenu of countdown presets, recent start times and sequences</extracomment>
         <translation>Cuenta atrás</translation>
     </message>
     <message>
@@ -1341,6 +1375,7 @@ Estado de salida: 0 hecho (un cambio que no se pudo guardar se indica en la sali
     </message>
     <message>
         <source>Original</source>
+        <extracomment>The opacity step for a fully opaque window</extracomment>
         <translation>Opaco</translation>
     </message>
     <message>
@@ -1599,10 +1634,6 @@ No se puede reproducir el archivo de sonido &quot;%2&quot;.</translation>
         <translation>No se aplica mientras &quot;%1&quot; esté marcado: la cuenta atrás continúa</translation>
     </message>
     <message>
-        <source>No more presets fit in the settings file (%1 at most); remove one first.</source>
-        <translation>No caben más preajustes en el archivo de configuración (como máximo %1); quite uno primero.</translation>
-    </message>
-    <message>
         <source>The command to run at the end is %1 bytes long; the settings file keeps at most %2 bytes. Shorten it, or put it in a script and run that.</source>
         <translation>La orden que ejecutar al final ocupa %1 bytes; el archivo de configuración guarda como máximo %2 bytes. Acórtela, o póngala en un script y ejecute este.</translation>
     </message>
@@ -1625,6 +1656,13 @@ No se puede reproducir el archivo de sonido &quot;%2&quot;.</translation>
     <message>
         <source>Nothing to play: the sound file &quot;%1&quot; cannot be played; %2, and the desktop&apos;s alarm sound is not installed.</source>
         <translation>Nada que reproducir: no se puede reproducir el archivo de sonido &quot;%1&quot;; %2, y el sonido de alarma del escritorio no está instalado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No more presets fit in the settings file (%n at most); remove one first.</source>
+        <translation>
+            <numerusform>No cabe ningún preajuste más en el archivo de configuración (como máximo %n); quite uno primero.</numerusform>
+            <numerusform>No caben más preajustes en el archivo de configuración (como máximo %n); quite uno primero.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1662,14 +1700,17 @@ No se puede reproducir el archivo de sonido &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>%1 min</source>
+        <extracomment>whole minutes of the count, as the tray&apos;s picture shows them (&quot;24 min&quot;)</extracomment>
         <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 over</source>
+        <extracomment>a countdown past zero by this much (&quot;3 min over&quot;)</extracomment>
         <translation>%1 de más</translation>
     </message>
     <message>
         <source>%1 left</source>
+        <extracomment>what a countdown has left (&quot;24 min left&quot;)</extracomment>
         <translation>quedan %1</translation>
     </message>
     <message>

@@ -1711,7 +1711,7 @@ Le fichier son &quot;%2&quot; ne peut pas être lu.</translation>
     <message>
         <source>%1 left</source>
         <extracomment>what a countdown has left (&quot;24 min left&quot;)</extracomment>
-        <translation>%1 restant</translation>
+        <translation>reste %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
