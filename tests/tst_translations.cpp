@@ -122,6 +122,7 @@ const std::map<QString, QStringList> kSameWords = {
     // Qt's own catalogue keeps the Latin "OK" of the button box.
     {QStringLiteral("ru"), {QStringLiteral("OK")}},
     {QStringLiteral("fr"), {QStringLiteral("&OK"), QStringLiteral("OK")}},
+    {QStringLiteral("it"), {QStringLiteral("&OK"), QStringLiteral("OK")}},
 };
 
 // Laps with a fastest and a slowest, so that the list shows its marks.
