@@ -310,8 +310,8 @@ private Q_SLOTS:
         ticks(1000);
         QCOMPARE(shown(), QStringLiteral("00:00:50"));
         QTRY_VERIFY(m_form1->MediaPlayer1.IsPlaying()); // the sound starts from the event loop
-        QTest::qWait(100);
-        QVERIFY2(m_form1->MediaPlayer1.IsPlaying(), "the sound did not go on ringing");
+        // Rung: on past the end of its 50 ms (400 frames), from its start again.
+        QTRY_VERIFY2(m_form1->MediaPlayer1.FramesPlayed() > 8 * 50, "the sound did not go on ringing");
         QCOMPARE(m_form1->IsRunning(), !stopWhenAlarm);
 
         if (way) {
