@@ -85,13 +85,19 @@ above || fail "stay-on-top was lost after 52 title bar toggles"
 [[ "$(outer_corner)" == "$corner" ]] || fail "the title bar toggles moved the window from $corner to $(outer_corner)"
 echo "50 title bar toggles kept stay-on-top, the opacity and the place"
 
+# The popup menu is a window of the program's own: open once one more of them is mapped.
+shown_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
+windows_before=0
+menu_shown() { (($(shown_windows) > windows_before)); }
+
 # "Always on TOP" has no shortcut: right-click the display, then the fourth item from the end.
 toggle_on_top() {
     local x y
     x=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left X: *//p')
     y=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left Y: *//p')
+    windows_before=$(shown_windows)
     xdotool mousemove $((x + 5)) $((y + 5)) click 3
-    sleep 0.5
+    wait_until 10 menu_shown || fail "a right click did not open the menu"
     xdotool key Up Up Up Up Return
 }
 toggle_on_top
@@ -108,8 +114,9 @@ for menu_key in shift+F10 shift+F10; do
     timeout 10 xdotool windowactivate --sync "$win" || fail "the window could not be activated"
     was_above=0
     above && was_above=1
+    windows_before=$(shown_windows)
     xdotool key "$menu_key"
-    sleep 0.5
+    wait_until 10 menu_shown || fail "$menu_key did not open the menu"
     xdotool key Up Up Up Up Return
     if ((was_above)); then
         wait_until 5 not_above || fail "$menu_key did not open the menu (Always on TOP unchanged)"
@@ -133,9 +140,15 @@ wait_until 5 w4_ready || fail "display type 4 did not widen the window from $w3 
 echo "display types 1, 3, 4: widths $w1, $w3, $(width)"
 
 snap() { xwd -silent -id "$win" >"$work/$1.xwd" || fail "xwd could not capture the window"; }
+# Whole seconds: a running count changes the picture within 1.2 s. That it stays still
+# (no count) is looked at for that long; that it changes (a count) is waited for.
 counting() {
     snap a
     sleep 1.2
+    snap b
+    ! cmp -s "$work/a.xwd" "$work/b.xwd"
+}
+changed_since_a() {
     snap b
     ! cmp -s "$work/a.xwd" "$work/b.xwd"
 }
@@ -145,7 +158,7 @@ client_corner() {
     y=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left Y: *//p')
     echo "$x $y"
 }
-xdotool key ctrl+shift+F1 # whole seconds: a running count changes the picture within 1.2 s
+xdotool key ctrl+shift+F1 # whole seconds
 sleep 0.3
 read -r x y <<<"$(client_corner)"
 xdotool mousemove $((x + 10)) $((y + 10)) mousedown 1 sleep 0.1 mousemove $((x + 40)) $((y + 30)) \
@@ -157,8 +170,8 @@ echo "dragging the display moves the window and does not start the count"
 
 read -r x y <<<"$(client_corner)"
 xdotool mousemove $((x + 10)) $((y + 10)) mousedown 1 mousemove $((x + 12)) $((y + 11)) mouseup 1
-sleep 0.3
-counting || fail "a click that moved 2 pixels did not start the count"
+snap a
+wait_until 10 changed_since_a || fail "a click that moved 2 pixels did not start the count"
 [[ "$(client_corner)" == "$x $y" ]] || fail "a click moved the window"
 echo "a click within the drag distance still starts the count"
 
