@@ -123,6 +123,7 @@ const std::map<QString, QStringList> kSameWords = {
     {QStringLiteral("ru"), {QStringLiteral("OK")}},
     {QStringLiteral("fr"), {QStringLiteral("&OK"), QStringLiteral("OK")}},
     {QStringLiteral("it"), {QStringLiteral("&OK"), QStringLiteral("OK")}},
+    {QStringLiteral("pt_BR"), {QStringLiteral("&OK"), QStringLiteral("OK")}},
 };
 
 // Laps with a fastest and a slowest, so that the list shows its marks.
