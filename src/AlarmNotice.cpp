@@ -31,7 +31,7 @@ AlarmNotice::AlarmNotice(TForm1 &form, Notifier &notifier) : m_form(form), m_not
                     onPhaseEnded(label, length, ticks);
             });
     // A waiting phase's notice says the time it will start from: Add a Minute changes it.
-    connect(&form, &TForm1::CountAdjusted, this, [this] {
+    connect(&form.Count(), &CountModel::Adjusted, this, [this] {
         const SequenceRunner &runner = m_form.Runner();
         if (m_shown == Shown::Phase && m_notifier.Shown() && runner.Waiting() && runner.Place() == m_noticePlace)
             showPhaseEnd();

@@ -49,7 +49,7 @@ CountKeeper::CountKeeper(TForm1 &form, StateStore &store, const Clocks &clocks)
     // Written before the command returns, so that a kill right after it loses nothing.
     connect(&form, &TForm1::RunningChanged, this, &CountKeeper::onRunningChanged);
     // A minute added or a phase skipped moves the count off its schedule's line.
-    connect(&form, &TForm1::CountAdjusted, this, &CountKeeper::keep);
+    connect(&form.Count(), &CountModel::Adjusted, this, &CountKeeper::keep);
     connect(&form, &TForm1::CountReset, this, &CountKeeper::keep);
     // What a tick does is written once the tick has run to its end, when the ticks applied
     // and the value agree: past an alarm's tick, so a resume does not raise it again; a

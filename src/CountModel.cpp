@@ -57,6 +57,19 @@ void CountModel::SetValue(const TCounterTime &value, bool over, const TCounterTi
     UpdateWarning(warnAt);
 }
 
+void CountModel::Add(std::int64_t hundredths, const TCounterTime &warnAt)
+{
+    const std::int64_t before = Signed();
+    const AdjustedCount adjusted = AddToCount(m_value, m_over, hundredths);
+    SetValue(adjusted.value, adjusted.over, warnAt);
+    TellAdjusted(Signed() - before);
+}
+
+void CountModel::TellAdjusted(std::int64_t change)
+{
+    Q_EMIT Adjusted(change);
+}
+
 void CountModel::UpdateWarning(const TCounterTime &warnAt)
 {
     const bool warning = !m_over && !IsTimeEqual(warnAt, TCounterTime{}) && InWarning(m_value, warnAt);

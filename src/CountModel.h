@@ -63,6 +63,12 @@ public:
     // The value a command set. `warnAt`: the warning's time of a countdown (zero for none,
     // and for a count up).
     void SetValue(const TCounterTime &value, bool over, const TCounterTime &warnAt);
+    // Add a Minute and its kin: `hundredths` more on the value (past zero, back from the
+    // overtime), as AddToCount has it; told as Adjusted.
+    void Add(std::int64_t hundredths, const TCounterTime &warnAt);
+    // A command changed what the count has counted by `change` hundredths, other than by
+    // its ticks (a snooze, Skip), the value already set: told as Adjusted.
+    void TellAdjusted(std::int64_t change);
     // The warning by the value as it stands (its time changed).
     void UpdateWarning(const TCounterTime &warnAt);
     // The count's direction: the option's, or a sequence's countdown.
@@ -88,6 +94,10 @@ Q_SIGNALS:
     void PlaceChanged();
     // A sequence was loaded or the count left it.
     void SequenceChanged();
+    // A command changed the count by `change` hundredths, other than by its ticks (Add a
+    // Minute, a snooze, Skip), the value taken as negative past zero; a value held at its
+    // largest changes by less than added.
+    void Adjusted(qint64 change);
 
     // The events of a run, one signal each, in the run's order (CountEventKind).
     void WarningReached();

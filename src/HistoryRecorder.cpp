@@ -68,7 +68,7 @@ HistoryRecorder::HistoryRecorder(TForm1 &form, LapRecorder &laps, StateStore &st
     connect(&form, &TForm1::RunningChanged, this, &HistoryRecorder::onRunningChanged);
     connect(&form.Count(), &CountModel::ZeroReached, this, &HistoryRecorder::onCountdownEnded);
     connect(&form.Count(), &CountModel::PhaseEnded, this, &HistoryRecorder::onPhaseEnded);
-    connect(&form, &TForm1::CountAdjusted, this, &HistoryRecorder::onAdjusted);
+    connect(&form.Count(), &CountModel::Adjusted, this, &HistoryRecorder::onAdjusted);
     // Before the values go: what the reset throws away is the run's end.
     connect(&form, &TForm1::CountResetting, this, [this] {
         if (m_open)

@@ -21,7 +21,7 @@ LapRecorder::LapRecorder(TForm1 &form, const QString &timerName) : m_form(form),
             [this] { m_form.ui->NShowLaps->setEnabled(!m_laps.Entries().empty()); });
     connect(&form, &TForm1::CountReset, this, &LapRecorder::clear);
     // Before the state is written for the same change (CountKeeper connects later).
-    connect(&form, &TForm1::CountAdjusted, this, [this](qint64 change) {
+    connect(&form.Count(), &CountModel::Adjusted, this, [this](qint64 change) {
         // Bounded as the state reader bounds it: past that any total is clamped anyway.
         m_added = std::clamp<qint64>(m_added + change, -kMaxLapTotal, kMaxLapTotal);
     });

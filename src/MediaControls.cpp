@@ -109,7 +109,7 @@ MediaControls::MediaControls(TForm1 &form, QDBusConnection bus)
     connect(&m_later, &QTimer::timeout, this, &MediaControls::announce);
     connect(&form, &TForm1::RunningChanged, this, &MediaControls::changed);
     connect(&form, &TForm1::CountReset, this, &MediaControls::changed);
-    connect(&form, &TForm1::CountAdjusted, this, &MediaControls::changed);
+    connect(&form.Count(), &CountModel::Adjusted, this, &MediaControls::changed);
     connect(&form.Runner(), &SequenceRunner::Changed, this, &MediaControls::changed);
     // Emitted when the settings were loaded or the dialog's OK applied them.
     connect(&form, &TForm1::PresetsChanged, this, &MediaControls::ApplyOption);

@@ -89,7 +89,7 @@ void RemoteControl::Attach(TForm1 &form)
     connect(&form, &TForm1::RunningChanged, this, &RemoteControl::scheduleAnnouncement);
     connect(&form, &TForm1::CountReset, this, &RemoteControl::scheduleAnnouncement);
     connect(&form, &TForm1::AlarmRaised, this, &RemoteControl::scheduleAnnouncement);
-    connect(&form, &TForm1::CountAdjusted, this, &RemoteControl::scheduleAnnouncement);
+    connect(&form.Count(), &CountModel::Adjusted, this, &RemoteControl::scheduleAnnouncement);
     connect(&form.Runner(), &SequenceRunner::Changed, this, &RemoteControl::scheduleAnnouncement);
 }
 
@@ -361,7 +361,7 @@ RemoteControl::Answer RemoteControl::add(std::int64_t hundredths)
         return failed(QStringLiteral("the timer counts forward; only a countdown can be added to"));
     const auto value = [&form] {
         form.CatchUp();
-        return form.IsOver() ? -TotalHundredths(form.CurTime) : TotalHundredths(form.CurTime);
+        return form.Count().Signed();
     };
     const std::int64_t before = value();
     Answer answer = act([&form, hundredths] {

@@ -150,7 +150,7 @@ bool SequenceRunner::Skip()
         m_count.MoveTo(endedAt, false);
         m_form.SetPhaseValue(m_form.RevFromTime, TCounterTime{});
         update();
-        Q_EMIT m_form.CountAdjusted(-skipped);
+        m_count.TellAdjusted(-skipped);
         return true;
     }
     const bool waits = PhaseAt(*sequence, endedAt)->waits;
@@ -161,7 +161,7 @@ bool SequenceRunner::Skip()
     // passes that on as its own end would, and one paused by the user stays paused.
     if ((waits && running) || (wasWaiting && !waits && !running))
         m_form.ControlTimer();
-    Q_EMIT m_form.CountAdjusted(-skipped);
+    m_count.TellAdjusted(-skipped);
     update();
     m_count.TellPhaseEnded(endedAt); // the user's own doing: no sound, no notice
     return true;

@@ -20,6 +20,6 @@ void TForm1::Snooze(std::int64_t hundredths)
         SetCount(FromHundredths(hundredths), false);
         UpdateDisplay();
     }
-    Q_EMIT CountAdjusted(before - counted());
+    m_count.TellAdjusted(before - counted());
     ControlTimer();
 }

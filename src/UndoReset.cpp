@@ -30,7 +30,7 @@ UndoReset::UndoReset(TForm1 &form, LapRecorder &laps) : m_form(form), m_laps(lap
         if (running && !m_undoing)
             drop();
     });
-    connect(&form, &TForm1::CountAdjusted, this, [this] {
+    connect(&form.Count(), &CountModel::Adjusted, this, [this] {
         if (!m_undoing)
             drop();
     });

@@ -207,6 +207,14 @@ void TForm1::FollowCount()
     connect(&m_count, &CountModel::ZeroReached, this, [this] { m_atEnd = true; });
     connect(&m_count, &CountModel::OvertimeBegan, this, &TForm1::EnterOvertime);
     connect(&m_count, &CountModel::AutoResetReached, this, [this] { ResetTimer(ResetBy::Rule); });
+    // A command's change off the schedule (Add a Minute, a snooze, Skip), before the
+    // features hear of it.
+    connect(&m_count, &CountModel::Adjusted, this, [this] {
+        ScheduleHandOver(); // after the warning: a count taken out of it is woken at it again
+        SetRunningSigns(IsRunning());
+        UpdateDisplay();
+        AnnounceTime();
+    });
 }
 
 void TForm1::UseTimerName(const QString &name)
@@ -337,14 +345,7 @@ void TForm1::AddToCountdown(std::int64_t hundredths)
     if (!m_options.IsOn(Flag::Reverse))
         return;
     CatchUp(); // added to the value of this instant
-    const std::int64_t before = m_count.Signed();
-    const AdjustedCount adjusted = AddToCount(CurTime, m_count.Over(), hundredths);
-    SetCount(adjusted.value, adjusted.over);
-    ScheduleHandOver(); // after the warning: a count taken out of it is woken at it again
-    SetRunningSigns(IsRunning());
-    UpdateDisplay();
-    AnnounceTime();
-    Q_EMIT CountAdjusted(m_count.Signed() - before);
+    m_count.Add(hundredths, WarnAt());
 }
 
 QString TForm1::RunForCaller(const std::function<void()> &command, QString *notSaved)

@@ -280,9 +280,6 @@ Q_SIGNALS:
     void AlarmSilenced();
     // The settings dialog's Test button asks for "Run at the end:" to run now.
     void EndCommandTestRequested();
-    // A command changed the count's value (Add a Minute) by `change` hundredths, the value
-    // taken as negative past zero; a value held at its largest changes by less than added.
-    void CountAdjusted(qint64 change);
     // The stored sequences changed.
     void SequencesChanged();
     // The global keys were loaded or one was changed in the settings dialog.

@@ -206,7 +206,7 @@ private Q_SLOTS:
         ticks(before);
         if (!running)
             m_form1->ControlTimer();
-        QSignalSpy adjusted(m_form1.get(), &TForm1::CountAdjusted);
+        QSignalSpy adjusted(&m_form1->Count(), &CountModel::Adjusted);
         m_form1->AddMinuteCommand();
         QCOMPARE(shown(), added);
         QCOMPARE(adjusted.size(), m_form2->ui->RadioBtnReverse->isChecked() ? 1 : 0);
