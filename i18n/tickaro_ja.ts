@@ -5,121 +5,121 @@
     <name>Accessibility</name>
     <message>
         <source>Space or a click starts and stops, Esc resets, the menu key, Shift+F10 or a right-click opens the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>スペースキーまたはクリックで開始と停止、Esc でリセット、メニューキー、Shift+F10 または右クリックでメニューを開きます</translation>
     </message>
     <message>
         <source>Time %1, stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>時間 %1、停止中</translation>
     </message>
     <message>
         <source>Time %1, over</source>
-        <translation type="unfinished"></translation>
+        <translation>時間 %1、超過</translation>
     </message>
     <message>
         <source>Time %1, warning</source>
-        <translation type="unfinished"></translation>
+        <translation>時間 %1、警告</translation>
     </message>
     <message>
         <source>Time %1, counting</source>
-        <translation type="unfinished"></translation>
+        <translation>時間 %1、計測中</translation>
     </message>
 </context>
 <context>
     <name>AlarmNotice</name>
     <message>
         <source>Time is up</source>
-        <translation type="unfinished"></translation>
+        <translation>時間になりました</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>アラーム</translation>
     </message>
     <message>
         <source>%1 done: the sequence is over</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が完了しました: シーケンスは終了です</translation>
     </message>
     <message>
         <source>%1 countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のカウントダウン</translation>
     </message>
     <message>
         <source>%1 countdown, at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のカウントダウン、%2 の時点</translation>
     </message>
     <message>
         <source>Stopwatch</source>
-        <translation type="unfinished"></translation>
+        <translation>ストップウォッチ</translation>
     </message>
     <message>
         <source>Stopwatch at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ストップウォッチ %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Could not play %1: %2. The desktop&apos;s alarm sound played instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を再生できませんでした: %2。代わりにデスクトップのアラーム音を鳴らしました。</translation>
     </message>
     <message>
         <source>Could not play %1: %2. No sound played.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を再生できませんでした: %2。音は鳴りませんでした。</translation>
     </message>
     <message>
         <source>%1 done: %2 next</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が完了しました: 次は %2</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>1 to 32 ASCII letters, digits and _, not beginning with a digit</source>
-        <translation type="unfinished"></translation>
+        <translation>1 から 32 文字の ASCII 英字、数字、_ で、数字で始まらないもの</translation>
     </message>
     <message>
         <source>the sequence &apos;%1&apos; is %2 bytes long; at most %3 bytes are taken</source>
-        <translation type="unfinished"></translation>
+        <translation>シーケンス &apos;%1&apos; の長さは %2 バイトです。受け付けるのは %3 バイトまでです</translation>
     </message>
     <message>
         <source>the word &apos;%1&apos; is %2 bytes long; at most %3 bytes are taken</source>
-        <translation type="unfinished"></translation>
+        <translation>語 &apos;%1&apos; の長さは %2 バイトです。受け付けるのは %3 バイトまでです</translation>
     </message>
     <message>
         <source>--name needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>--name には名前が必要です</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a timer name (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; はタイマーの名前ではありません (%2)</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 には値が必要です</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なオプション &apos;%1&apos;</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes no argument</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; は引数を取りません</translation>
     </message>
     <message>
         <source>&apos;%1&apos; needs a duration</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; には時間の長さが必要です</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes one duration; put a duration with blanks in quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; が取る時間の長さは 1 つです。空白を含む時間の長さは引用符で囲んでください</translation>
     </message>
     <message>
         <source>&apos;sequence&apos; needs a stored name or a sequence (&quot;Work 25m, Rest 5m x4&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;sequence&apos; には保存したシーケンスの名前かシーケンス (&quot;Work 25m, Rest 5m x4&quot;) が必要です</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なコマンド &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: tickaro [--name NAME] [COMMAND [ARGUMENT]]
@@ -154,1159 +154,1190 @@ DURATION: 90 (seconds), 90s, 5m, 1h30m, &quot;1h 30m 15s&quot;, 10:00, 1:30:00, 
 Exit status: 0 done (a change that could not be saved is said on standard error), 1 the command
 could not be done (the reason is printed), 2 a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>使い方: tickaro [--name 名前] [コマンド [引数]]
+コマンドなしではタイマーを起動します。すでに動いている場合はそれを表示します。
+
+動いているタイマーへのコマンド:
+  start | stop | toggle | reset | lap   メニューの同名のコマンドと同じ
+  countdown 長さ                        長さからカウントダウン: 設定し、そこへリセットし、停止
+  add 長さ                              カウントダウンに長さを追加 (動作中でも停止中でも)
+  sequence 名前|シーケンス              保存したシーケンス、または書き出したシーケンスを開始:
+                                        &quot;Work 25m, Rest 5m wait x4, Long rest 15m&quot;
+  next                                  動作中のシーケンスのフェーズを今すぐ終える (スキップ)
+  status                                表示中の時間、タブ、&quot;running&quot; または &quot;stopped&quot; を出力
+                                        (シーケンスの動作中はタブとフェーズも)
+  show                                  ウィンドウを元に戻し、前面に出してアクティブにする
+  quit                                  「終了」と同じように閉じる
+  history [--today | --week | --since 日付] [--name 名前] [--csv | --json]
+                                        履歴の実行記録を新しい順に 1 行に 1 件
+                                        (タブ区切り、ヘッダー付きの CSV、JSON の行)
+  stats [--week | --month]              日とラベルごとの計測時間 (既定は今日)
+start、toggle、countdown、sequence はタイマーが動いていなければ先に起動します。history と stats は
+履歴ファイルを読み、タイマーを必要としません。
+
+オプション:
+  --name 名前    独自の設定を持つ別のタイマー (%1)
+  -h, --help     このテキストを表示
+  --version      バージョンを表示
+  --             オプションの終わり: 続くものがコマンドです
+
+長さ: 90 (秒)、90s、5m、1h30m、&quot;1h 30m 15s&quot;、10:00、1:30:00、00:10:00.50。最大 99:59:59.99、カウントダウンは最小 0.01s
+
+終了ステータス: 0 完了 (保存できなかった変更は標準エラー出力に表示)、1 コマンドを実行できなかった
+(理由を表示)、2 使い方の誤り。
+</translation>
     </message>
     <message>
         <source>Try &apos;tickaro --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;tickaro --help&apos; を試してください。</translation>
     </message>
     <message>
         <source>could not write the output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>出力を書き込めませんでした: %1</translation>
     </message>
 </context>
 <context>
     <name>CoreText</name>
     <message>
         <source>It is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーです</translation>
     </message>
     <message>
         <source>It is a FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>FIFO です</translation>
     </message>
     <message>
         <source>It is a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>ソケットです</translation>
     </message>
     <message>
         <source>It is a device</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスです</translation>
     </message>
     <message>
         <source>It is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではありません</translation>
     </message>
     <message>
         <source>It is a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>シンボリックリンクです</translation>
     </message>
     <message>
         <source>It cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込めません (%1)</translation>
     </message>
     <message numerus="yes">
         <source>It is larger than %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n バイトより大きいです</numerusform>
         </translation>
     </message>
     <message>
         <source>The file is write-protected</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルは書き込み禁止です</translation>
     </message>
     <message>
         <source>%1, so it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。そのため、そのままにしてあります</translation>
     </message>
     <message>
         <source>Unable to write to %1. %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めません。%2。</translation>
     </message>
     <message>
         <source>Unable to write to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めません。</translation>
     </message>
     <message>
         <source>Unable to write to %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めません。%2</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めません</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; は有効な整数ではありません</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a duration (try 90, 5m, 1h30m or 10:00)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; は時間の長さではありません (90、5m、1h30m、10:00 などを試してください)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has more than two digits after the point</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; は小数点以下が 2 桁を超えています</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has a number without its unit (h, m or s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; に単位 (h、m、s) のない数があります</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has the unknown unit &quot;%2&quot; (use h, m or s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; に不明な単位 &quot;%2&quot; があります (h、m、s を使ってください)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; gives the hours twice</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; で時間が 2 回指定されています</translation>
     </message>
     <message>
         <source>&apos;%1&apos; gives the minutes twice</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; で分が 2 回指定されています</translation>
     </message>
     <message>
         <source>&apos;%1&apos; gives the seconds twice</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; で秒が 2 回指定されています</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has its units out of order (h, then m, then s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; は単位の順序が正しくありません (h、m、s の順)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has a fraction outside the seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; で秒以外に小数があります</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has more than three fields (H:MM:SS at most)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; はフィールドが 3 つを超えています (最大 H:MM:SS)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; needs two digits after each colon</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; はコロンの後ごとに 2 桁の数字が必要です</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has 60 or more minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; は 60 分以上あります</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has 60 or more seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; は 60 秒以上あります</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is negative</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; は負の値です</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is longer than 99:59:59.99</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; は 99:59:59.99 より長いです</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is too short for a countdown (the shortest is 0.01s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; はカウントダウンには短すぎます (最短は 0.01s)</translation>
     </message>
     <message>
         <source>character %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 文字目: %2</translation>
     </message>
     <message>
         <source>sequence %1: a stored sequence needs a name (&quot;Name: ...&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>シーケンス %1: 保存するシーケンスには名前が必要です (&quot;名前: ...&quot;)</translation>
     </message>
     <message>
         <source>sequence %1: the name &quot;%2&quot; is taken by an earlier one (&quot;%3&quot;, whatever the case)</source>
-        <translation type="unfinished"></translation>
+        <translation>シーケンス %1: 名前 &quot;%2&quot; は前のシーケンスで使われています (&quot;%3&quot;、大文字と小文字は区別しません)</translation>
     </message>
     <message>
         <source>sequence %1: the name &quot;%2&quot; is taken by an earlier one</source>
-        <translation type="unfinished"></translation>
+        <translation>シーケンス %1: 名前 &quot;%2&quot; は前のシーケンスで使われています</translation>
     </message>
     <message>
         <source>sequence %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>シーケンス %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>at most %n sequences can be stored</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>保存できるシーケンスは %n 個までです</numerusform>
         </translation>
     </message>
     <message>
         <source>it has no name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前がありません</translation>
     </message>
     <message>
         <source>an earlier sequence has the name &quot;%1&quot; (names are the same whatever their case)</source>
-        <translation type="unfinished"></translation>
+        <translation>前のシーケンスの名前が &quot;%1&quot; です (名前の大文字と小文字は区別しません)</translation>
     </message>
     <message>
         <source>an earlier sequence has the name &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>前のシーケンスの名前が &quot;%1&quot; です</translation>
     </message>
     <message>
         <source>is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>空です</translation>
     </message>
     <message>
         <source>starts or ends with a blank</source>
-        <translation type="unfinished"></translation>
+        <translation>空白で始まるか終わっています</translation>
     </message>
     <message>
         <source>holds a tab or a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>タブまたは制御文字を含んでいます</translation>
     </message>
     <message>
         <source>is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>有効な UTF-8 ではありません</translation>
     </message>
     <message numerus="yes">
         <source>is longer than %n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 文字より長いです</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>is longer than %n bytes written out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>書き出すと %n バイトより長くなります</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>is longer than %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n バイトより長いです</numerusform>
         </translation>
     </message>
     <message>
         <source>is longer than %1 in all</source>
-        <translation type="unfinished"></translation>
+        <translation>合計で %1 より長いです</translation>
     </message>
     <message>
         <source>holds a control character (a sequence is one line)</source>
-        <translation type="unfinished"></translation>
+        <translation>制御文字を含んでいます (シーケンスは 1 行です)</translation>
     </message>
     <message>
         <source>has no phase (try Work 25m, Rest 5m x4)</source>
-        <translation type="unfinished"></translation>
+        <translation>フェーズがありません (Work 25m, Rest 5m x4 などを試してください)</translation>
     </message>
     <message>
         <source>has no phase</source>
-        <translation type="unfinished"></translation>
+        <translation>フェーズがありません</translation>
     </message>
     <message>
         <source>starts with a comma</source>
-        <translation type="unfinished"></translation>
+        <translation>コンマで始まっています</translation>
     </message>
     <message>
         <source>ends with a comma</source>
-        <translation type="unfinished"></translation>
+        <translation>コンマで終わっています</translation>
     </message>
     <message>
         <source>has two commas with no phase between them</source>
-        <translation type="unfinished"></translation>
+        <translation>間にフェーズのない 2 つのコンマがあります</translation>
     </message>
     <message numerus="yes">
         <source>has more than %n phases in a round</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>1 ラウンドのフェーズが %n 個を超えています</numerusform>
         </translation>
     </message>
     <message>
         <source>has more than one phase after the rounds (xN or forever)</source>
-        <translation type="unfinished"></translation>
+        <translation>ラウンドの後に 2 つ以上のフェーズがあります (xN または forever)</translation>
     </message>
     <message>
         <source>has rounds outside 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ラウンド数が 1 から %1 の範囲外です</translation>
     </message>
     <message>
         <source>has a phase shorter than a second or longer than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 秒より短いか %1 より長いフェーズがあります</translation>
     </message>
     <message>
         <source>makes a round longer than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ラウンドが %1 より長くなります</translation>
     </message>
     <message>
         <source>makes the sequence longer than %1 in all</source>
-        <translation type="unfinished"></translation>
+        <translation>シーケンスが合計で %1 より長くなります</translation>
     </message>
     <message>
         <source>has a last phase after forever, which it never reaches</source>
-        <translation type="unfinished"></translation>
+        <translation>forever の後に最後のフェーズがあり、そこには決して到達しません</translation>
     </message>
     <message>
         <source>gives the rounds twice (the phases before the first xN repeat)</source>
-        <translation type="unfinished"></translation>
+        <translation>ラウンドが 2 回指定されています (最初の xN より前のフェーズが繰り返されます)</translation>
     </message>
     <message>
         <source>has a quote that is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じていない引用符があります</translation>
     </message>
     <message>
         <source>has a colon with no name before it</source>
-        <translation type="unfinished"></translation>
+        <translation>前に名前のないコロンがあります</translation>
     </message>
     <message>
         <source>has a quote inside a label: put the whole label in double quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>ラベルの中に引用符があります: ラベル全体を二重引用符で囲んでください</translation>
     </message>
     <message>
         <source>has a colon inside a label: put the label in double quotes (only a name, at the start, ends with a colon)</source>
-        <translation type="unfinished"></translation>
+        <translation>ラベルの中にコロンがあります: ラベルを二重引用符で囲んでください (コロンで終わるのは先頭の名前だけです)</translation>
     </message>
     <message>
         <source>has no round (x1 to x%1, or forever)</source>
-        <translation type="unfinished"></translation>
+        <translation>ラウンドがありません (x1 から x%1、または forever)</translation>
     </message>
     <message>
         <source>has more than %1 rounds (x1 to x%2, or forever)</source>
-        <translation type="unfinished"></translation>
+        <translation>ラウンドが %1 回を超えています (x1 から x%2、または forever)</translation>
     </message>
     <message>
         <source>has %1 after phase %2&apos;s duration, where only wait, xN or forever may follow</source>
-        <translation type="unfinished"></translation>
+        <translation>フェーズ %2 の長さの後に %1 があります。そこには wait、xN、forever しか続けられません</translation>
     </message>
     <message>
         <source>phase %1 has no label before its duration</source>
-        <translation type="unfinished"></translation>
+        <translation>フェーズ %1 は長さの前にラベルがありません</translation>
     </message>
     <message>
         <source>phase %1 has no duration after its label (a duration starts with a digit)</source>
-        <translation type="unfinished"></translation>
+        <translation>フェーズ %1 はラベルの後に長さがありません (長さは数字で始まります)</translation>
     </message>
     <message>
         <source>phase %1 has no duration after its label</source>
-        <translation type="unfinished"></translation>
+        <translation>フェーズ %1 はラベルの後に長さがありません</translation>
     </message>
     <message>
         <source>phase %1 says wait twice</source>
-        <translation type="unfinished"></translation>
+        <translation>フェーズ %1 で wait が 2 回指定されています</translation>
     </message>
     <message>
         <source>phase %1 is shorter than a second</source>
-        <translation type="unfinished"></translation>
+        <translation>フェーズ %1 は 1 秒より短いです</translation>
     </message>
     <message>
         <source>phase %1&apos;s label %2</source>
-        <translation type="unfinished"></translation>
+        <translation>フェーズ %1 のラベル: %2</translation>
     </message>
     <message>
         <source>phase %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>フェーズ %1: %2</translation>
     </message>
     <message>
         <source>the name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>名前 %1</translation>
     </message>
     <message>
         <source>it did not load (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込めませんでした (%1)</translation>
     </message>
     <message>
         <source>it holds no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>音が含まれていません</translation>
     </message>
     <message>
         <source>Error %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー %1: %2</translation>
     </message>
     <message>
         <source>The audio module cannot be found: the program&apos;s own path is not known (is /proc mounted?), and it was built without an absolute install prefix.</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオモジュールが見つかりません: プログラム自身のパスが不明で (/proc はマウントされていますか?)、絶対パスのインストール先なしでビルドされています。</translation>
     </message>
     <message>
         <source>The audio module cannot be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオモジュールを読み込めません: %1</translation>
     </message>
     <message>
         <source>The audio module %1 is not this program&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオモジュール %1 はこのプログラムのものではありません。</translation>
     </message>
     <message>
         <source>Not enough memory to start the audio module.</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオモジュールを開始するためのメモリが足りません。</translation>
     </message>
     <message>
         <source>The sound&apos;s sample rate of %1 Hz is outside what can be played (4000 to 384000 Hz).</source>
-        <translation type="unfinished"></translation>
+        <translation>音のサンプリングレート %1 Hz は再生できる範囲 (4000 から 384000 Hz) の外です。</translation>
     </message>
     <message>
         <source>Not enough memory to decode the sound file.</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンドファイルをデコードするためのメモリが足りません。</translation>
     </message>
     <message>
         <source>Unsupported number of audio channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>対応していないオーディオチャンネル数です。</translation>
     </message>
     <message>
         <source>The history file %1 cannot be used (%2) nor set aside: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴ファイル %1 は使用することも (%2) 退避することもできません: %3。</translation>
     </message>
     <message>
         <source>The history file %1 could not be read (%2); it was set aside as %3 and a new one begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴ファイル %1 を読み込めませんでした (%2)。%3 として退避し、新しいファイルを始めました。</translation>
     </message>
     <message>
         <source>The history could not be written to %1: the disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を %1 に書き込めませんでした: ディスクがいっぱいです。</translation>
     </message>
     <message>
         <source>The history could not be read from %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を %1 から読み込めませんでした: %2。</translation>
     </message>
     <message>
         <source>The history could not be written to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を %1 に書き込めませんでした: %2。</translation>
     </message>
     <message>
         <source>not a history file of this version</source>
-        <translation type="unfinished"></translation>
+        <translation>このバージョンの履歴ファイルではありません</translation>
     </message>
     <message>
         <source>the timer could not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>タイマーを起動できませんでした: %1</translation>
     </message>
     <message>
         <source>the timer could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>タイマーを起動できませんでした</translation>
     </message>
     <message>
         <source>the session bus refused the name %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションバスが名前 %1 を拒否しました: %2</translation>
     </message>
     <message>
         <source>the timer is still starting; too many commands wait for it</source>
-        <translation type="unfinished"></translation>
+        <translation>タイマーはまだ起動中です。待っているコマンドが多すぎます</translation>
     </message>
     <message>
         <source>the timer has not finished starting; a message in its window may be waiting for an answer</source>
-        <translation type="unfinished"></translation>
+        <translation>タイマーの起動がまだ終わっていません。ウィンドウのメッセージが応答を待っている可能性があります</translation>
     </message>
     <message>
         <source>the timer&apos;s settings are being edited; close the dialog first</source>
-        <translation type="unfinished"></translation>
+        <translation>タイマーの設定を編集中です。先にダイアログを閉じてください</translation>
     </message>
     <message>
         <source>%1, but the settings could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。ただし設定を保存できませんでした: %2</translation>
     </message>
     <message>
         <source>the countdown is set to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>カウントダウンを %1 に設定しました</translation>
     </message>
     <message>
         <source>this timer keeps no laps</source>
-        <translation type="unfinished"></translation>
+        <translation>このタイマーはラップを記録しません</translation>
     </message>
     <message>
         <source>the list of laps is full (%1 laps); reset to start a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>ラップの一覧がいっぱいです (%1 ラップ)。リセットして新しく始めてください</translation>
     </message>
     <message>
         <source>the count is stopped; a lap is taken while it runs</source>
-        <translation type="unfinished"></translation>
+        <translation>計測は停止中です。ラップは計測中に記録されます</translation>
     </message>
     <message>
         <source>the count ended before the lap was taken</source>
-        <translation type="unfinished"></translation>
+        <translation>ラップを記録する前に計測が終わりました</translation>
     </message>
     <message>
         <source>the timer counts forward; only a countdown can be added to</source>
-        <translation type="unfinished"></translation>
+        <translation>タイマーは順方向に計測しています。追加できるのはカウントダウンだけです</translation>
     </message>
     <message>
         <source>the countdown is at its top already (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>カウントダウンはすでに最大です (%1)</translation>
     </message>
     <message>
         <source>no sequence runs; next ends a phase of one</source>
-        <translation type="unfinished"></translation>
+        <translation>シーケンスは動作していません。next はシーケンスのフェーズを終えるコマンドです</translation>
     </message>
     <message>
         <source>the settings could not be saved, so the timer stays open: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存できなかったため、タイマーは開いたままです: %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no stored sequence, and as a sequence: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; は保存したシーケンスではありません。シーケンスとしては: %2</translation>
     </message>
 </context>
 <context>
     <name>CountdownMenu</name>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使用</translation>
     </message>
     <message>
         <source>No presets</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセットなし</translation>
     </message>
     <message>
         <source>Edit Presets...</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセットの編集...</translation>
     </message>
     <message>
         <source>Sequences...</source>
-        <translation type="unfinished"></translation>
+        <translation>シーケンス...</translation>
     </message>
 </context>
 <context>
     <name>EndCommand</name>
     <message>
         <source>the command at the end exited with status %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>終了時のコマンドがステータス %1 で終了しました: %2</translation>
     </message>
     <message>
         <source>It exited with status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータス %1 で終了しました。</translation>
     </message>
     <message>
         <source>the command at the end was ended by signal %1 (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>終了時のコマンドがシグナル %1 (%2) で終了させられました: %3</translation>
     </message>
     <message>
         <source>It was ended by signal %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>シグナル %1 (%2) で終了させられました。</translation>
     </message>
     <message>
         <source>the command at the end ended with wait status %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>終了時のコマンドが待機ステータス %1 で終了しました: %2</translation>
     </message>
     <message>
         <source>It ended with wait status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>待機ステータス %1 で終了しました。</translation>
     </message>
     <message>
         <source>the command at the end could not start: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>終了時のコマンドを開始できませんでした: %1: %2</translation>
     </message>
     <message>
         <source>The command at the end could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>終了時のコマンドを開始できませんでした</translation>
     </message>
     <message>
         <source>the command at the end was not run: %1 commands of earlier ends are still running: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>終了時のコマンドを実行しませんでした: 以前の終了時のコマンドが %1 個まだ実行中です: %2</translation>
     </message>
     <message>
         <source>The command at the end did not run</source>
-        <translation type="unfinished"></translation>
+        <translation>終了時のコマンドを実行しませんでした</translation>
     </message>
     <message numerus="yes">
         <source>%n commands of earlier ends are still running.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>以前の終了時のコマンドが %n 個まだ実行中です。</numerusform>
         </translation>
     </message>
     <message>
         <source>the command at the end was not run for %1 ends: %2 commands of earlier ends are still running: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 回の終了で終了時のコマンドを実行しませんでした: 以前の終了時のコマンドが %2 個まだ実行中です: %3</translation>
     </message>
     <message numerus="yes">
         <source>The command at the end did not run for %n ends</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 回の終了で終了時のコマンドを実行しませんでした</numerusform>
         </translation>
     </message>
     <message>
         <source>The command at the end failed</source>
-        <translation type="unfinished"></translation>
+        <translation>終了時のコマンドが失敗しました</translation>
     </message>
 </context>
 <context>
     <name>GlobalKeys</name>
     <message>
         <source>Start/Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>開始/停止</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>Lap</source>
-        <translation type="unfinished"></translation>
+        <translation>ラップ</translation>
     </message>
     <message>
         <source>Add a Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 分追加</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
     <message>
         <source>Global keys work in every program, through X11.</source>
-        <translation type="unfinished"></translation>
+        <translation>グローバルキーは X11 を通じてすべてのプログラムで使えます。</translation>
     </message>
     <message>
         <source>%1 is already the key of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はすでに「%2」のキーです</translation>
     </message>
     <message>
         <source>%1 is not on this keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はこのキーボードにありません</translation>
     </message>
     <message>
         <source>%1 could not be had from the X server (error %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を X サーバーから取得できませんでした (エラー %2)</translation>
     </message>
     <message>
         <source>%1 is taken by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は別のプログラムが使用しています</translation>
     </message>
     <message>
         <source>%1 is held by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は%2が使用しています</translation>
     </message>
     <message>
         <source>the default timer</source>
-        <translation type="unfinished"></translation>
+        <translation>既定のタイマー</translation>
     </message>
     <message>
         <source>the timer “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>タイマー「%1」</translation>
     </message>
     <message>
         <source>a key is needed, not only Ctrl, Alt, Shift or Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl、Alt、Shift、Super だけでなく、キーが必要です</translation>
     </message>
     <message>
         <source>%1 alone would be taken from the typing of every program; add Ctrl, Alt or Super</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 だけではすべてのプログラムでの入力から奪われてしまいます。Ctrl、Alt、Super を加えてください</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not one key combination</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; は 1 つのキーの組み合わせではありません</translation>
     </message>
     <message>
         <source>Global keys: asking the desktop portal whether it offers them...</source>
-        <translation type="unfinished"></translation>
+        <translation>グローバルキー: デスクトップポータルが提供しているか問い合わせています...</translation>
     </message>
     <message>
         <source>The desktop portal has not bound the global keys: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップポータルがグローバルキーを割り当てませんでした: %1。</translation>
     </message>
     <message>
         <source>Global keys: the desktop portal is binding them...</source>
-        <translation type="unfinished"></translation>
+        <translation>グローバルキー: デスクトップポータルが割り当てています...</translation>
     </message>
     <message>
         <source>Global keys work in every program, through the desktop portal.</source>
-        <translation type="unfinished"></translation>
+        <translation>グローバルキーはデスクトップポータルを通じてすべてのプログラムで使えます。</translation>
     </message>
     <message>
         <source>Global keys act through X11 (XWayland), while a window of an X11 program has the focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>グローバルキーは X11 (XWayland) を通じて、X11 プログラムのウィンドウにフォーカスがある間に使えます。</translation>
     </message>
     <message>
         <source>Global keys are not available in this session: they need the desktop portal, X11 or XWayland.</source>
-        <translation type="unfinished"></translation>
+        <translation>このセッションではグローバルキーを使えません: デスクトップポータル、X11、XWayland のいずれかが必要です。</translation>
     </message>
     <message>
         <source>%1 has no name the desktop portal knows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 にはデスクトップポータルが知っている名前がありません</translation>
     </message>
     <message>
         <source>%1 (timer “%2”)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (タイマー「%2」)</translation>
     </message>
     <message>
         <source>Desktop&apos;s Keys...</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップのキー...</translation>
     </message>
 </context>
 <context>
     <name>HistoryCommand</name>
     <message>
         <source>&apos;%1&apos; takes one of its ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; が取る期間は 1 つだけです</translation>
     </message>
     <message>
         <source>&apos;history&apos; takes one of --csv and --json</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;history&apos; が取るのは --csv と --json のどちらか 1 つです</translation>
     </message>
     <message>
         <source>--since needs a date (2027-01-31)</source>
-        <translation type="unfinished"></translation>
+        <translation>--since には日付 (2027-01-31) が必要です</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a date (2027-01-31)</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; は日付 (2027-01-31) ではありません</translation>
     </message>
     <message>
         <source>--name needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>--name には名前が必要です</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a timer name</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; はタイマーの名前ではありません</translation>
     </message>
     <message>
         <source>&apos;%1&apos; does not take &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; は &apos;%2&apos; を取りません</translation>
     </message>
 </context>
 <context>
     <name>KeyFields</name>
     <message>
         <source>Start/Stop:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始/停止:</translation>
     </message>
     <message>
         <source>Reset:</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット:</translation>
     </message>
     <message>
         <source>Lap:</source>
-        <translation type="unfinished"></translation>
+        <translation>ラップ:</translation>
     </message>
     <message>
         <source>Add a Minute:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 分追加:</translation>
     </message>
     <message>
         <source>Skip:</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ:</translation>
     </message>
     <message>
         <source>Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>表示:</translation>
     </message>
     <message>
         <source>Global key for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」のグローバルキー</translation>
     </message>
 </context>
 <context>
     <name>LapJournal</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めません</translation>
     </message>
     <message>
         <source>Unable to write to %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めません。%2</translation>
     </message>
     <message>
         <source>tickaro: %1; the laps of a running count are not kept until it can be written</source>
-        <translation type="unfinished"></translation>
+        <translation>tickaro: %1。書き込めるようになるまで、計測中のラップは保持されません</translation>
     </message>
 </context>
 <context>
     <name>LapWindow</name>
     <message>
         <source>Lap</source>
-        <translation type="unfinished"></translation>
+        <translation>ラップ</translation>
     </message>
     <message>
         <source>Lap time</source>
-        <translation type="unfinished"></translation>
+        <translation>ラップタイム</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>合計</translation>
     </message>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>マーク</translation>
     </message>
     <message>
         <source>Fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>最速</translation>
     </message>
     <message>
         <source>Slowest</source>
-        <translation type="unfinished"></translation>
+        <translation>最遅</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存(&amp;S)...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Laps</source>
-        <translation type="unfinished"></translation>
+        <translation>ラップ</translation>
     </message>
     <message>
         <source>Laps, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>ラップ (新しい順)</translation>
     </message>
     <message>
         <source>Copy every lap as text (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのラップをテキストとしてコピー (Ctrl+C)</translation>
     </message>
     <message>
         <source>Save the laps as a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>ラップを CSV ファイルに保存</translation>
     </message>
     <message>
         <source>Close the list (Esc); the laps are kept</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧を閉じる (Esc)。ラップは保持されます</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めません</translation>
     </message>
     <message>
         <source>Unable to write to %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めません。%2</translation>
     </message>
     <message>
         <source>Save Laps</source>
-        <translation type="unfinished"></translation>
+        <translation>ラップの保存</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV ファイル (*.csv)</translation>
     </message>
 </context>
 <context>
     <name>MediaControls</name>
     <message>
         <source>Stopwatch</source>
-        <translation type="unfinished"></translation>
+        <translation>ストップウォッチ</translation>
     </message>
     <message>
         <source>Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>カウントダウン</translation>
     </message>
 </context>
 <context>
     <name>Notifier</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Add a Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 分追加</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
 </context>
 <context>
     <name>PortalShortcuts</name>
     <message>
         <source>the desktop&apos;s dialog was cancelled, so the keys are not bound</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップのダイアログがキャンセルされたため、キーは割り当てられていません</translation>
     </message>
     <message>
         <source>the desktop portal did not bind the keys: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップポータルがキーを割り当てませんでした: %1</translation>
     </message>
     <message>
         <source>the desktop portal refused the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップポータルがキーを拒否しました</translation>
     </message>
 </context>
 <context>
     <name>ProgressStrip</name>
     <message>
         <source>Time left</source>
-        <translation type="unfinished"></translation>
+        <translation>残り時間</translation>
     </message>
 </context>
 <context>
     <name>RemoteClient</name>
     <message>
         <source>no timer is running</source>
-        <translation type="unfinished"></translation>
+        <translation>動いているタイマーはありません</translation>
     </message>
     <message>
         <source>no timer named %1 is running</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 という名前のタイマーは動いていません</translation>
     </message>
     <message>
         <source>a process that has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>終了したプロセス</translation>
     </message>
     <message>
         <source>process %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プロセス %1</translation>
     </message>
     <message>
         <source>process %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>プロセス %1、%2</translation>
     </message>
     <message>
         <source>it ended on signal %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>シグナル %1 (%2) で終了しました</translation>
     </message>
     <message>
         <source>%1 (it ended on signal %2 (%3))</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (シグナル %2 (%3) で終了しました)</translation>
     </message>
     <message>
         <source>it ended with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータス %1 で終了しました</translation>
     </message>
     <message>
         <source>%1 (it ended with status %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ステータス %2 で終了しました)</translation>
     </message>
     <message>
         <source>it did not come up within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒以内に起動しませんでした</translation>
     </message>
     <message>
         <source>the bus name %1 is held by a program that is not a timer (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>バス名 %1 はタイマーではないプログラムが使用しています (%2)</translation>
     </message>
     <message>
         <source>the timer ended before it answered</source>
-        <translation type="unfinished"></translation>
+        <translation>タイマーは応答する前に終了しました</translation>
     </message>
     <message>
         <source>the timer did not answer within %1 seconds (%2); it may be stopped or hung</source>
-        <translation type="unfinished"></translation>
+        <translation>タイマーが %1 秒以内に応答しませんでした (%2)。停止しているか、応答がない可能性があります</translation>
     </message>
     <message>
         <source>the session bus does not let this command reach the timer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションバスがこのコマンドをタイマーに届けません: %1</translation>
     </message>
     <message>
         <source>the timer could not be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>タイマーに接続できませんでした: %1</translation>
     </message>
     <message>
         <source>no session bus</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションバスがありません</translation>
     </message>
     <message>
         <source>the timer could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>タイマーを起動できませんでした: %1</translation>
     </message>
 </context>
 <context>
     <name>SequenceRunner</name>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ</translation>
     </message>
     <message>
         <source>%1 waits: click or Space to start it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は待機中です: クリックかスペースキーで開始します</translation>
     </message>
     <message>
         <source>The last phase</source>
-        <translation type="unfinished"></translation>
+        <translation>最後のフェーズ</translation>
     </message>
     <message>
         <source>Next: %1, when you start it</source>
-        <translation type="unfinished"></translation>
+        <translation>次: %1 (開始したとき)</translation>
     </message>
     <message>
         <source>Next: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>次: %1</translation>
     </message>
 </context>
 <context>
     <name>SequenceStore</name>
     <message>
         <source>The stored sequence %1 (&quot;%2&quot;) cannot be used: %3. It is kept in the settings file as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存したシーケンス %1 (&quot;%2&quot;) は使用できません: %3。設定ファイルにはそのまま残してあります。</translation>
     </message>
 </context>
 <context>
     <name>SequencesDialog</name>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>追加(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除(&amp;R)</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上へ(&amp;U)</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下へ(&amp;D)</translation>
     </message>
     <message>
         <source>Sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>シーケンス</translation>
     </message>
     <message>
         <source>&amp;Sequences:</source>
-        <translation type="unfinished"></translation>
+        <translation>シーケンス(&amp;S):</translation>
     </message>
     <message>
         <source>Delete removes the selected sequence, Ctrl+Up and Ctrl+Down move it</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete で選択したシーケンスを削除、Ctrl+上 と Ctrl+下 で移動します</translation>
     </message>
     <message>
         <source>&amp;Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト(&amp;T):</translation>
     </message>
     <message>
         <source>Sequence text</source>
-        <translation type="unfinished"></translation>
+        <translation>シーケンスのテキスト</translation>
     </message>
     <message>
         <source>Name: Work 25m, Rest 5m x4, Long rest 15m</source>
-        <translation type="unfinished"></translation>
+        <translation>名前: 作業 25m, 休憩 5m x4, 長い休憩 15m</translation>
     </message>
     <message>
         <source>A name, a colon, then each phase as a label and a time; xN repeats the phases before it, and &quot;wait&quot; after a time waits for a click.</source>
-        <translation type="unfinished"></translation>
+        <translation>名前、コロン、そして各フェーズをラベルと時間で書きます。xN はその前のフェーズを繰り返し、時間の後の &quot;wait&quot; はクリックを待ちます。</translation>
     </message>
     <message>
         <source>needs a name before a colon, as in &quot;Pomodoro: Work 25m, Rest 5m&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>コロンの前に名前が必要です (例: &quot;Pomodoro: 作業 25m, 休憩 5m&quot;)</translation>
     </message>
     <message>
         <source>has the same name as sequence %1, &quot;%2&quot; (names are the same whatever their case and the spaces around them)</source>
-        <translation type="unfinished"></translation>
+        <translation>シーケンス %1 の &quot;%2&quot; と同じ名前です (名前は大文字と小文字、前後の空白を区別しません)</translation>
     </message>
     <message>
         <source>has the same name as sequence %1, &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>シーケンス %1 の &quot;%2&quot; と同じ名前です</translation>
     </message>
     <message>
         <source>is past the most sequences there can be (%1): remove one</source>
-        <translation type="unfinished"></translation>
+        <translation>シーケンスの上限 (%1) を超えています: 1 つ削除してください</translation>
     </message>
     <message>
         <source>is past the most sequences there can be (%1: a stored one that cannot be used keeps its place in the settings file): remove one</source>
-        <translation type="unfinished"></translation>
+        <translation>シーケンスの上限 (%1) を超えています (使用できない保存済みのシーケンス 1 つが設定ファイルに場所を残しています): 1 つ削除してください</translation>
     </message>
     <message>
         <source>is past the most sequences there can be (%1: %2 stored ones that cannot be used keep their places in the settings file): remove one</source>
-        <translation type="unfinished"></translation>
+        <translation>シーケンスの上限 (%1) を超えています (使用できない保存済みのシーケンス %2 つが設定ファイルに場所を残しています): 1 つ削除してください</translation>
     </message>
 </context>
 <context>
     <name>SoundFile</name>
     <message>
         <source>no file is named</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが指定されていません</translation>
     </message>
     <message>
         <source>it does not exist (deleted, moved, or on a drive that is not mounted)</source>
-        <translation type="unfinished"></translation>
+        <translation>存在しません (削除、移動されたか、マウントされていないドライブにあります)</translation>
     </message>
     <message>
         <source>a folder on its path does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>パスの途中のフォルダーが存在しません</translation>
     </message>
     <message>
         <source>it may not be read (permission denied)</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込みが許可されていません (アクセス拒否)</translation>
     </message>
     <message>
         <source>it cannot be opened (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>開けません (%1)</translation>
     </message>
     <message>
         <source>it is a folder, not a sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーです。サウンドファイルではありません</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではありません</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>the window cannot be opened: %1 (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを開けません: %1 (DISPLAY も WAYLAND_DISPLAY も設定されていません)</translation>
     </message>
     <message>
         <source>the window cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを開けません: %1</translation>
     </message>
 </context>
 <context>
     <name>StateStore</name>
     <message>
         <source>Unable to remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を削除できません</translation>
     </message>
     <message>
         <source>tickaro: %1; the window&apos;s place and a running count are not kept until it can be written</source>
-        <translation type="unfinished"></translation>
+        <translation>tickaro: %1。書き込めるようになるまで、ウィンドウの位置と計測中のカウントは保持されません</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Set Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>透明度</translation>
     </message>
     <message>
         <source>Display Type</source>
-        <translation type="unfinished"></translation>
+        <translation>表示形式</translation>
     </message>
     <message>
         <source>Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>カウントダウン</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>Undo Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセットを元に戻す</translation>
     </message>
     <message>
         <source>Lap</source>
-        <translation type="unfinished"></translation>
+        <translation>ラップ</translation>
     </message>
     <message>
         <source>Show Laps</source>
-        <translation type="unfinished"></translation>
+        <translation>ラップを表示</translation>
     </message>
     <message>
         <source>Add a Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 分追加</translation>
     </message>
     <message>
         <source>Timer Setting...</source>
-        <translation type="unfinished"></translation>
+        <translation>タイマーの設定...</translation>
     </message>
     <message>
         <source>Set Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>フォント...</translation>
     </message>
     <message>
         <source>Always on TOP</source>
-        <translation type="unfinished"></translation>
+        <translation>常に最前面</translation>
     </message>
     <message>
         <source>Show Title</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトルを表示</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tickaro について...</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明</translation>
     </message>
     <message>
         <source>This Wayland desktop does not let programs keep a window on top of others, so &quot;%1&quot; cannot act here. The choice is kept and takes effect when Tickaro runs under X11 or XWayland.</source>
-        <translation type="unfinished"></translation>
+        <translation>この Wayland デスクトップでは、プログラムがウィンドウを他のウィンドウより前面に保つことができないため、「%1」はここでは機能しません。選択は保持され、Tickaro を X11 または XWayland で実行したときに有効になります。</translation>
     </message>
     <message>
         <source>Tickaro v2.0
@@ -1314,338 +1345,344 @@ could not be done (the reason is printed), 2 a usage error.
 A floating stopwatch and countdown timer.
 Written by the Tickaro developers.
 Free software under the MIT licence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tickaro v2.0
+
+フローティングのストップウォッチとカウントダウンタイマー。
+作者: Tickaro の開発者。
+MIT ライセンスのフリーソフトウェアです。</translation>
     </message>
     <message>
         <source>the sequences could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>シーケンスを保存できませんでした: %1</translation>
     </message>
     <message>
         <source>The settings could not be put back from %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 から設定を復元できませんでした。%2</translation>
     </message>
     <message>
         <source>It is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>存在しません</translation>
     </message>
     <message>
         <source>The settings file %1 is not used. %2. Tickaro starts with its defaults and leaves the file as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイル %1 は使用しません。%2。Tickaro は既定の設定で起動し、ファイルはそのままにします</translation>
     </message>
     <message>
         <source>The stored %1 cannot be a global key: %2. It is not used, and kept in the settings file as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存されている %1 はグローバルキーにできません: %2。使用せず、設定ファイルにはそのまま残します。</translation>
     </message>
     <message>
         <source>The stored %1 is %2 bytes long, more than the settings file gives back whole (%3), so it is not used. It is kept in the settings file as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存されている %1 の長さは %2 バイトで、設定ファイルがそのまま返せる長さ (%3) を超えるため使用しません。設定ファイルにはそのまま残します。</translation>
     </message>
     <message>
         <source>Tickaro menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Tickaro のメニュー</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>tickaro: %1; the settings were not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>tickaro: %1。設定は保存されませんでした</translation>
     </message>
     <message>
         <source>The settings could not be saved. Exit without saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存できませんでした。保存せずに終了しますか?</translation>
     </message>
     <message>
         <source>%1
 
 The sound file &quot;%2&quot; cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+サウンドファイル「%2」を再生できません。</translation>
     </message>
     <message>
         <source>This sound file cannot be played: %1. While it cannot, the alarm sounds the desktop&apos;s alarm sound instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>このサウンドファイルは再生できません: %1。再生できない間、アラームでは代わりにデスクトップのアラーム音が鳴ります。</translation>
     </message>
     <message>
         <source>This sound file cannot be played: %1. While it cannot, the alarm is silent: the desktop&apos;s alarm sound is not installed either.</source>
-        <translation type="unfinished"></translation>
+        <translation>このサウンドファイルは再生できません: %1。再生できない間、アラームは鳴りません: デスクトップのアラーム音もインストールされていません。</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>計時器設定</source>
-        <translation type="unfinished"></translation>
+        <translation>タイマーの設定</translation>
     </message>
     <message>
         <source>Counter Type</source>
-        <translation type="unfinished"></translation>
+        <translation>カウントの種類</translation>
     </message>
     <message>
         <source>Reverse Count - from</source>
-        <translation type="unfinished"></translation>
+        <translation>カウントダウン - 開始</translation>
     </message>
     <message>
         <source>Forward Count</source>
-        <translation type="unfinished"></translation>
+        <translation>カウントアップ</translation>
     </message>
     <message>
         <source>Reverse count start time</source>
-        <translation type="unfinished"></translation>
+        <translation>カウントダウンの開始時間</translation>
     </message>
     <message>
         <source>Auto reset when counting is end</source>
-        <translation type="unfinished"></translation>
+        <translation>終了時に自動リセット</translation>
     </message>
     <message>
         <source>Alarm Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>アラームの設定</translation>
     </message>
     <message>
         <source>Wave file</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンドファイル</translation>
     </message>
     <message>
         <source>Enable Alarm - at</source>
-        <translation type="unfinished"></translation>
+        <translation>アラーム - 時刻</translation>
     </message>
     <message>
         <source>Alarm time</source>
-        <translation type="unfinished"></translation>
+        <translation>アラームの時間</translation>
     </message>
     <message>
         <source>Choose the wave file</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンドファイルを選択</translation>
     </message>
     <message>
         <source>Stop timer when alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>アラームで停止</translation>
     </message>
     <message>
         <source>Alarm at 00:00:00.00 in REVERSE mode</source>
-        <translation type="unfinished"></translation>
+        <translation>カウントダウンの 00:00:00.00 でアラーム</translation>
     </message>
     <message>
         <source>Play the wave file</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンドファイルを再生</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
     <message>
         <source>&amp;Warn before the end:</source>
-        <translation type="unfinished"></translation>
+        <translation>終了前に警告(&amp;W):</translation>
     </message>
     <message>
         <source>Warn before the end</source>
-        <translation type="unfinished"></translation>
+        <translation>終了前に警告</translation>
     </message>
     <message>
         <source>While a countdown shows this time or less, the display is orange; 00:00:00.00 for no warning</source>
-        <translation type="unfinished"></translation>
+        <translation>カウントダウンの表示がこの時間以下になると、表示がオレンジ色になります。00:00:00.00 で警告なし</translation>
     </message>
     <message>
         <source>Count on past &amp;zero</source>
-        <translation type="unfinished"></translation>
+        <translation>ゼロを過ぎても計測(&amp;Z)</translation>
     </message>
     <message>
         <source>&amp;Ring until stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>止めるまで鳴らす(&amp;R)</translation>
     </message>
     <message>
         <source>Show &amp;progress</source>
-        <translation type="unfinished"></translation>
+        <translation>進行状況を表示(&amp;P)</translation>
     </message>
     <message>
         <source>Desktop &amp;notification</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップ通知(&amp;N)</translation>
     </message>
     <message>
         <source>Every run written to the history (History... in the menu)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての実行を履歴に記録します (メニューの「履歴...」)</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴(&amp;H)</translation>
     </message>
     <message>
         <source>The time and the timer&apos;s commands in the panel&apos;s tray, where the desktop has one</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップにパネルのトレイがあれば、そこに時間とタイマーのコマンドを表示します</translation>
     </message>
     <message>
         <source>Tray &amp;icon</source>
-        <translation type="unfinished"></translation>
+        <translation>トレイアイコン(&amp;I)</translation>
     </message>
     <message>
         <source>The desktop&apos;s media controls show and drive the timer. Media keys, a headset&apos;s button or a program that pauses every player (on a call, at the lock screen) then stop the timer too</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップのメディアコントロールでタイマーを表示、操作します。メディアキー、ヘッドセットのボタン、すべてのプレーヤーを一時停止するプログラム (通話中、ロック画面) でもタイマーが停止するようになります</translation>
     </message>
     <message>
         <source>Media contro&amp;ls</source>
-        <translation type="unfinished"></translation>
+        <translation>メディアコントロール(&amp;L)</translation>
     </message>
     <message>
         <source>Countdown pr&amp;esets:</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセット(&amp;E):</translation>
     </message>
     <message>
         <source>Countdown presets</source>
-        <translation type="unfinished"></translation>
+        <translation>カウントダウンのプリセット</translation>
     </message>
     <message>
         <source>Add the reverse count&apos;s start time to the presets</source>
-        <translation type="unfinished"></translation>
+        <translation>カウントダウンの開始時間をプリセットに追加します</translation>
     </message>
     <message>
         <source>A&amp;dd Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時間を追加(&amp;D)</translation>
     </message>
     <message>
         <source>Remove the selected preset</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したプリセットを削除します</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
+        <translation>削除(&amp;M)</translation>
     </message>
     <message>
         <source>R&amp;un at the end:</source>
-        <translation type="unfinished"></translation>
+        <translation>終了時に実行(&amp;U):</translation>
     </message>
     <message>
         <source>Run at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>終了時に実行</translation>
     </message>
     <message>
         <source>A command run by /bin/sh at a countdown&apos;s end and at each phase&apos;s end, with TICKARO_EVENT, TICKARO_NAME, TICKARO_PHASE and TICKARO_TIME set; empty for none</source>
-        <translation type="unfinished"></translation>
+        <translation>カウントダウンの終了時と各フェーズの終了時に /bin/sh が実行するコマンド。TICKARO_EVENT、TICKARO_NAME、TICKARO_PHASE、TICKARO_TIME が設定されます。空欄ならなし</translation>
     </message>
     <message>
         <source>e.g. notify-send &quot;Time is up&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>例: notify-send &quot;時間になりました&quot;</translation>
     </message>
     <message>
         <source>Run the command now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐコマンドを実行します</translation>
     </message>
     <message>
         <source>&amp;Test</source>
-        <translation type="unfinished"></translation>
+        <translation>テスト(&amp;T)</translation>
     </message>
     <message>
         <source>Save settings when exit program</source>
-        <translation type="unfinished"></translation>
+        <translation>終了時に設定を保存</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>Does not apply while &quot;%1&quot; is ticked: the countdown goes on</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」がオンの間は適用されません: カウントダウンは続きます</translation>
     </message>
     <message>
         <source>No more presets fit in the settings file (%1 at most); remove one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイルにこれ以上プリセットを入れられません (最大 %1 個)。先に 1 つ削除してください。</translation>
     </message>
     <message>
         <source>The command to run at the end is %1 bytes long; the settings file keeps at most %2 bytes. Shorten it, or put it in a script and run that.</source>
-        <translation type="unfinished"></translation>
+        <translation>終了時に実行するコマンドの長さは %1 バイトですが、設定ファイルに保存できるのは %2 バイトまでです。短くするか、スクリプトにしてそれを実行してください。</translation>
     </message>
     <message>
         <source>Sound files the alarm plays (*.wav *.flac *.oga *.ogg *.opus *.mp3 *.aiff *.aif *.au *.snd)</source>
-        <translation type="unfinished"></translation>
+        <translation>アラームで再生できるサウンドファイル (*.wav *.flac *.oga *.ogg *.opus *.mp3 *.aiff *.aif *.au *.snd)</translation>
     </message>
     <message>
         <source>Wave file(*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wave ファイル (*.wav)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル (*)</translation>
     </message>
     <message>
         <source>The sound file&apos;s path is %1 bytes long; the settings file keeps at most %2 bytes. Choose a file with a shorter path.</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンドファイルのパスの長さは %1 バイトですが、設定ファイルに保存できるのは %2 バイトまでです。パスの短いファイルを選んでください。</translation>
     </message>
     <message>
         <source>Nothing to play: the sound file &quot;%1&quot; cannot be played; %2, and the desktop&apos;s alarm sound is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>再生するものがありません: サウンドファイル「%1」を再生できず (%2)、デスクトップのアラーム音もインストールされていません。</translation>
     </message>
 </context>
 <context>
     <name>TMaskEdit</name>
     <message>
         <source>Invalid input value.  Use escape key to abandon changes</source>
-        <translation type="unfinished"></translation>
+        <translation>入力値が正しくありません。Esc キーで変更を破棄できます</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>Hide Window</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを隠す</translation>
     </message>
     <message>
         <source>Show Window</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを表示</translation>
     </message>
     <message>
         <source>ringing</source>
-        <translation type="unfinished"></translation>
+        <translation>鳴動中</translation>
     </message>
     <message>
         <source>running</source>
-        <translation type="unfinished"></translation>
+        <translation>計測中</translation>
     </message>
     <message>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>停止中</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 分</translation>
     </message>
     <message>
         <source>%1 over</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 超過</translation>
     </message>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>残り %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>the time, what the count does</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2</translation>
     </message>
     <message>
         <source>%1, next: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、次: %2</translation>
     </message>
     <message>
         <source>%1, the last</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、最後</translation>
     </message>
 </context>
 <context>
     <name>WindowPlacement</name>
     <message>
         <source>The time display is wider than the screen. Its right end, with the close button, is kept on the screen; a smaller font (Set Font...) or a shorter display type makes it fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>時間の表示が画面より広くなっています。閉じるボタンのある右端は画面内に保たれます。小さいフォント (フォント...) か短い表示形式にすると収まります。</translation>
     </message>
 </context>
 </TS>
