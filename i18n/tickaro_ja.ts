@@ -650,6 +650,30 @@ start、toggle、countdown、sequence はタイマーが動いていなければ
         <source>&apos;%1&apos; is no stored sequence, and as a sequence: %2</source>
         <translation>&apos;%1&apos; は保存したシーケンスではありません。シーケンスとしては: %2</translation>
     </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>開いている MCI デバイスがありません</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>不明なエラーコード</translation>
+    </message>
+    <message>
+        <source>TMMTimer Error</source>
+        <translation>TMMTimer エラー</translation>
+    </message>
+    <message>
+        <source>fails to return the timer device capabilities</source>
+        <translation>タイマーデバイスの機能を取得できません</translation>
+    </message>
+    <message>
+        <source>resolution specified in FResolution is out of range</source>
+        <translation>FResolution で指定された分解能が範囲外です</translation>
+    </message>
+    <message>
+        <source>fails to create timer event</source>
+        <translation>タイマーイベントを作成できません</translation>
+    </message>
 </context>
 <context>
     <name>CountdownMenu</name>
@@ -1083,20 +1107,12 @@ start、toggle、countdown、sequence はタイマーが動いていなければ
         <translation>%1 (ステータス %2 で終了しました)</translation>
     </message>
     <message>
-        <source>it did not come up within %1 seconds</source>
-        <translation>%1 秒以内に起動しませんでした</translation>
-    </message>
-    <message>
         <source>the bus name %1 is held by a program that is not a timer (%2)</source>
         <translation>バス名 %1 はタイマーではないプログラムが使用しています (%2)</translation>
     </message>
     <message>
         <source>the timer ended before it answered</source>
         <translation>タイマーは応答する前に終了しました</translation>
-    </message>
-    <message>
-        <source>the timer did not answer within %1 seconds (%2); it may be stopped or hung</source>
-        <translation>タイマーが %1 秒以内に応答しませんでした (%2)。停止しているか、応答がない可能性があります</translation>
     </message>
     <message>
         <source>the session bus does not let this command reach the timer: %1</source>
@@ -1113,6 +1129,18 @@ start、toggle、countdown、sequence はタイマーが動いていなければ
     <message>
         <source>the timer could not be started: %1</source>
         <translation>タイマーを起動できませんでした: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not come up within %n seconds</source>
+        <translation>
+            <numerusform>%n 秒以内に起動しませんでした</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the timer did not answer within %n seconds (%1); it may be stopped or hung</source>
+        <translation>
+            <numerusform>タイマーが %n 秒以内に応答しませんでした (%1)。停止しているか、応答がない可能性があります</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1211,9 +1239,11 @@ start、toggle、countdown、sequence はタイマーが動いていなければ
         <source>is past the most sequences there can be (%1: a stored one that cannot be used keeps its place in the settings file): remove one</source>
         <translation>シーケンスの上限 (%1) を超えています (使用できない保存済みのシーケンス 1 つが設定ファイルに場所を残しています): 1 つ削除してください</translation>
     </message>
-    <message>
-        <source>is past the most sequences there can be (%1: %2 stored ones that cannot be used keep their places in the settings file): remove one</source>
-        <translation>シーケンスの上限 (%1) を超えています (使用できない保存済みのシーケンス %2 つが設定ファイルに場所を残しています): 1 つ削除してください</translation>
+    <message numerus="yes">
+        <source>is past the most sequences there can be (%1: %n stored ones that cannot be used keep their places in the settings file): remove one</source>
+        <translation>
+            <numerusform>シーケンスの上限 (%1) を超えています (使用できない保存済みのシーケンス %n 個が設定ファイルに場所を残しています): 1 つ削除してください</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1281,6 +1311,7 @@ start、toggle、countdown、sequence はタイマーが動いていなければ
     </message>
     <message>
         <source>Countdown</source>
+        <extracomment>The submenu of countdown presets, recent start times and sequences</extracomment>
         <translation>カウントダウン</translation>
     </message>
     <message>
@@ -1333,6 +1364,7 @@ start、toggle、countdown、sequence はタイマーが動いていなければ
     </message>
     <message>
         <source>Original</source>
+        <extracomment>The opacity step for a fully opaque window</extracomment>
         <translation>不透明</translation>
     </message>
     <message>
@@ -1591,10 +1623,6 @@ The sound file &quot;%2&quot; cannot be played.</source>
         <translation>「%1」がオンの間は適用されません: カウントダウンは続きます</translation>
     </message>
     <message>
-        <source>No more presets fit in the settings file (%1 at most); remove one first.</source>
-        <translation>設定ファイルにこれ以上プリセットを入れられません (最大 %1 個)。先に 1 つ削除してください。</translation>
-    </message>
-    <message>
         <source>The command to run at the end is %1 bytes long; the settings file keeps at most %2 bytes. Shorten it, or put it in a script and run that.</source>
         <translation>終了時に実行するコマンドの長さは %1 バイトですが、設定ファイルに保存できるのは %2 バイトまでです。短くするか、スクリプトにしてそれを実行してください。</translation>
     </message>
@@ -1617,6 +1645,12 @@ The sound file &quot;%2&quot; cannot be played.</source>
     <message>
         <source>Nothing to play: the sound file &quot;%1&quot; cannot be played; %2, and the desktop&apos;s alarm sound is not installed.</source>
         <translation>再生するものがありません: サウンドファイル「%1」を再生できず (%2)、デスクトップのアラーム音もインストールされていません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>No more presets fit in the settings file (%n at most); remove one first.</source>
+        <translation>
+            <numerusform>設定ファイルにこれ以上プリセットを入れられません (最大 %n 個)。先に 1 つ削除してください。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1654,14 +1688,17 @@ The sound file &quot;%2&quot; cannot be played.</source>
     </message>
     <message>
         <source>%1 min</source>
+        <extracomment>whole minutes of the count, as the tray&apos;s picture shows them (&quot;24 min&quot;)</extracomment>
         <translation>%1 分</translation>
     </message>
     <message>
         <source>%1 over</source>
+        <extracomment>a countdown past zero by this much (&quot;3 min over&quot;)</extracomment>
         <translation>%1 超過</translation>
     </message>
     <message>
         <source>%1 left</source>
+        <extracomment>what a countdown has left (&quot;24 min left&quot;)</extracomment>
         <translation>残り %1</translation>
     </message>
     <message>

@@ -680,7 +680,7 @@ start, toggle, countdown и sequence сначала запускают тайм�
     </message>
     <message>
         <source>resolution specified in FResolution is out of range</source>
-        <translation>разрешение, указанное в FResolution, вне допустимого диапазона</translation>
+        <translation>разрешение, заданное в FResolution, вне допустимого диапазона</translation>
     </message>
     <message>
         <source>fails to create timer event</source>
@@ -1149,17 +1149,17 @@ start, toggle, countdown и sequence сначала запускают тайм�
     <message numerus="yes">
         <source>it did not come up within %n seconds</source>
         <translation>
-            <numerusform>он не запустился за %n с</numerusform>
-            <numerusform>он не запустился за %n с</numerusform>
-            <numerusform>он не запустился за %n с</numerusform>
+            <numerusform>он не запустился за %n секунду</numerusform>
+            <numerusform>он не запустился за %n секунды</numerusform>
+            <numerusform>он не запустился за %n секунд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the timer did not answer within %n seconds (%1); it may be stopped or hung</source>
         <translation>
-            <numerusform>таймер не ответил за %n с (%1); возможно, он остановлен или завис</numerusform>
-            <numerusform>таймер не ответил за %n с (%1); возможно, он остановлен или завис</numerusform>
-            <numerusform>таймер не ответил за %n с (%1); возможно, он остановлен или завис</numerusform>
+            <numerusform>таймер не ответил за %n секунду (%1); возможно, он остановлен или завис</numerusform>
+            <numerusform>таймер не ответил за %n секунды (%1); возможно, он остановлен или завис</numerusform>
+            <numerusform>таймер не ответил за %n секунд (%1); возможно, он остановлен или завис</numerusform>
         </translation>
     </message>
 </context>
@@ -1718,7 +1718,7 @@ The sound file &quot;%2&quot; cannot be played.</source>
     <message>
         <source>%1 over</source>
         <extracomment>a countdown past zero by this much (&quot;3 min over&quot;)</extracomment>
-        <translation>%1 сверх</translation>
+        <translation>превышено на %1</translation>
     </message>
     <message>
         <source>%1 left</source>

@@ -680,7 +680,7 @@ start, toggle, countdown і sequence спершу запускають тайм�
     </message>
     <message>
         <source>resolution specified in FResolution is out of range</source>
-        <translation>роздільність, указана в FResolution, поза допустимим діапазоном</translation>
+        <translation>роздільність, задана у FResolution, поза допустимим діапазоном</translation>
     </message>
     <message>
         <source>fails to create timer event</source>
@@ -1149,17 +1149,17 @@ start, toggle, countdown і sequence спершу запускають тайм�
     <message numerus="yes">
         <source>it did not come up within %n seconds</source>
         <translation>
-            <numerusform>він не запустився за %n с</numerusform>
-            <numerusform>він не запустився за %n с</numerusform>
-            <numerusform>він не запустився за %n с</numerusform>
+            <numerusform>він не запустився за %n секунду</numerusform>
+            <numerusform>він не запустився за %n секунди</numerusform>
+            <numerusform>він не запустився за %n секунд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the timer did not answer within %n seconds (%1); it may be stopped or hung</source>
         <translation>
-            <numerusform>таймер не відповів за %n с (%1); можливо, його зупинено або він завис</numerusform>
-            <numerusform>таймер не відповів за %n с (%1); можливо, його зупинено або він завис</numerusform>
-            <numerusform>таймер не відповів за %n с (%1); можливо, його зупинено або він завис</numerusform>
+            <numerusform>таймер не відповів за %n секунду (%1); можливо, його зупинено або він завис</numerusform>
+            <numerusform>таймер не відповів за %n секунди (%1); можливо, його зупинено або він завис</numerusform>
+            <numerusform>таймер не відповів за %n секунд (%1); можливо, його зупинено або він завис</numerusform>
         </translation>
     </message>
 </context>
@@ -1718,7 +1718,7 @@ The sound file &quot;%2&quot; cannot be played.</source>
     <message>
         <source>%1 over</source>
         <extracomment>a countdown past zero by this much (&quot;3 min over&quot;)</extracomment>
-        <translation>%1 понад</translation>
+        <translation>перевищено на %1</translation>
     </message>
     <message>
         <source>%1 left</source>
