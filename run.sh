@@ -8,7 +8,7 @@ cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")"
 
 packages=(
     cmake g++ pkgconf
-    qt6-base-dev libsndfile1-dev libsdl2-dev libsqlite3-dev libxcb-keysyms1-dev libxkbcommon-dev
+    qt6-base-dev libsndfile1-dev libsdl2-dev libsqlite3-dev libxcb-keysyms1-dev libxkbcommon-dev libglib2.0-dev
     # the translations: lupdate and lrelease for the build, Qt's own catalogues for its buttons
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-liberation2 fonts-arphic-uming sound-theme-freedesktop

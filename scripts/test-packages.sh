@@ -7,8 +7,10 @@ test_packages=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     # Japanese and Chinese glyphs for the translations' screenshots and windows
     fonts-noto-cjk
-    # the global keys' grabs on X11
+    # the global keys' grabs on X11 and the names of key symbols
     libxcb-keysyms1-dev libxkbcommon-dev
+    # GNOME's custom shortcuts: GSettings (libgio), the gsettings tool, dconf and GNOME's schemas
+    libglib2.0-dev libglib2.0-bin dconf-service dconf-gsettings-backend gnome-settings-daemon-common
     fonts-liberation2 fonts-arphic-uming sound-theme-freedesktop
     # SVG button pictures; dpkg-shlibdeps for the package test
     libqt6svg6 dpkg-dev

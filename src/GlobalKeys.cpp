@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "GlobalKeys.h"
 
+#include "GnomeShortcuts.h"
 #include "IniFile.h"
 #include "KeyCombination.h"
 #include "KeyFields.h"
@@ -106,6 +107,7 @@ GlobalKeys::GlobalKeys(TForm1 &form, const QDBusConnection &bus)
     // Until the portal has answered, no other way is taken: a key grabbed on X11 and then
     // bound by the portal would act twice for a moment.
     m_way = m_portal->State() == PortalShortcuts::Status::Asking ? Way::Asking : fallback();
+    useGnome();
     connect(m_portal.get(), &PortalShortcuts::StateChanged, this, &GlobalKeys::portalChanged);
     connect(m_portal.get(), &PortalShortcuts::Activated, this, [this](const QString &id) {
         for (std::size_t i = 0; i < TimerOptions::kKeys; ++i)
@@ -147,6 +149,12 @@ QString GlobalKeys::WayText() const
         if (m_waylandSession)
             return tr("Global keys act through X11 (XWayland), while a window of an X11 program has the focus.");
         return tr("Global keys work in every program, through X11.");
+    case Way::Gnome:
+        if (!m_gnomeProblem.isEmpty())
+            return tr("GNOME's shortcuts could not be written: %1.").arg(m_gnomeProblem);
+        if (m_gnomeAdded)
+            return tr("Global keys are GNOME's own shortcuts, which run Tickaro's commands.");
+        return tr("GNOME can run these keys as shortcuts of its own:");
     case Way::None:
         break;
     }
@@ -155,7 +163,12 @@ QString GlobalKeys::WayText() const
 
 GlobalKeys::Way GlobalKeys::fallback() const
 {
-    return m_connection ? Way::X11 : Way::None;
+    // In GNOME's Wayland session a grab of the XWayland server acts only in X11 programs:
+    // GNOME's own shortcuts reach every program.
+    const bool gnome = GnomeShortcuts::Offered();
+    if (m_connection && !(m_waylandSession && gnome))
+        return Way::X11;
+    return gnome ? Way::Gnome : Way::None;
 }
 
 void GlobalKeys::portalChanged()
@@ -166,6 +179,7 @@ void GlobalKeys::portalChanged()
     case PortalShortcuts::Status::Absent:
         if (m_way == Way::Asking) {
             m_way = fallback();
+            useGnome();
             apply();
         }
         return;
@@ -204,6 +218,35 @@ QString GlobalKeys::parentWindow() const
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !window->testAttribute(Qt::WA_WState_Created))
         return {};
     return QStringLiteral("x11:%1").arg(window->winId(), 0, 16);
+}
+
+void GlobalKeys::useGnome()
+{
+    if (m_way != Way::Gnome || m_gnome)
+        return;
+    m_gnome = std::make_unique<GnomeShortcuts>(QCoreApplication::applicationFilePath(), m_form.TimerName());
+    // Taken once: from then on the entries follow the keys.
+    m_gnomeAdded = m_gnome->Added();
+}
+
+void GlobalKeys::writeGnome(bool offered)
+{
+    std::array<QString, TimerOptions::kKeys> bindings;
+    for (std::size_t i = 0; i < TimerOptions::kKeys; ++i) {
+        if (m_texts[i].isEmpty() || !m_notes[i].isEmpty())
+            continue;
+        const GlobalKeyText read = ReadGlobalKey(m_texts[i]);
+        bindings[i] = GnomeAccelerator(read.key);
+        if (bindings[i].isEmpty())
+            m_notes[i] = tr("%1 has no name GNOME knows").arg(read.text);
+    }
+    if (!offered && !m_gnomeAdded)
+        return;
+    m_gnomeProblem = m_gnome->Apply(bindings);
+    if (!m_gnomeProblem.isEmpty())
+        std::fprintf(stderr, "tickaro: global keys: GNOME's shortcuts: %s\n", qPrintable(m_gnomeProblem));
+    else
+        m_gnomeAdded = m_gnome->Added();
 }
 
 void GlobalKeys::bindPortal()
@@ -285,6 +328,8 @@ void GlobalKeys::apply()
     }
     if (m_way == Way::Portal)
         bindPortal();
+    else if (m_way == Way::Gnome)
+        writeGnome(false);
     else if (!m_recording)
         grabAll();
     if (Form2)
@@ -385,7 +430,12 @@ void GlobalKeys::showNotes(KeyFields &fields)
     // The portal's own dialog, where it has one, changes the keys it has bound.
     const bool configure = m_way == Way::Portal && m_portal->State() == PortalShortcuts::Status::Bound
                            && m_portal->Version() >= 2 && !m_portalBound.isEmpty();
-    fields.ShowNotes([this](Key key) { return Note(key); }, WayText(), configure ? tr("Desktop's Keys...") : QString());
+    // GNOME's shortcuts are offered until the user takes them.
+    const bool offer = m_way == Way::Gnome && !m_gnomeAdded;
+    fields.ShowNotes([this](Key key) { return Note(key); }, WayText(),
+                     configure ? tr("Desktop's &Keys...")
+                     : offer   ? tr("&Add to GNOME")
+                               : QString());
     connect(&fields, &KeyFields::WayButtonClicked, this, &GlobalKeys::wayButtonClicked, Qt::UniqueConnection);
 }
 
@@ -393,6 +443,11 @@ void GlobalKeys::wayButtonClicked()
 {
     if (m_way == Way::Portal)
         m_portal->Configure(parentWindow());
+    if (m_way != Way::Gnome)
+        return;
+    writeGnome(true);
+    if (Form2)
+        showNotes(Form2->Keys());
 }
 
 void GlobalKeys::recordingChanged(bool recording)

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Keys that run the timer's actions from any program, the first way the session offers:
 // the desktop portal's global shortcuts (PortalShortcuts); on X11 (and the XWayland window
-// the program runs in by default) a passive grab on each root window; where neither
-// serves, the keys do nothing and the settings dialog says so. No key ever reads an
+// the program runs in by default) a passive grab on each root window; in GNOME's Wayland
+// session without the portal, GNOME's own custom shortcuts (GnomeShortcuts), once the user
+// takes the dialog's offer; where none serves, the keys do nothing and the dialog says so. No key ever reads an
 // input device.
 #pragma once
 
@@ -18,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class GnomeShortcuts;
 class KeyFields;
 class PortalShortcuts;
 class TForm1;
@@ -33,6 +35,7 @@ public:
         Asking, // whether the desktop portal offers global shortcuts
         Portal,
         X11,
+        Gnome,
         None,
     };
 
@@ -48,6 +51,8 @@ public:
     QString WayText() const;
     Way InUse() const { return m_way; }
     bool Available() const { return m_way == Way::Portal || m_way == Way::X11; }
+    // GNOME's shortcuts, when they are the way.
+    const GnomeShortcuts *Gnome() const { return m_gnome.get(); }
     PortalShortcuts &Portal() const { return *m_portal; }
 
     // What a key's press does: the menu's action, or what the bus answers while the
@@ -65,6 +70,9 @@ private:
     Way fallback() const;
     void portalChanged();
     void bindPortal();
+    // Writes the keys into GNOME's shortcuts: `offered`, the user took the offer.
+    void writeGnome(bool offered);
+    void useGnome();
     // The portal's name of the shortcut of `key`: a named timer's own.
     QString portalId(Key key) const;
     QString parentWindow() const;
@@ -84,6 +92,9 @@ private:
     std::unique_ptr<PortalShortcuts> m_portal;
     Way m_way = Way::Asking;
     QStringList m_portalBound; // the shortcuts last given to the portal, as id and trigger
+    std::unique_ptr<GnomeShortcuts> m_gnome;
+    bool m_gnomeAdded = false; // the timer's keys are GNOME's shortcuts: they follow the keys
+    QString m_gnomeProblem;
     bool m_waylandSession = false;
     xcb_connection_t *m_connection = nullptr; // Qt's, on X11
     std::vector<std::uint32_t> m_roots; // every screen's

@@ -44,6 +44,7 @@ KeyFields::KeyFields(QGroupBox &box, int top) : QObject(&box)
 {
     m_way = new QLabel(&box);
     m_way->setObjectName(QStringLiteral("LabelKeyWay"));
+    m_way->setTextFormat(Qt::PlainText); // it may quote a path
     m_way->setGeometry(16, top, box.width() - 32, 20);
     m_wayButton = new QPushButton(&box);
     m_wayButton->setObjectName(QStringLiteral("BitBtnKeyWay"));
@@ -72,6 +73,7 @@ KeyFields::KeyFields(QGroupBox &box, int top) : QObject(&box)
     }
     top += 3 * kRow;
     m_notes = new QLabel(&box);
+    m_notes->setTextFormat(Qt::PlainText);
     m_notes->setObjectName(QStringLiteral("LabelKeyNotes"));
     m_notes->setWordWrap(true);
     m_notes->setGeometry(16, top, box.width() - 32, kHeight - 22 - 3 * kRow);

@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: MIT
+#include "GnomeShortcuts.h"
+
+#include "Excerpt.h"
+
+#include <QCoreApplication>
+
+#define G_SETTINGS_ENABLE_BACKEND
+#include <gio/gio.h>
+#include <gio/gsettingsbackend.h>
+
+#include <cstring>
+#include <memory>
+#include <utility>
+
+namespace {
+const char kListSchema[] = "org.gnome.settings-daemon.plugins.media-keys";
+const char kListKey[] = "custom-keybindings";
+const char kEntrySchema[] = "org.gnome.settings-daemon.plugins.media-keys.custom-keybinding";
+const QString kEntries = QStringLiteral("/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/");
+// Entries read from GNOME's list: far more than anyone keeps.
+constexpr int kMostEntries = 1000;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("GnomeShortcuts", text);
+}
+
+// What each key runs: the command line's own commands.
+const char *const kCommands[TimerOptions::kKeys][2] = {{"toggle", nullptr}, {"reset", nullptr}, {"lap", nullptr},
+                                                       {"add", "1m"},       {"next", nullptr},  {"show", nullptr}};
+const char *const kActionNames[TimerOptions::kKeys] = {
+    QT_TRANSLATE_NOOP("GnomeShortcuts", "Start/Stop"), QT_TRANSLATE_NOOP("GnomeShortcuts", "Reset"),
+    QT_TRANSLATE_NOOP("GnomeShortcuts", "Lap"),        QT_TRANSLATE_NOOP("GnomeShortcuts", "Add a Minute"),
+    QT_TRANSLATE_NOOP("GnomeShortcuts", "Skip"),       QT_TRANSLATE_NOOP("GnomeShortcuts", "Show")};
+
+struct Unref {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+using Settings = std::unique_ptr<GSettings, Unref>;
+struct SchemaUnref {
+    void operator()(GSettingsSchema *schema) const { g_settings_schema_unref(schema); }
+};
+using Schema = std::unique_ptr<GSettingsSchema, SchemaUnref>;
+
+// Looked up, never assumed: GSettings ends the program for a schema it does not have.
+Schema schema(const char *id)
+{
+    GSettingsSchemaSource *source = g_settings_schema_source_get_default();
+    return Schema(source ? g_settings_schema_source_lookup(source, id, TRUE) : nullptr);
+}
+
+QStringList readList(GSettings *settings)
+{
+    QStringList list;
+    gchar **paths = g_settings_get_strv(settings, kListKey);
+    for (gchar **path = paths; path && *path && list.size() < kMostEntries; ++path)
+        list << QString::fromUtf8(*path);
+    g_strfreev(paths);
+    return list;
+}
+
+void writeIfChanged(GSettings *settings, const char *key, const QString &value)
+{
+    gchar *now = g_settings_get_string(settings, key);
+    const QByteArray wanted = value.toUtf8();
+    if (std::strcmp(now, wanted.constData()) != 0)
+        g_settings_set_string(settings, key, wanted.constData());
+    g_free(now);
+}
+} // namespace
+
+bool GnomeShortcuts::Offered()
+{
+    bool gnome = false;
+    for (const QString &desktop : qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':'))
+        gnome = gnome || desktop.compare(QLatin1String("GNOME"), Qt::CaseInsensitive) == 0;
+    if (!gnome)
+        return false;
+    const Schema list = schema(kListSchema);
+    return list && g_settings_schema_has_key(list.get(), kListKey) && schema(kEntrySchema);
+}
+
+QString GnomeShortcuts::Command(const QStringList &arguments, QString *why)
+{
+    QStringList quoted;
+    for (const QString &word : arguments) {
+        bool writable = !word.isEmpty() && !word.contains(QChar::ReplacementCharacter);
+        for (const QChar c : word)
+            writable = writable && c.category() != QChar::Other_Control && !c.isSurrogate();
+        if (!writable) {
+            *why = tr("\"%1\" cannot be written as a command for GNOME")
+                       .arg(QString::fromStdString(Excerpt(word.toStdString())));
+            return {};
+        }
+        // A word of plain signs is written as it is, as people write a command.
+        bool plain = true;
+        for (const QChar c : word)
+            plain = plain && c.unicode() < 0x80 && (c.isLetterOrNumber() || QStringLiteral("/._-+=:,@%").contains(c));
+        if (plain) {
+            quoted << word;
+            continue;
+        }
+        gchar *text = g_shell_quote(word.toUtf8().constData());
+        quoted << QString::fromUtf8(text);
+        g_free(text);
+    }
+    const QString command = quoted.join(u' ');
+    // Read back as GNOME will read it: the same words, or none at all.
+    gchar **words = nullptr;
+    gint count = 0;
+    QStringList read;
+    if (g_shell_parse_argv(command.toUtf8().constData(), &count, &words, nullptr)) {
+        for (gint i = 0; i < count; ++i)
+            read << QString::fromUtf8(words[i]);
+        g_strfreev(words);
+    }
+    if (read != arguments) {
+        *why = tr("the command cannot be written for GNOME");
+        return {};
+    }
+    return command;
+}
+
+QString GnomeShortcuts::EntryPath(const QString &name, Key key)
+{
+    // A timer's name is letters, digits and "_": never a "-", so no two timers share a path.
+    const QString action = QString::fromLatin1(TimerOptions::KeySetting(key)).mid(3).toLower();
+    return kEntries
+           + (name.isEmpty() ? QStringLiteral("tickaro-%1/").arg(action)
+                             : QStringLiteral("tickaro-%1-%2/").arg(name, action));
+}
+
+GnomeShortcuts::GnomeShortcuts(QString program, QString name) : m_program(std::move(program)), m_name(std::move(name))
+{
+}
+
+bool GnomeShortcuts::Added() const
+{
+    const Schema list = schema(kListSchema);
+    if (!list)
+        return false;
+    const Settings settings(g_settings_new_full(list.get(), nullptr, nullptr));
+    const QStringList paths = readList(settings.get());
+    for (std::size_t i = 0; i < TimerOptions::kKeys; ++i)
+        if (paths.contains(EntryPath(m_name, Key(i))))
+            return true;
+    return false;
+}
+
+QString GnomeShortcuts::Apply(const std::array<QString, TimerOptions::kKeys> &bindings) const
+{
+    const Schema listSchema = schema(kListSchema);
+    const Schema entrySchema = schema(kEntrySchema);
+    if (!listSchema || !entrySchema)
+        return tr("GNOME's shortcut settings are not installed");
+    {
+        // Without dconf, GSettings keeps values in memory only: GNOME would never see them.
+        GSettingsBackend *backend = g_settings_backend_get_default();
+        const bool memory = std::strcmp(G_OBJECT_TYPE_NAME(backend), "GMemorySettingsBackend") == 0;
+        g_object_unref(backend);
+        if (memory)
+            return tr("GNOME's settings cannot be stored here (no dconf)");
+    }
+    // Every command first: a key that cannot be written changes nothing.
+    std::array<QString, TimerOptions::kKeys> commands;
+    for (std::size_t i = 0; i < TimerOptions::kKeys; ++i) {
+        if (bindings[i].isEmpty())
+            continue;
+        QStringList arguments{m_program};
+        if (!m_name.isEmpty())
+            arguments << QStringLiteral("--name") << m_name;
+        for (const char *word : kCommands[i])
+            if (word)
+                arguments << QLatin1String(word);
+        QString why;
+        commands[i] = Command(arguments, &why);
+        if (commands[i].isEmpty())
+            return why;
+    }
+    const Settings list(g_settings_new_full(listSchema.get(), nullptr, nullptr));
+    const QStringList before = readList(list.get());
+    QStringList paths = before;
+    for (std::size_t i = 0; i < TimerOptions::kKeys; ++i) {
+        const QString path = EntryPath(m_name, Key(i));
+        const Settings entry(g_settings_new_full(entrySchema.get(), nullptr, path.toUtf8().constData()));
+        if (bindings[i].isEmpty()) {
+            paths.removeAll(path);
+            for (const char *key : {"name", "command", "binding"})
+                if (GVariant *value = g_settings_get_user_value(entry.get(), key)) {
+                    g_variant_unref(value);
+                    g_settings_reset(entry.get(), key);
+                }
+            continue;
+        }
+        const QString title = m_name.isEmpty() ? tr("Tickaro: %1").arg(tr(kActionNames[i]))
+                                               : tr("Tickaro (%1): %2").arg(m_name, tr(kActionNames[i]));
+        writeIfChanged(entry.get(), "name", title);
+        writeIfChanged(entry.get(), "command", commands[i]);
+        writeIfChanged(entry.get(), "binding", bindings[i]);
+        // In its place, once.
+        const qsizetype at = paths.indexOf(path);
+        if (at < 0)
+            paths << path;
+        for (qsizetype j = paths.size() - 1; at >= 0 && j > at; --j)
+            if (paths.at(j) == path)
+                paths.removeAt(j);
+    }
+    if (paths != before) {
+        QList<QByteArray> bytes;
+        for (const QString &path : std::as_const(paths))
+            bytes << path.toUtf8();
+        std::vector<const gchar *> strv;
+        for (const QByteArray &path : std::as_const(bytes))
+            strv.push_back(path.constData());
+        strv.push_back(nullptr);
+        g_settings_set_strv(list.get(), kListKey, strv.data());
+    }
+    // Written before the dialog says so; what dconf refused reads back as before.
+    g_settings_sync();
+    if (readList(list.get()) != paths)
+        return tr("GNOME's settings could not be written");
+    return {};
+}
