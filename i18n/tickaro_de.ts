@@ -868,8 +868,83 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
         <translation>%1 (Timer „%2“)</translation>
     </message>
     <message>
-        <source>Desktop&apos;s Keys...</source>
-        <translation>Kürzel der Arbeitsumgebung...</translation>
+        <source>GNOME&apos;s shortcuts could not be written: %1.</source>
+        <translation>GNOMEs Tastenkürzel konnten nicht geschrieben werden: %1.</translation>
+    </message>
+    <message>
+        <source>Global keys are GNOME&apos;s own shortcuts, which run Tickaro&apos;s commands.</source>
+        <translation>Globale Tastenkürzel laufen als GNOME-Tastenkürzel mit Tickaros Befehlen.</translation>
+    </message>
+    <message>
+        <source>GNOME can run these keys as shortcuts of its own:</source>
+        <translation>GNOME kann diese Tasten als eigene Kürzel ausführen:</translation>
+    </message>
+    <message>
+        <source>%1 has no name GNOME knows</source>
+        <translation>%1 hat keinen Namen, den GNOME kennt</translation>
+    </message>
+    <message>
+        <source>Desktop&apos;s &amp;Keys...</source>
+        <translation>&amp;Desktop-Tastenkürzel...</translation>
+    </message>
+    <message>
+        <source>&amp;Add to GNOME</source>
+        <translation>Zu GNOME &amp;hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>GnomeShortcuts</name>
+    <message>
+        <source>Start/Stop</source>
+        <translation>Start/Stopp</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Lap</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Add a Minute</source>
+        <translation>Eine Minute mehr</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written as a command for GNOME</source>
+        <translation>„%1“ lässt sich nicht als Befehl für GNOME schreiben</translation>
+    </message>
+    <message>
+        <source>the command cannot be written for GNOME</source>
+        <translation>der Befehl lässt sich nicht für GNOME schreiben</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s shortcut settings are not installed</source>
+        <translation>GNOMEs Einstellungen für Tastenkürzel sind nicht installiert</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings cannot be stored here (no dconf)</source>
+        <translation>GNOMEs Einstellungen lassen sich hier nicht speichern (kein dconf)</translation>
+    </message>
+    <message>
+        <source>Tickaro: %1</source>
+        <translation>Tickaro: %1</translation>
+    </message>
+    <message>
+        <source>Tickaro (%1): %2</source>
+        <translation>Tickaro (%1): %2</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings could not be written</source>
+        <translation>GNOMEs Einstellungen konnten nicht geschrieben werden</translation>
     </message>
 </context>
 <context>

@@ -868,8 +868,83 @@ Estado de salida: 0 hecho (un cambio que no se pudo guardar se indica en la sali
         <translation>%1 (temporizador «%2»)</translation>
     </message>
     <message>
-        <source>Desktop&apos;s Keys...</source>
-        <translation>Atajos del escritorio...</translation>
+        <source>GNOME&apos;s shortcuts could not be written: %1.</source>
+        <translation>No se pudieron escribir los atajos de GNOME: %1.</translation>
+    </message>
+    <message>
+        <source>Global keys are GNOME&apos;s own shortcuts, which run Tickaro&apos;s commands.</source>
+        <translation>Los atajos globales son atajos propios de GNOME, que ejecutan órdenes de Tickaro.</translation>
+    </message>
+    <message>
+        <source>GNOME can run these keys as shortcuts of its own:</source>
+        <translation>GNOME puede usarlos como atajos propios:</translation>
+    </message>
+    <message>
+        <source>%1 has no name GNOME knows</source>
+        <translation>%1 no tiene un nombre que conozca GNOME</translation>
+    </message>
+    <message>
+        <source>Desktop&apos;s &amp;Keys...</source>
+        <translation>Atajo&amp;s del escritorio...</translation>
+    </message>
+    <message>
+        <source>&amp;Add to GNOME</source>
+        <translation>Añadir a GNO&amp;ME</translation>
+    </message>
+</context>
+<context>
+    <name>GnomeShortcuts</name>
+    <message>
+        <source>Start/Stop</source>
+        <translation>Iniciar/Detener</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Lap</source>
+        <translation>Vuelta</translation>
+    </message>
+    <message>
+        <source>Add a Minute</source>
+        <translation>Añadir un minuto</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Saltar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written as a command for GNOME</source>
+        <translation>«%1» no se puede escribir como orden para GNOME</translation>
+    </message>
+    <message>
+        <source>the command cannot be written for GNOME</source>
+        <translation>la orden no se puede escribir para GNOME</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s shortcut settings are not installed</source>
+        <translation>la configuración de atajos de GNOME no está instalada</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings cannot be stored here (no dconf)</source>
+        <translation>la configuración de GNOME no se puede guardar aquí (no hay dconf)</translation>
+    </message>
+    <message>
+        <source>Tickaro: %1</source>
+        <translation>Tickaro: %1</translation>
+    </message>
+    <message>
+        <source>Tickaro (%1): %2</source>
+        <translation>Tickaro (%1): %2</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings could not be written</source>
+        <translation>no se pudo escribir la configuración de GNOME</translation>
     </message>
 </context>
 <context>

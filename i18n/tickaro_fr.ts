@@ -868,8 +868,83 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
         <translation>%1 (minuteur «&#xa0;%2&#xa0;»)</translation>
     </message>
     <message>
-        <source>Desktop&apos;s Keys...</source>
-        <translation>Raccourcis du bureau...</translation>
+        <source>GNOME&apos;s shortcuts could not be written: %1.</source>
+        <translation>Les raccourcis de GNOME n&apos;ont pas pu être écrits&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Global keys are GNOME&apos;s own shortcuts, which run Tickaro&apos;s commands.</source>
+        <translation>Les raccourcis globaux sont des raccourcis de GNOME, qui lancent les commandes de Tickaro.</translation>
+    </message>
+    <message>
+        <source>GNOME can run these keys as shortcuts of its own:</source>
+        <translation>GNOME peut en faire ses propres raccourcis&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 has no name GNOME knows</source>
+        <translation>%1 n&apos;a aucun nom connu de GNOME</translation>
+    </message>
+    <message>
+        <source>Desktop&apos;s &amp;Keys...</source>
+        <translation>Raccourcis du &amp;bureau...</translation>
+    </message>
+    <message>
+        <source>&amp;Add to GNOME</source>
+        <translation>A&amp;jouter à GNOME</translation>
+    </message>
+</context>
+<context>
+    <name>GnomeShortcuts</name>
+    <message>
+        <source>Start/Stop</source>
+        <translation>Démarrer/Arrêter</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Lap</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>Add a Minute</source>
+        <translation>Ajouter une minute</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written as a command for GNOME</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être écrit comme commande pour GNOME</translation>
+    </message>
+    <message>
+        <source>the command cannot be written for GNOME</source>
+        <translation>la commande ne peut pas être écrite pour GNOME</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s shortcut settings are not installed</source>
+        <translation>les paramètres des raccourcis de GNOME ne sont pas installés</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings cannot be stored here (no dconf)</source>
+        <translation>les paramètres de GNOME ne peuvent pas être enregistrés ici (pas de dconf)</translation>
+    </message>
+    <message>
+        <source>Tickaro: %1</source>
+        <translation>Tickaro&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Tickaro (%1): %2</source>
+        <translation>Tickaro (%1)&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings could not be written</source>
+        <translation>les paramètres de GNOME n&apos;ont pas pu être écrits</translation>
     </message>
 </context>
 <context>

@@ -868,8 +868,83 @@ Stato di uscita: 0 fatto (una modifica che non è stato possibile salvare viene 
         <translation>%1 (timer «%2»)</translation>
     </message>
     <message>
-        <source>Desktop&apos;s Keys...</source>
-        <translation>Scorciatoie del desktop...</translation>
+        <source>GNOME&apos;s shortcuts could not be written: %1.</source>
+        <translation>Impossibile scrivere le scorciatoie di GNOME: %1.</translation>
+    </message>
+    <message>
+        <source>Global keys are GNOME&apos;s own shortcuts, which run Tickaro&apos;s commands.</source>
+        <translation>Le scorciatoie globali sono scorciatoie di GNOME, che eseguono i comandi di Tickaro.</translation>
+    </message>
+    <message>
+        <source>GNOME can run these keys as shortcuts of its own:</source>
+        <translation>GNOME può usarle come scorciatoie proprie:</translation>
+    </message>
+    <message>
+        <source>%1 has no name GNOME knows</source>
+        <translation>%1 non ha un nome noto a GNOME</translation>
+    </message>
+    <message>
+        <source>Desktop&apos;s &amp;Keys...</source>
+        <translation>Scorciatoie del &amp;desktop...</translation>
+    </message>
+    <message>
+        <source>&amp;Add to GNOME</source>
+        <translation>A&amp;ggiungi a GNOME</translation>
+    </message>
+</context>
+<context>
+    <name>GnomeShortcuts</name>
+    <message>
+        <source>Start/Stop</source>
+        <translation>Avvia/Ferma</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Lap</source>
+        <translation>Giro</translation>
+    </message>
+    <message>
+        <source>Add a Minute</source>
+        <translation>Aggiungi un minuto</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written as a command for GNOME</source>
+        <translation>«%1» non può essere scritto come comando per GNOME</translation>
+    </message>
+    <message>
+        <source>the command cannot be written for GNOME</source>
+        <translation>il comando non può essere scritto per GNOME</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s shortcut settings are not installed</source>
+        <translation>le impostazioni delle scorciatoie di GNOME non sono installate</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings cannot be stored here (no dconf)</source>
+        <translation>le impostazioni di GNOME non possono essere salvate qui (manca dconf)</translation>
+    </message>
+    <message>
+        <source>Tickaro: %1</source>
+        <translation>Tickaro: %1</translation>
+    </message>
+    <message>
+        <source>Tickaro (%1): %2</source>
+        <translation>Tickaro (%1): %2</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings could not be written</source>
+        <translation>impossibile scrivere le impostazioni di GNOME</translation>
     </message>
 </context>
 <context>

@@ -631,6 +631,30 @@ could not be done (the reason is printed), 2 a usage error.
         <source>&apos;%1&apos; is no stored sequence, and as a sequence: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TMMTimer Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fails to return the timer device capabilities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>resolution specified in FResolution is out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fails to create timer event</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CountdownMenu</name>
@@ -821,7 +845,82 @@ could not be done (the reason is printed), 2 a usage error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Desktop&apos;s Keys...</source>
+        <source>GNOME&apos;s shortcuts could not be written: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global keys are GNOME&apos;s own shortcuts, which run Tickaro&apos;s commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME can run these keys as shortcuts of its own:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no name GNOME knows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop&apos;s &amp;Keys...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add to GNOME</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GnomeShortcuts</name>
+    <message>
+        <source>Start/Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written as a command for GNOME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the command cannot be written for GNOME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s shortcut settings are not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings cannot be stored here (no dconf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickaro: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickaro (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings could not be written</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1068,19 +1167,11 @@ could not be done (the reason is printed), 2 a usage error.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>it did not come up within %1 seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the bus name %1 is held by a program that is not a timer (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the timer ended before it answered</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the timer did not answer within %1 seconds (%2); it may be stopped or hung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1098,6 +1189,22 @@ could not be done (the reason is printed), 2 a usage error.
     <message>
         <source>the timer could not be started: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>it did not come up within %n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the timer did not answer within %n seconds (%1); it may be stopped or hung</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1196,9 +1303,13 @@ could not be done (the reason is printed), 2 a usage error.
         <source>is past the most sequences there can be (%1: a stored one that cannot be used keeps its place in the settings file): remove one</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>is past the most sequences there can be (%1: %2 stored ones that cannot be used keep their places in the settings file): remove one</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>is past the most sequences there can be (%1: %n stored ones that cannot be used keep their places in the settings file): remove one</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1266,6 +1377,7 @@ could not be done (the reason is printed), 2 a usage error.
     </message>
     <message>
         <source>Countdown</source>
+        <extracomment>The submenu of countdown presets, recent start times and sequences</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1318,6 +1430,7 @@ could not be done (the reason is printed), 2 a usage error.
     </message>
     <message>
         <source>Original</source>
+        <extracomment>The opacity step for a fully opaque window</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1570,10 +1683,6 @@ The sound file &quot;%2&quot; cannot be played.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No more presets fit in the settings file (%1 at most); remove one first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The command to run at the end is %1 bytes long; the settings file keeps at most %2 bytes. Shorten it, or put it in a script and run that.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1596,6 +1705,14 @@ The sound file &quot;%2&quot; cannot be played.</source>
     <message>
         <source>Nothing to play: the sound file &quot;%1&quot; cannot be played; %2, and the desktop&apos;s alarm sound is not installed.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>No more presets fit in the settings file (%n at most); remove one first.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1633,14 +1750,17 @@ The sound file &quot;%2&quot; cannot be played.</source>
     </message>
     <message>
         <source>%1 min</source>
+        <extracomment>whole minutes of the count, as the tray&apos;s picture shows them (&quot;24 min&quot;)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 over</source>
+        <extracomment>a countdown past zero by this much (&quot;3 min over&quot;)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 left</source>
+        <extracomment>what a countdown has left (&quot;24 min left&quot;)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

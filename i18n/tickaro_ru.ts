@@ -876,8 +876,83 @@ start, toggle, countdown и sequence сначала запускают тайм�
         <translation>%1 (таймер «%2»)</translation>
     </message>
     <message>
-        <source>Desktop&apos;s Keys...</source>
-        <translation>Клавиши рабочего стола...</translation>
+        <source>GNOME&apos;s shortcuts could not be written: %1.</source>
+        <translation>Не удалось записать сочетания клавиш GNOME: %1.</translation>
+    </message>
+    <message>
+        <source>Global keys are GNOME&apos;s own shortcuts, which run Tickaro&apos;s commands.</source>
+        <translation>Глобальные клавиши — сочетания клавиш GNOME, запускающие команды Tickaro.</translation>
+    </message>
+    <message>
+        <source>GNOME can run these keys as shortcuts of its own:</source>
+        <translation>GNOME может сделать их своими сочетаниями:</translation>
+    </message>
+    <message>
+        <source>%1 has no name GNOME knows</source>
+        <translation>У %1 нет имени, известного GNOME</translation>
+    </message>
+    <message>
+        <source>Desktop&apos;s &amp;Keys...</source>
+        <translation>К&amp;лавиши портала...</translation>
+    </message>
+    <message>
+        <source>&amp;Add to GNOME</source>
+        <translation>До&amp;бавить в GNOME</translation>
+    </message>
+</context>
+<context>
+    <name>GnomeShortcuts</name>
+    <message>
+        <source>Start/Stop</source>
+        <translation>Старт/Стоп</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Lap</source>
+        <translation>Круг</translation>
+    </message>
+    <message>
+        <source>Add a Minute</source>
+        <translation>Добавить минуту</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written as a command for GNOME</source>
+        <translation>«%1» нельзя записать как команду для GNOME</translation>
+    </message>
+    <message>
+        <source>the command cannot be written for GNOME</source>
+        <translation>команду нельзя записать для GNOME</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s shortcut settings are not installed</source>
+        <translation>настройки сочетаний клавиш GNOME не установлены</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings cannot be stored here (no dconf)</source>
+        <translation>настройки GNOME нельзя сохранить здесь (нет dconf)</translation>
+    </message>
+    <message>
+        <source>Tickaro: %1</source>
+        <translation>Tickaro: %1</translation>
+    </message>
+    <message>
+        <source>Tickaro (%1): %2</source>
+        <translation>Tickaro (%1): %2</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings could not be written</source>
+        <translation>не удалось записать настройки GNOME</translation>
     </message>
 </context>
 <context>

@@ -876,8 +876,83 @@ start, toggle, countdown і sequence спершу запускають тайм�
         <translation>%1 (таймер «%2»)</translation>
     </message>
     <message>
-        <source>Desktop&apos;s Keys...</source>
-        <translation>Клавіші стільниці...</translation>
+        <source>GNOME&apos;s shortcuts could not be written: %1.</source>
+        <translation>Не вдалося записати поєднання клавіш GNOME: %1.</translation>
+    </message>
+    <message>
+        <source>Global keys are GNOME&apos;s own shortcuts, which run Tickaro&apos;s commands.</source>
+        <translation>Глобальні клавіші — поєднання клавіш GNOME, що запускають команди Tickaro.</translation>
+    </message>
+    <message>
+        <source>GNOME can run these keys as shortcuts of its own:</source>
+        <translation>GNOME може зробити їх своїми поєднаннями:</translation>
+    </message>
+    <message>
+        <source>%1 has no name GNOME knows</source>
+        <translation>%1 не має назви, відомої GNOME</translation>
+    </message>
+    <message>
+        <source>Desktop&apos;s &amp;Keys...</source>
+        <translation>К&amp;лавіші порталу...</translation>
+    </message>
+    <message>
+        <source>&amp;Add to GNOME</source>
+        <translation>Дода&amp;ти до GNOME</translation>
+    </message>
+</context>
+<context>
+    <name>GnomeShortcuts</name>
+    <message>
+        <source>Start/Stop</source>
+        <translation>Старт/Стоп</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Скинути</translation>
+    </message>
+    <message>
+        <source>Lap</source>
+        <translation>Коло</translation>
+    </message>
+    <message>
+        <source>Add a Minute</source>
+        <translation>Додати хвилину</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Пропустити</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показати</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written as a command for GNOME</source>
+        <translation>«%1» не можна записати як команду для GNOME</translation>
+    </message>
+    <message>
+        <source>the command cannot be written for GNOME</source>
+        <translation>команду не можна записати для GNOME</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s shortcut settings are not installed</source>
+        <translation>параметри поєднань клавіш GNOME не встановлено</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings cannot be stored here (no dconf)</source>
+        <translation>параметри GNOME не можна зберегти тут (немає dconf)</translation>
+    </message>
+    <message>
+        <source>Tickaro: %1</source>
+        <translation>Tickaro: %1</translation>
+    </message>
+    <message>
+        <source>Tickaro (%1): %2</source>
+        <translation>Tickaro (%1): %2</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings could not be written</source>
+        <translation>не вдалося записати параметри GNOME</translation>
     </message>
 </context>
 <context>

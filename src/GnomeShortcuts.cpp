@@ -21,10 +21,9 @@ const QString kEntries = QStringLiteral("/org/gnome/settings-daemon/plugins/medi
 // Entries read from GNOME's list: far more than anyone keeps.
 constexpr int kMostEntries = 1000;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("GnomeShortcuts", text);
-}
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(GnomeShortcuts)
+};
 
 // What each key runs: the command line's own commands.
 const char *const kCommands[TimerOptions::kKeys][2] = {{"toggle", nullptr}, {"reset", nullptr}, {"lap", nullptr},
@@ -89,7 +88,7 @@ QString GnomeShortcuts::Command(const QStringList &arguments, QString *why)
         for (const QChar c : word)
             writable = writable && c.category() != QChar::Other_Control && !c.isSurrogate();
         if (!writable) {
-            *why = tr("\"%1\" cannot be written as a command for GNOME")
+            *why = Text::tr("\"%1\" cannot be written as a command for GNOME")
                        .arg(QString::fromStdString(Excerpt(word.toStdString())));
             return {};
         }
@@ -116,7 +115,7 @@ QString GnomeShortcuts::Command(const QStringList &arguments, QString *why)
         g_strfreev(words);
     }
     if (read != arguments) {
-        *why = tr("the command cannot be written for GNOME");
+        *why = Text::tr("the command cannot be written for GNOME");
         return {};
     }
     return command;
@@ -153,14 +152,14 @@ QString GnomeShortcuts::Apply(const std::array<QString, TimerOptions::kKeys> &bi
     const Schema listSchema = schema(kListSchema);
     const Schema entrySchema = schema(kEntrySchema);
     if (!listSchema || !entrySchema)
-        return tr("GNOME's shortcut settings are not installed");
+        return Text::tr("GNOME's shortcut settings are not installed");
     {
         // Without dconf, GSettings keeps values in memory only: GNOME would never see them.
         GSettingsBackend *backend = g_settings_backend_get_default();
         const bool memory = std::strcmp(G_OBJECT_TYPE_NAME(backend), "GMemorySettingsBackend") == 0;
         g_object_unref(backend);
         if (memory)
-            return tr("GNOME's settings cannot be stored here (no dconf)");
+            return Text::tr("GNOME's settings cannot be stored here (no dconf)");
     }
     // Every command first: a key that cannot be written changes nothing.
     std::array<QString, TimerOptions::kKeys> commands;
@@ -193,8 +192,8 @@ QString GnomeShortcuts::Apply(const std::array<QString, TimerOptions::kKeys> &bi
                 }
             continue;
         }
-        const QString title = m_name.isEmpty() ? tr("Tickaro: %1").arg(tr(kActionNames[i]))
-                                               : tr("Tickaro (%1): %2").arg(m_name, tr(kActionNames[i]));
+        const QString title = m_name.isEmpty() ? Text::tr("Tickaro: %1").arg(Text::tr(kActionNames[i]))
+                                               : Text::tr("Tickaro (%1): %2").arg(m_name, Text::tr(kActionNames[i]));
         writeIfChanged(entry.get(), "name", title);
         writeIfChanged(entry.get(), "command", commands[i]);
         writeIfChanged(entry.get(), "binding", bindings[i]);
@@ -219,6 +218,6 @@ QString GnomeShortcuts::Apply(const std::array<QString, TimerOptions::kKeys> &bi
     // Written before the dialog says so; what dconf refused reads back as before.
     g_settings_sync();
     if (readList(list.get()) != paths)
-        return tr("GNOME's settings could not be written");
+        return Text::tr("GNOME's settings could not be written");
     return {};
 }
