@@ -868,8 +868,83 @@ Status de saída: 0 feito (uma alteração que não pôde ser salva é informada
         <translation>%1 (temporizador “%2”)</translation>
     </message>
     <message>
-        <source>Desktop&apos;s Keys...</source>
-        <translation>Atalhos da área de trabalho...</translation>
+        <source>GNOME&apos;s shortcuts could not be written: %1.</source>
+        <translation>Não foi possível gravar os atalhos do GNOME: %1.</translation>
+    </message>
+    <message>
+        <source>Global keys are GNOME&apos;s own shortcuts, which run Tickaro&apos;s commands.</source>
+        <translation>Os atalhos globais são atalhos do próprio GNOME, que executam os comandos do Tickaro.</translation>
+    </message>
+    <message>
+        <source>GNOME can run these keys as shortcuts of its own:</source>
+        <translation>O GNOME pode usá-los como atalhos próprios:</translation>
+    </message>
+    <message>
+        <source>%1 has no name GNOME knows</source>
+        <translation>%1 não tem um nome que o GNOME conheça</translation>
+    </message>
+    <message>
+        <source>Desktop&apos;s &amp;Keys...</source>
+        <translation>A&amp;justar atalhos...</translation>
+    </message>
+    <message>
+        <source>&amp;Add to GNOME</source>
+        <translation>Ad&amp;icionar ao GNOME</translation>
+    </message>
+</context>
+<context>
+    <name>GnomeShortcuts</name>
+    <message>
+        <source>Start/Stop</source>
+        <translation>Iniciar/Parar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zerar</translation>
+    </message>
+    <message>
+        <source>Lap</source>
+        <translation>Volta</translation>
+    </message>
+    <message>
+        <source>Add a Minute</source>
+        <translation>Adicionar um minuto</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Pular</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written as a command for GNOME</source>
+        <translation>“%1” não pode ser escrito como comando para o GNOME</translation>
+    </message>
+    <message>
+        <source>the command cannot be written for GNOME</source>
+        <translation>o comando não pode ser escrito para o GNOME</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s shortcut settings are not installed</source>
+        <translation>as configurações de atalhos do GNOME não estão instaladas</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings cannot be stored here (no dconf)</source>
+        <translation>as configurações do GNOME não podem ser salvas aqui (sem dconf)</translation>
+    </message>
+    <message>
+        <source>Tickaro: %1</source>
+        <translation>Tickaro: %1</translation>
+    </message>
+    <message>
+        <source>Tickaro (%1): %2</source>
+        <translation>Tickaro (%1): %2</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings could not be written</source>
+        <translation>não foi possível gravar as configurações do GNOME</translation>
     </message>
 </context>
 <context>
