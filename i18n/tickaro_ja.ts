@@ -860,8 +860,83 @@ start、toggle、countdown、sequence はタイマーが動いていなければ
         <translation>%1 (タイマー「%2」)</translation>
     </message>
     <message>
-        <source>Desktop&apos;s Keys...</source>
-        <translation>デスクトップのキー...</translation>
+        <source>GNOME&apos;s shortcuts could not be written: %1.</source>
+        <translation>GNOME のショートカットを書き込めませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>Global keys are GNOME&apos;s own shortcuts, which run Tickaro&apos;s commands.</source>
+        <translation>グローバルキーは GNOME 自身のショートカットで、Tickaro のコマンドを実行します。</translation>
+    </message>
+    <message>
+        <source>GNOME can run these keys as shortcuts of its own:</source>
+        <translation>GNOME はこれらのキーを自身のショートカットにできます:</translation>
+    </message>
+    <message>
+        <source>%1 has no name GNOME knows</source>
+        <translation>%1 には GNOME が知っている名前がありません</translation>
+    </message>
+    <message>
+        <source>Desktop&apos;s &amp;Keys...</source>
+        <translation>デスクトップのキー(&amp;K)...</translation>
+    </message>
+    <message>
+        <source>&amp;Add to GNOME</source>
+        <translation>GNOME に追加(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>GnomeShortcuts</name>
+    <message>
+        <source>Start/Stop</source>
+        <translation>開始/停止</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Lap</source>
+        <translation>ラップ</translation>
+    </message>
+    <message>
+        <source>Add a Minute</source>
+        <translation>1 分追加</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written as a command for GNOME</source>
+        <translation>「%1」は GNOME のコマンドとして書けません</translation>
+    </message>
+    <message>
+        <source>the command cannot be written for GNOME</source>
+        <translation>コマンドを GNOME 用に書けません</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s shortcut settings are not installed</source>
+        <translation>GNOME のショートカット設定がインストールされていません</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings cannot be stored here (no dconf)</source>
+        <translation>ここでは GNOME の設定を保存できません (dconf がありません)</translation>
+    </message>
+    <message>
+        <source>Tickaro: %1</source>
+        <translation>Tickaro: %1</translation>
+    </message>
+    <message>
+        <source>Tickaro (%1): %2</source>
+        <translation>Tickaro (%1): %2</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings could not be written</source>
+        <translation>GNOME の設定を書き込めませんでした</translation>
     </message>
 </context>
 <context>

@@ -860,8 +860,83 @@ could not be done (the reason is printed), 2 a usage error.
         <translation>%1（计时器“%2”）</translation>
     </message>
     <message>
-        <source>Desktop&apos;s Keys...</source>
-        <translation>桌面快捷键...</translation>
+        <source>GNOME&apos;s shortcuts could not be written: %1.</source>
+        <translation>无法写入 GNOME 的快捷键：%1。</translation>
+    </message>
+    <message>
+        <source>Global keys are GNOME&apos;s own shortcuts, which run Tickaro&apos;s commands.</source>
+        <translation>全局快捷键是 GNOME 自己的快捷键，运行 Tickaro 的命令。</translation>
+    </message>
+    <message>
+        <source>GNOME can run these keys as shortcuts of its own:</source>
+        <translation>GNOME 可以把这些键作为它自己的快捷键：</translation>
+    </message>
+    <message>
+        <source>%1 has no name GNOME knows</source>
+        <translation>%1 没有 GNOME 认识的名称</translation>
+    </message>
+    <message>
+        <source>Desktop&apos;s &amp;Keys...</source>
+        <translation>桌面快捷键(&amp;K)...</translation>
+    </message>
+    <message>
+        <source>&amp;Add to GNOME</source>
+        <translation>添加到 GNOME(&amp;A)</translation>
+    </message>
+</context>
+<context>
+    <name>GnomeShortcuts</name>
+    <message>
+        <source>Start/Stop</source>
+        <translation>开始/停止</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Lap</source>
+        <translation>计次</translation>
+    </message>
+    <message>
+        <source>Add a Minute</source>
+        <translation>加一分钟</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written as a command for GNOME</source>
+        <translation>“%1”无法写成 GNOME 的命令</translation>
+    </message>
+    <message>
+        <source>the command cannot be written for GNOME</source>
+        <translation>无法为 GNOME 写出该命令</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s shortcut settings are not installed</source>
+        <translation>未安装 GNOME 的快捷键设置</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings cannot be stored here (no dconf)</source>
+        <translation>此处无法保存 GNOME 的设置（没有 dconf）</translation>
+    </message>
+    <message>
+        <source>Tickaro: %1</source>
+        <translation>Tickaro：%1</translation>
+    </message>
+    <message>
+        <source>Tickaro (%1): %2</source>
+        <translation>Tickaro（%1）：%2</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings could not be written</source>
+        <translation>无法写入 GNOME 的设置</translation>
     </message>
 </context>
 <context>
