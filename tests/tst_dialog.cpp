@@ -581,8 +581,9 @@ private Q_SLOTS:
         runDialog([&] {
             d->CheckBoxSaveWhenExit->setFocus();
             QTest::keyClick(m_form2.get(), Qt::Key(key), Qt::AltModifier);
-            QTest::qWait(300); // an access key clicks the button with a short animation
-            stillOpen = m_form2->isVisible();
+            // An access key clicks the button after a short animation: a close is waited
+            // for; that it stays open is looked at for longer than the animation.
+            stillOpen = !QTest::qWaitFor([this] { return !m_form2->isVisible(); }, open ? 300 : 10000);
         });
         QCOMPARE(stillOpen, open);
         if (!open)
@@ -731,8 +732,7 @@ private Q_SLOTS:
         else
             d->MaskEditReverseFrom->setFocus(Qt::TabFocusReason);
         QTest::keyClick(d->MaskEditReverseFrom, Qt::Key_Tab);
-        QTest::qWait(50);
-        QCOMPARE(boxes.texts.size(), messages);
+        QTRY_COMPARE(boxes.texts.size(), messages);
         if (edit) {
             QCOMPARE(boxes.texts.at(0), TApplication::ExceptionText(TMaskEdit::InvalidInputMessage));
             QCOMPARE(boxes.texts.at(0), QStringLiteral("Invalid input value.  Use escape key to abandon changes."));
