@@ -254,7 +254,8 @@ private Q_SLOTS:
         QFETCH(int, ticks);
         QFETCH(QStringList, phases);
         QFETCH(QStringList, notified);
-        makeWindow("EndCommand=$REC\n");
+        // Each command waits for the word, so that none ends while the burst's ends come in.
+        makeWindow("EndCommand=while [ ! -e release ] && [ -e record.sh ]; do sleep 0.05; done; $REC\n");
         m_form1->MMTimer->FInterval = 100000; // no real tick: the test hands them over itself
         const SequenceResult read = ParseSequence(sequence.toStdString());
         QVERIFY(read.value);
@@ -263,6 +264,9 @@ private Q_SLOTS:
         for (int i = 0; i < ticks; ++i)
             TForm1::TickHandOver(m_form1);
         m_form1->CatchUp();
+        QTRY_COMPARE(m_end->Running(), phases.size());
+        QTRY_COMPARE(m_server->notified, notified); // said after the burst's commands were started
+        writeFile(path(QStringLiteral("release")), "");
         QTRY_COMPARE(finished.count(), phases.size() + notified.size());
         QStringList got;
         for (const QString &record : records())
