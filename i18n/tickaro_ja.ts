@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>%1 countdown, at %2</source>
-        <translation>%1 のカウントダウン、%2 の時点</translation>
+        <translation>%1 のカウントダウン、現在 %2</translation>
     </message>
     <message>
         <source>Stopwatch</source>

@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>%1 countdown, at %2</source>
-        <translation>Обратный отсчёт %1, на %2</translation>
+        <translation>Обратный отсчёт %1, сейчас %2</translation>
     </message>
     <message>
         <source>Stopwatch</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Stopwatch at %1</source>
-        <translation>Секундомер на %1</translation>
+        <translation>Секундомер: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1549,7 +1549,7 @@ The sound file &quot;%2&quot; cannot be played.</source>
     </message>
     <message>
         <source>Reverse Count - from</source>
-        <translation>Обратный от</translation>
+        <translation>Обратный отсчёт от</translation>
     </message>
     <message>
         <source>Forward Count</source>
@@ -1573,7 +1573,7 @@ The sound file &quot;%2&quot; cannot be played.</source>
     </message>
     <message>
         <source>Enable Alarm - at</source>
-        <translation>Сигнал на</translation>
+        <translation>Включить сигнал на</translation>
     </message>
     <message>
         <source>Alarm time</source>
@@ -1585,11 +1585,11 @@ The sound file &quot;%2&quot; cannot be played.</source>
     </message>
     <message>
         <source>Stop timer when alarm</source>
-        <translation>Стоп по сигналу</translation>
+        <translation>Остановить таймер по сигналу</translation>
     </message>
     <message>
         <source>Alarm at 00:00:00.00 in REVERSE mode</source>
-        <translation>Сигнал на 00:00:00.00 при обратном</translation>
+        <translation>Сигнал на 00:00:00.00 при обратном отсчёте</translation>
     </message>
     <message>
         <source>Play the wave file</source>

@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>%1 countdown, at %2</source>
-        <translation>Зворотний відлік %1, на %2</translation>
+        <translation>Зворотний відлік %1, зараз %2</translation>
     </message>
     <message>
         <source>Stopwatch</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Stopwatch at %1</source>
-        <translation>Секундомір на %1</translation>
+        <translation>Секундомір: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1549,7 +1549,7 @@ The sound file &quot;%2&quot; cannot be played.</source>
     </message>
     <message>
         <source>Reverse Count - from</source>
-        <translation>Зворотний від</translation>
+        <translation>Зворотний відлік від</translation>
     </message>
     <message>
         <source>Forward Count</source>
@@ -1573,7 +1573,7 @@ The sound file &quot;%2&quot; cannot be played.</source>
     </message>
     <message>
         <source>Enable Alarm - at</source>
-        <translation>Сигнал о</translation>
+        <translation>Увімкнути сигнал о</translation>
     </message>
     <message>
         <source>Alarm time</source>
@@ -1585,11 +1585,11 @@ The sound file &quot;%2&quot; cannot be played.</source>
     </message>
     <message>
         <source>Stop timer when alarm</source>
-        <translation>Стоп за сигналом</translation>
+        <translation>Зупинити таймер за сигналом</translation>
     </message>
     <message>
         <source>Alarm at 00:00:00.00 in REVERSE mode</source>
-        <translation>Сигнал о 00:00:00.00 у зворотному</translation>
+        <translation>Сигнал о 00:00:00.00 у зворотному відліку</translation>
     </message>
     <message>
         <source>Play the wave file</source>

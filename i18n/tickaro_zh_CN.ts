@@ -422,7 +422,7 @@ could not be done (the reason is printed), 2 a usage error.
     </message>
     <message>
         <source>has two commas with no phase between them</source>
-        <translation>有两个逗号之间没有阶段</translation>
+        <translation>两个逗号之间没有阶段</translation>
     </message>
     <message numerus="yes">
         <source>has more than %n phases in a round</source>
