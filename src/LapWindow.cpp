@@ -403,11 +403,14 @@ LapWindow::LapWindow(const LapList &laps, const QString &timerName, QWidget *own
                   header->fontMetrics().horizontalAdvance(tr("Mark"))})
         + padding;
     const QString widest[] = {QStringLiteral("10000"), QStringLiteral("100:00:00.00"), QStringLiteral("100:00:00.00")};
+    int columnsWidth = markWidth;
     for (int column = 0; column < 3; ++column) {
         const QString title = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-        header->resizeSection(
-            column, std::max(metrics.horizontalAdvance(widest[column]), header->fontMetrics().horizontalAdvance(title))
-                        + padding);
+        const int width =
+            std::max(metrics.horizontalAdvance(widest[column]), header->fontMetrics().horizontalAdvance(title))
+            + padding;
+        header->resizeSection(column, width);
+        columnsWidth += width;
     }
     header->setMinimumSectionSize(std::min(markWidth, header->minimumSectionSize()));
     header->resizeSection(kMarkColumn, markWidth);
@@ -424,7 +427,11 @@ LapWindow::LapWindow(const LapList &laps, const QString &timerName, QWidget *own
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
     layout->addLayout(buttons);
-    resize(380, 240);
+    // A language with longer words widens the window rather than scroll the columns sideways.
+    const QMargins margins = layout->contentsMargins();
+    const int listWidth = columnsWidth + 2 * m_list->frameWidth()
+                          + m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+    resize(std::max(380, listWidth + margins.left() + margins.right()), 240);
 
     auto *copy = new QAction(this);
     copy->setShortcut(QKeySequence::Copy);

@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -26,6 +27,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -203,6 +205,24 @@ QStringList mnemonicClashes(const QWidget &window)
         if (texts.size() > 1)
             clashes << texts.join(QStringLiteral(" / "));
     return clashes;
+}
+
+// The tables whose columns, sized to their words, are wider than the table shows: a
+// horizontal scroll bar where the English window has none.
+QStringList overflowingTables(QWidget &window)
+{
+    (void)window.grab(); // lays the window out as it is shown
+    QStringList overflowing;
+    for (const QTableView *table : window.findChildren<QTableView *>()) {
+        const int columns = table->horizontalHeader()->length();
+        const int room = table->viewport()->width();
+        if (columns > room)
+            overflowing << QStringLiteral("the columns of %1 need %2 pixels, the table shows %3")
+                               .arg(table->objectName().isEmpty() ? QStringLiteral("the table") : table->objectName())
+                               .arg(columns)
+                               .arg(room);
+    }
+    return overflowing;
 }
 
 // The languages still being translated: their windows are not held to every word yet.
@@ -437,6 +457,8 @@ private Q_SLOTS:
             for (const QWidget *window : windows.all())
                 english << shownTexts(*window);
             englishAbout = aboutText(windows.form1);
+            QVERIFY2(overflowingTables(windows.lapWindow).isEmpty(),
+                     qPrintable(overflowingTables(windows.lapWindow).join(u'\n')));
             for (const QWidget *window : windows.all())
                 englishClashes << mnemonicClashes(*window).size();
             for (const QList<Shown> &shown : english)
@@ -468,6 +490,7 @@ private Q_SLOTS:
             if (mnemonicClashes(*all.at(w)).size() > englishClashes.at(w))
                 cut << QStringLiteral("shortcut letters shared: ") + mnemonicClashes(*all.at(w)).join(u'\n');
         }
+        cut << overflowingTables(windows.lapWindow);
         QVERIFY(aboutText(windows.form1) != englishAbout);
         // While some language is still being translated, a text another change brought that is in
         // no catalogue yet waits for the translations' last pass (check_translations.py says so).
