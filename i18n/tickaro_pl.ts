@@ -5,121 +5,121 @@
     <name>Accessibility</name>
     <message>
         <source>Space or a click starts and stops, Esc resets, the menu key, Shift+F10 or a right-click opens the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Spacja lub kliknięcie uruchamia i zatrzymuje, Esc zeruje, klawisz menu, Shift+F10 lub kliknięcie prawym przyciskiem otwiera menu</translation>
     </message>
     <message>
         <source>Time %1, stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas %1, zatrzymano</translation>
     </message>
     <message>
         <source>Time %1, over</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas %1, przekroczono</translation>
     </message>
     <message>
         <source>Time %1, warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas %1, ostrzeżenie</translation>
     </message>
     <message>
         <source>Time %1, counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas %1, odliczanie trwa</translation>
     </message>
 </context>
 <context>
     <name>AlarmNotice</name>
     <message>
         <source>Time is up</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas minął</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>%1 done: the sequence is over</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończono %1: sekwencja dobiegła końca</translation>
     </message>
     <message>
         <source>%1 countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Odliczanie %1</translation>
     </message>
     <message>
         <source>%1 countdown, at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Odliczanie %1, przy %2</translation>
     </message>
     <message>
         <source>Stopwatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoper</translation>
     </message>
     <message>
         <source>Stopwatch at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoper przy %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Could not play %1: %2. The desktop&apos;s alarm sound played instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odtworzyć %1: %2. Zamiast tego odtworzono dźwięk alarmu pulpitu.</translation>
     </message>
     <message>
         <source>Could not play %1: %2. No sound played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odtworzyć %1: %2. Nie odtworzono żadnego dźwięku.</translation>
     </message>
     <message>
         <source>%1 done: %2 next</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończono %1: następnie %2</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>1 to 32 ASCII letters, digits and _, not beginning with a digit</source>
-        <translation type="unfinished"></translation>
+        <translation>od 1 do 32 liter ASCII, cyfr i _, bez cyfry na początku</translation>
     </message>
     <message>
         <source>the sequence &apos;%1&apos; is %2 bytes long; at most %3 bytes are taken</source>
-        <translation type="unfinished"></translation>
+        <translation>sekwencja „%1” ma %2 bajtów; przyjmowanych jest najwyżej %3 bajtów</translation>
     </message>
     <message>
         <source>the word &apos;%1&apos; is %2 bytes long; at most %3 bytes are taken</source>
-        <translation type="unfinished"></translation>
+        <translation>słowo „%1” ma %2 bajtów; przyjmowanych jest najwyżej %3 bajtów</translation>
     </message>
     <message>
         <source>--name needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>--name wymaga nazwy</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a timer name (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest nazwą minutnika (%2)</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wymaga wartości</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznana opcja „%1”</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes no argument</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie przyjmuje argumentu</translation>
     </message>
     <message>
         <source>&apos;%1&apos; needs a duration</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” wymaga czasu trwania</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes one duration; put a duration with blanks in quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” przyjmuje jeden czas trwania; czas trwania ze spacjami należy ująć w cudzysłów</translation>
     </message>
     <message>
         <source>&apos;sequence&apos; needs a stored name or a sequence (&quot;Work 25m, Rest 5m x4&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>„sequence” wymaga zapisanej nazwy lub sekwencji (&quot;Work 25m, Rest 5m x4&quot;)</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznane polecenie „%1”</translation>
     </message>
     <message>
         <source>Usage: tickaro [--name NAME] [COMMAND [ARGUMENT]]
@@ -154,1056 +154,1087 @@ DURATION: 90 (seconds), 90s, 5m, 1h30m, &quot;1h 30m 15s&quot;, 10:00, 1:30:00, 
 Exit status: 0 done (a change that could not be saved is said on standard error), 1 the command
 could not be done (the reason is printed), 2 a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: tickaro [--name NAZWA] [POLECENIE [ARGUMENT]]
+Bez polecenia uruchamia minutnik lub pokazuje go, jeśli już działa.
+
+Polecenia działające na uruchomiony minutnik:
+  start | stop | toggle | reset | lap   jak polecenia menu
+  countdown CZAS                        odliczanie od CZASU: ustawione, wyzerowane do niego, zatrzymane
+  add CZAS                              dodaje CZAS do odliczania, trwającego lub zatrzymanego
+  sequence NAZWA|SEKWENCJA              uruchamia zapisaną sekwencję lub wypisaną w całości:
+                                        &quot;Work 25m, Rest 5m wait x4, Long rest 15m&quot;
+  next                                  kończy teraz fazę trwającej sekwencji (Pomiń)
+  status                                wypisuje pokazany czas, tabulator i &quot;running&quot; lub &quot;stopped&quot;
+                                        (a gdy trwa sekwencja, także tabulator i fazę)
+  show                                  przywraca, wysuwa na wierzch i aktywuje okno
+  quit                                  zamyka tak jak Zakończ
+  history [--today | --week | --since DATA] [--name NAZWA] [--csv | --json]
+                                        uruchomienia z historii, od najnowszego, po jednym w wierszu
+                                        (rozdzielone tabulatorami; CSV z nagłówkiem; wiersze JSON)
+  stats [--week | --month]              czas policzony na dzień i etykietę (domyślnie dzisiaj)
+start, toggle, countdown i sequence najpierw uruchamiają minutnik, jeśli żaden nie działa; history
+i stats czytają plik historii i nie potrzebują minutnika.
+
+Opcje:
+  --name NAZWA   osobny minutnik z własnymi ustawieniami (%1)
+  -h, --help     pokazuje ten tekst
+  --version      pokazuje wersję
+  --             kończy opcje: to, co następuje, jest poleceniem
+
+CZAS: 90 (sekund), 90s, 5m, 1h30m, &quot;1h 30m 15s&quot;, 10:00, 1:30:00, 00:10:00.50; najwyżej 99:59:59.99; odliczanie co najmniej 0.01s
+
+Kod wyjścia: 0 wykonano (zmiana, której nie można było zapisać, jest zgłaszana na standardowym wyjściu błędów),
+1 nie można wykonać polecenia (przyczyna jest wypisywana), 2 błąd użycia.
+</translation>
     </message>
     <message>
         <source>Try &apos;tickaro --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proszę spróbować &apos;tickaro --help&apos;.</translation>
     </message>
     <message>
         <source>could not write the output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać wyjścia: %1</translation>
     </message>
 </context>
 <context>
     <name>CoreText</name>
     <message>
         <source>It is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Jest to katalog</translation>
     </message>
     <message>
         <source>It is a FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>Jest to FIFO</translation>
     </message>
     <message>
         <source>It is a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>Jest to gniazdo</translation>
     </message>
     <message>
         <source>It is a device</source>
-        <translation type="unfinished"></translation>
+        <translation>Jest to urządzenie</translation>
     </message>
     <message>
         <source>It is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie jest to zwykły plik</translation>
     </message>
     <message>
         <source>It is a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>Jest to dowiązanie symboliczne</translation>
     </message>
     <message>
         <source>It cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można go odczytać (%1)</translation>
     </message>
     <message numerus="yes">
         <source>It is larger than %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jest większy niż %n bajt</numerusform>
+            <numerusform>Jest większy niż %n bajty</numerusform>
+            <numerusform>Jest większy niż %n bajtów</numerusform>
         </translation>
     </message>
     <message>
         <source>The file is write-protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest zabezpieczony przed zapisem</translation>
     </message>
     <message>
         <source>%1, so it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, więc pozostaje bez zmian</translation>
     </message>
     <message>
         <source>Unable to write to %1. %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać do %1. %2.</translation>
     </message>
     <message>
         <source>Unable to write to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać do %1.</translation>
     </message>
     <message>
         <source>Unable to write to %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać do %1. %2</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać do %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest prawidłową liczbą całkowitą</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a duration (try 90, 5m, 1h30m or 10:00)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest czasem trwania (np. 90, 5m, 1h30m lub 10:00)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has more than two digits after the point</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” ma więcej niż dwie cyfry po kropce</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has a number without its unit (h, m or s)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” zawiera liczbę bez jednostki (h, m lub s)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has the unknown unit &quot;%2&quot; (use h, m or s)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” ma nieznaną jednostkę &quot;%2&quot; (należy użyć h, m lub s)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; gives the hours twice</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” podaje godziny dwukrotnie</translation>
     </message>
     <message>
         <source>&apos;%1&apos; gives the minutes twice</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” podaje minuty dwukrotnie</translation>
     </message>
     <message>
         <source>&apos;%1&apos; gives the seconds twice</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” podaje sekundy dwukrotnie</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has its units out of order (h, then m, then s)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” ma jednostki w złej kolejności (h, potem m, potem s)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has a fraction outside the seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” ma ułamek poza sekundami</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has more than three fields (H:MM:SS at most)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” ma więcej niż trzy pola (najwyżej H:MM:SS)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; needs two digits after each colon</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” wymaga dwóch cyfr po każdym dwukropku</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has 60 or more minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” ma 60 lub więcej minut</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has 60 or more seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” ma 60 lub więcej sekund</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is negative</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” jest ujemny</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is longer than 99:59:59.99</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” przekracza 99:59:59.99</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is too short for a countdown (the shortest is 0.01s)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” jest za krótki na odliczanie (najkrótszy to 0.01s)</translation>
     </message>
     <message>
         <source>character %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>znak %1: %2</translation>
     </message>
     <message>
         <source>sequence %1: a stored sequence needs a name (&quot;Name: ...&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>sekwencja %1: zapisana sekwencja wymaga nazwy (&quot;Nazwa: ...&quot;)</translation>
     </message>
     <message>
         <source>sequence %1: the name &quot;%2&quot; is taken by an earlier one (&quot;%3&quot;, whatever the case)</source>
-        <translation type="unfinished"></translation>
+        <translation>sekwencja %1: nazwa &quot;%2&quot; jest już zajęta przez wcześniejszą (&quot;%3&quot;, bez względu na wielkość liter)</translation>
     </message>
     <message>
         <source>sequence %1: the name &quot;%2&quot; is taken by an earlier one</source>
-        <translation type="unfinished"></translation>
+        <translation>sekwencja %1: nazwa &quot;%2&quot; jest już zajęta przez wcześniejszą</translation>
     </message>
     <message>
         <source>sequence %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>sekwencja %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>at most %n sequences can be stored</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>można zapisać najwyżej %n sekwencję</numerusform>
+            <numerusform>można zapisać najwyżej %n sekwencje</numerusform>
+            <numerusform>można zapisać najwyżej %n sekwencji</numerusform>
         </translation>
     </message>
     <message>
         <source>it has no name</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma nazwy</translation>
     </message>
     <message>
         <source>an earlier sequence has the name &quot;%1&quot; (names are the same whatever their case)</source>
-        <translation type="unfinished"></translation>
+        <translation>wcześniejsza sekwencja ma nazwę &quot;%1&quot; (nazwy są równe bez względu na wielkość liter)</translation>
     </message>
     <message>
         <source>an earlier sequence has the name &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>wcześniejsza sekwencja ma nazwę &quot;%1&quot;</translation>
     </message>
     <message>
         <source>is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>jest puste</translation>
     </message>
     <message>
         <source>starts or ends with a blank</source>
-        <translation type="unfinished"></translation>
+        <translation>zaczyna się lub kończy spacją</translation>
     </message>
     <message>
         <source>holds a tab or a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>zawiera tabulator lub znak sterujący</translation>
     </message>
     <message>
         <source>is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest prawidłowym UTF-8</translation>
     </message>
     <message numerus="yes">
         <source>is longer than %n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ma więcej niż %n znak</numerusform>
+            <numerusform>ma więcej niż %n znaki</numerusform>
+            <numerusform>ma więcej niż %n znaków</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>is longer than %n bytes written out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>po zapisaniu ma więcej niż %n bajt</numerusform>
+            <numerusform>po zapisaniu ma więcej niż %n bajty</numerusform>
+            <numerusform>po zapisaniu ma więcej niż %n bajtów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>is longer than %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ma więcej niż %n bajt</numerusform>
+            <numerusform>ma więcej niż %n bajty</numerusform>
+            <numerusform>ma więcej niż %n bajtów</numerusform>
         </translation>
     </message>
     <message>
         <source>is longer than %1 in all</source>
-        <translation type="unfinished"></translation>
+        <translation>trwa łącznie dłużej niż %1</translation>
     </message>
     <message>
         <source>holds a control character (a sequence is one line)</source>
-        <translation type="unfinished"></translation>
+        <translation>zawiera znak sterujący (sekwencja to jeden wiersz)</translation>
     </message>
     <message>
         <source>has no phase (try Work 25m, Rest 5m x4)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma żadnej fazy (np. Work 25m, Rest 5m x4)</translation>
     </message>
     <message>
         <source>has no phase</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma żadnej fazy</translation>
     </message>
     <message>
         <source>starts with a comma</source>
-        <translation type="unfinished"></translation>
+        <translation>zaczyna się przecinkiem</translation>
     </message>
     <message>
         <source>ends with a comma</source>
-        <translation type="unfinished"></translation>
+        <translation>kończy się przecinkiem</translation>
     </message>
     <message>
         <source>has two commas with no phase between them</source>
-        <translation type="unfinished"></translation>
+        <translation>ma dwa przecinki bez fazy między nimi</translation>
     </message>
     <message numerus="yes">
         <source>has more than %n phases in a round</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ma więcej niż %n fazę w cyklu</numerusform>
+            <numerusform>ma więcej niż %n fazy w cyklu</numerusform>
+            <numerusform>ma więcej niż %n faz w cyklu</numerusform>
         </translation>
     </message>
     <message>
         <source>has more than one phase after the rounds (xN or forever)</source>
-        <translation type="unfinished"></translation>
+        <translation>ma więcej niż jedną fazę po cyklach (xN lub forever)</translation>
     </message>
     <message>
         <source>has rounds outside 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ma liczbę cykli spoza zakresu od 1 do %1</translation>
     </message>
     <message>
         <source>has a phase shorter than a second or longer than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ma fazę krótszą niż sekunda lub dłuższą niż %1</translation>
     </message>
     <message>
         <source>makes a round longer than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>wydłuża cykl ponad %1</translation>
     </message>
     <message>
         <source>makes the sequence longer than %1 in all</source>
-        <translation type="unfinished"></translation>
+        <translation>wydłuża sekwencję łącznie ponad %1</translation>
     </message>
     <message>
         <source>has a last phase after forever, which it never reaches</source>
-        <translation type="unfinished"></translation>
+        <translation>ma ostatnią fazę po forever, do której nigdy nie dochodzi</translation>
     </message>
     <message>
         <source>gives the rounds twice (the phases before the first xN repeat)</source>
-        <translation type="unfinished"></translation>
+        <translation>podaje cykle dwukrotnie (fazy przed pierwszym xN się powtarzają)</translation>
     </message>
     <message>
         <source>has a quote that is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>ma niezamknięty cudzysłów</translation>
     </message>
     <message>
         <source>has a colon with no name before it</source>
-        <translation type="unfinished"></translation>
+        <translation>ma dwukropek bez nazwy przed nim</translation>
     </message>
     <message>
         <source>has a quote inside a label: put the whole label in double quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>ma cudzysłów wewnątrz etykiety: należy ująć całą etykietę w podwójny cudzysłów</translation>
     </message>
     <message>
         <source>has a colon inside a label: put the label in double quotes (only a name, at the start, ends with a colon)</source>
-        <translation type="unfinished"></translation>
+        <translation>ma dwukropek wewnątrz etykiety: należy ująć etykietę w podwójny cudzysłów (dwukropkiem kończy się tylko nazwa na początku)</translation>
     </message>
     <message>
         <source>has no round (x1 to x%1, or forever)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma żadnego cyklu (od x1 do x%1 lub forever)</translation>
     </message>
     <message>
         <source>has more than %1 rounds (x1 to x%2, or forever)</source>
-        <translation type="unfinished"></translation>
+        <translation>ma więcej niż %1 cykli (od x1 do x%2 lub forever)</translation>
     </message>
     <message>
         <source>has %1 after phase %2&apos;s duration, where only wait, xN or forever may follow</source>
-        <translation type="unfinished"></translation>
+        <translation>ma %1 po czasie trwania fazy %2, gdzie może wystąpić tylko wait, xN lub forever</translation>
     </message>
     <message>
         <source>phase %1 has no label before its duration</source>
-        <translation type="unfinished"></translation>
+        <translation>faza %1 nie ma etykiety przed czasem trwania</translation>
     </message>
     <message>
         <source>phase %1 has no duration after its label (a duration starts with a digit)</source>
-        <translation type="unfinished"></translation>
+        <translation>faza %1 nie ma czasu trwania po etykiecie (czas trwania zaczyna się cyfrą)</translation>
     </message>
     <message>
         <source>phase %1 has no duration after its label</source>
-        <translation type="unfinished"></translation>
+        <translation>faza %1 nie ma czasu trwania po etykiecie</translation>
     </message>
     <message>
         <source>phase %1 says wait twice</source>
-        <translation type="unfinished"></translation>
+        <translation>faza %1 podaje wait dwukrotnie</translation>
     </message>
     <message>
         <source>phase %1 is shorter than a second</source>
-        <translation type="unfinished"></translation>
+        <translation>faza %1 jest krótsza niż sekunda</translation>
     </message>
     <message>
         <source>phase %1&apos;s label %2</source>
-        <translation type="unfinished"></translation>
+        <translation>etykieta fazy %1 %2</translation>
     </message>
     <message>
         <source>phase %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>faza %1: %2</translation>
     </message>
     <message>
         <source>the name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa %1</translation>
     </message>
     <message>
         <source>it did not load (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie został wczytany (%1)</translation>
     </message>
     <message>
         <source>it holds no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>nie zawiera żadnego dźwięku</translation>
     </message>
     <message>
         <source>Error %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd %1: %2</translation>
     </message>
     <message>
         <source>The audio module cannot be found: the program&apos;s own path is not known (is /proc mounted?), and it was built without an absolute install prefix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można znaleźć modułu dźwięku: ścieżka programu jest nieznana (czy /proc jest zamontowany?), a program zbudowano bez bezwzględnego przedrostka instalacji.</translation>
     </message>
     <message>
         <source>The audio module cannot be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wczytać modułu dźwięku: %1</translation>
     </message>
     <message>
         <source>The audio module %1 is not this program&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduł dźwięku %1 nie należy do tego programu.</translation>
     </message>
     <message>
         <source>Not enough memory to start the audio module.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało pamięci, aby uruchomić moduł dźwięku.</translation>
     </message>
     <message>
         <source>The sound&apos;s sample rate of %1 Hz is outside what can be played (4000 to 384000 Hz).</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość próbkowania dźwięku, %1 Hz, jest poza zakresem, który można odtworzyć (od 4000 do 384000 Hz).</translation>
     </message>
     <message>
         <source>Not enough memory to decode the sound file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało pamięci, aby zdekodować plik dźwiękowy.</translation>
     </message>
     <message>
         <source>Unsupported number of audio channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwana liczba kanałów dźwięku.</translation>
     </message>
     <message>
         <source>The history file %1 cannot be used (%2) nor set aside: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliku historii %1 nie można użyć (%2) ani odłożyć: %3.</translation>
     </message>
     <message>
         <source>The history file %1 could not be read (%2); it was set aside as %3 and a new one begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku historii %1 (%2); odłożono go jako %3 i rozpoczęto nowy.</translation>
     </message>
     <message>
         <source>The history could not be written to %1: the disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać historii do %1: dysk jest pełny.</translation>
     </message>
     <message>
         <source>The history could not be read from %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać historii z %1: %2.</translation>
     </message>
     <message>
         <source>The history could not be written to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać historii do %1: %2.</translation>
     </message>
     <message>
         <source>not a history file of this version</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest to plik historii tej wersji</translation>
     </message>
     <message>
         <source>the timer could not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można uruchomić minutnika: %1</translation>
     </message>
     <message>
         <source>the timer could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można uruchomić minutnika</translation>
     </message>
     <message>
         <source>the session bus refused the name %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>magistrala sesji odrzuciła nazwę %1: %2</translation>
     </message>
     <message>
         <source>the timer is still starting; too many commands wait for it</source>
-        <translation type="unfinished"></translation>
+        <translation>minutnik wciąż się uruchamia; czeka na niego zbyt wiele poleceń</translation>
     </message>
     <message>
         <source>the timer has not finished starting; a message in its window may be waiting for an answer</source>
-        <translation type="unfinished"></translation>
+        <translation>minutnik jeszcze się nie uruchomił; komunikat w jego oknie może czekać na odpowiedź</translation>
     </message>
     <message>
         <source>the timer&apos;s settings are being edited; close the dialog first</source>
-        <translation type="unfinished"></translation>
+        <translation>ustawienia minutnika są właśnie edytowane; należy najpierw zamknąć okno dialogowe</translation>
     </message>
     <message>
         <source>%1, but the settings could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ale nie można zapisać ustawień: %2</translation>
     </message>
     <message>
         <source>the countdown is set to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>odliczanie ustawiono na %1</translation>
     </message>
     <message>
         <source>this timer keeps no laps</source>
-        <translation type="unfinished"></translation>
+        <translation>ten minutnik nie zapisuje okrążeń</translation>
     </message>
     <message>
         <source>the list of laps is full (%1 laps); reset to start a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>lista okrążeń jest pełna (%1 okrążeń); należy wyzerować, aby zacząć nową</translation>
     </message>
     <message>
         <source>the count is stopped; a lap is taken while it runs</source>
-        <translation type="unfinished"></translation>
+        <translation>liczenie jest zatrzymane; okrążenie zapisuje się, gdy liczenie trwa</translation>
     </message>
     <message>
         <source>the count ended before the lap was taken</source>
-        <translation type="unfinished"></translation>
+        <translation>liczenie zakończyło się przed zapisaniem okrążenia</translation>
     </message>
     <message>
         <source>the timer counts forward; only a countdown can be added to</source>
-        <translation type="unfinished"></translation>
+        <translation>minutnik liczy w przód; czas można dodać tylko do odliczania</translation>
     </message>
     <message>
         <source>the countdown is at its top already (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>odliczanie jest już na swoim maksimum (%1)</translation>
     </message>
     <message>
         <source>no sequence runs; next ends a phase of one</source>
-        <translation type="unfinished"></translation>
+        <translation>nie trwa żadna sekwencja; next kończy fazę sekwencji</translation>
     </message>
     <message>
         <source>the settings could not be saved, so the timer stays open: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać ustawień, więc minutnik pozostaje otwarty: %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no stored sequence, and as a sequence: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest zapisaną sekwencją, a jako sekwencja: %2</translation>
     </message>
     <message>
         <source>No MCI device open</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie otwarto żadnego urządzenia MCI</translation>
     </message>
     <message>
         <source>Unknown error code</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany kod błędu</translation>
     </message>
     <message>
         <source>TMMTimer Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd TMMTimer</translation>
     </message>
     <message>
         <source>fails to return the timer device capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udaje się pobrać możliwości urządzenia zegara</translation>
     </message>
     <message>
         <source>resolution specified in FResolution is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>rozdzielczość podana w FResolution jest poza zakresem</translation>
     </message>
     <message>
         <source>fails to create timer event</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udaje się utworzyć zdarzenia zegara</translation>
     </message>
 </context>
 <context>
     <name>CountdownMenu</name>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie</translation>
     </message>
     <message>
         <source>No presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak ustawień wstępnych</translation>
     </message>
     <message>
         <source>Edit Presets...</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj ustawienia wstępne...</translation>
     </message>
     <message>
         <source>Sequences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekwencje...</translation>
     </message>
 </context>
 <context>
     <name>EndCommand</name>
     <message>
         <source>the command at the end exited with status %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>polecenie na końcu zakończyło się ze stanem %1: %2</translation>
     </message>
     <message>
         <source>It exited with status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończyło się ze stanem %1.</translation>
     </message>
     <message>
         <source>the command at the end was ended by signal %1 (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>polecenie na końcu zostało zakończone sygnałem %1 (%2): %3</translation>
     </message>
     <message>
         <source>It was ended by signal %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zostało zakończone sygnałem %1 (%2).</translation>
     </message>
     <message>
         <source>the command at the end ended with wait status %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>polecenie na końcu zakończyło się ze stanem oczekiwania %1: %2</translation>
     </message>
     <message>
         <source>It ended with wait status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończyło się ze stanem oczekiwania %1.</translation>
     </message>
     <message>
         <source>the command at the end could not start: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można uruchomić polecenia na końcu: %1: %2</translation>
     </message>
     <message>
         <source>The command at the end could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić polecenia na końcu</translation>
     </message>
     <message>
         <source>the command at the end was not run: %1 commands of earlier ends are still running: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>polecenie na końcu nie zostało wykonane: wciąż działa %1 poleceń wcześniejszych końców: %2</translation>
     </message>
     <message>
         <source>The command at the end did not run</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie na końcu nie zostało wykonane</translation>
     </message>
     <message numerus="yes">
         <source>%n commands of earlier ends are still running.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wciąż działa %n polecenie wcześniejszego końca.</numerusform>
+            <numerusform>Wciąż działają %n polecenia wcześniejszych końców.</numerusform>
+            <numerusform>Wciąż działa %n poleceń wcześniejszych końców.</numerusform>
         </translation>
     </message>
     <message>
         <source>the command at the end was not run for %1 ends: %2 commands of earlier ends are still running: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>polecenie na końcu nie zostało wykonane dla %1 końców: wciąż działa %2 poleceń wcześniejszych końców: %3</translation>
     </message>
     <message numerus="yes">
         <source>The command at the end did not run for %n ends</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Polecenie na końcu nie zostało wykonane dla %n końca</numerusform>
+            <numerusform>Polecenie na końcu nie zostało wykonane dla %n końców</numerusform>
+            <numerusform>Polecenie na końcu nie zostało wykonane dla %n końców</numerusform>
         </translation>
     </message>
     <message>
         <source>The command at the end failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie na końcu się nie powiodło</translation>
     </message>
 </context>
 <context>
     <name>GlobalKeys</name>
     <message>
         <source>Start/Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij/Zatrzymaj</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyzeruj</translation>
     </message>
     <message>
         <source>Lap</source>
-        <translation type="unfinished"></translation>
+        <translation>Okrążenie</translation>
     </message>
     <message>
         <source>Add a Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj minutę</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>Global keys work in every program, through X11.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skróty globalne działają w każdym programie, przez X11.</translation>
     </message>
     <message>
         <source>%1 is already the key of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest już skrótem dla: %2</translation>
     </message>
     <message>
         <source>%1 is not on this keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie występuje na tej klawiaturze</translation>
     </message>
     <message>
         <source>%1 could not be had from the X server (error %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można uzyskać %1 od serwera X (błąd %2)</translation>
     </message>
     <message>
         <source>%1 is taken by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest zajęty przez inny program</translation>
     </message>
     <message>
         <source>%1 is held by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest zajęty przez: %2</translation>
     </message>
     <message>
         <source>the default timer</source>
-        <translation type="unfinished"></translation>
+        <translation>domyślny minutnik</translation>
     </message>
     <message>
         <source>the timer “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>minutnik „%1”</translation>
     </message>
     <message>
         <source>a key is needed, not only Ctrl, Alt, Shift or Super</source>
-        <translation type="unfinished"></translation>
+        <translation>potrzebny jest klawisz, nie tylko Ctrl, Alt, Shift lub Super</translation>
     </message>
     <message>
         <source>%1 alone would be taken from the typing of every program; add Ctrl, Alt or Super</source>
-        <translation type="unfinished"></translation>
+        <translation>sam %1 zostałby odebrany pisaniu we wszystkich programach; należy dodać Ctrl, Alt lub Super</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not one key combination</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; nie jest pojedynczą kombinacją klawiszy</translation>
     </message>
     <message>
         <source>Global keys: asking the desktop portal whether it offers them...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skróty globalne: pytanie portalu pulpitu, czy je udostępnia...</translation>
     </message>
     <message>
         <source>The desktop portal has not bound the global keys: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Portal pulpitu nie przypisał skrótów globalnych: %1.</translation>
     </message>
     <message>
         <source>Global keys: the desktop portal is binding them...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skróty globalne: portal pulpitu je przypisuje...</translation>
     </message>
     <message>
         <source>Global keys work in every program, through the desktop portal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skróty globalne działają w każdym programie, przez portal pulpitu.</translation>
     </message>
     <message>
         <source>Global keys act through X11 (XWayland), while a window of an X11 program has the focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skróty globalne działają przez X11 (XWayland), gdy fokus ma okno programu X11.</translation>
     </message>
     <message>
         <source>Global keys are not available in this session: they need the desktop portal, X11 or XWayland.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skróty globalne nie są dostępne w tej sesji: wymagają portalu pulpitu, X11 lub XWayland.</translation>
     </message>
     <message>
         <source>%1 has no name the desktop portal knows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie ma nazwy znanej portalowi pulpitu</translation>
     </message>
     <message>
         <source>%1 (timer “%2”)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (minutnik „%2”)</translation>
     </message>
     <message>
         <source>GNOME&apos;s shortcuts could not be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać skrótów GNOME: %1.</translation>
     </message>
     <message>
         <source>Global keys are GNOME&apos;s own shortcuts, which run Tickaro&apos;s commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skróty globalne są własnymi skrótami GNOME, które wykonują polecenia Tickaro.</translation>
     </message>
     <message>
         <source>GNOME can run these keys as shortcuts of its own:</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME może obsługiwać te klawisze jako własne skróty:</translation>
     </message>
     <message>
         <source>%1 has no name GNOME knows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie ma nazwy znanej GNOME</translation>
     </message>
     <message>
         <source>Desktop&apos;s &amp;Keys...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;króty pulpitu...</translation>
     </message>
     <message>
         <source>&amp;Add to GNOME</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj do &amp;GNOME</translation>
     </message>
 </context>
 <context>
     <name>GnomeShortcuts</name>
     <message>
         <source>Start/Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij/Zatrzymaj</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyzeruj</translation>
     </message>
     <message>
         <source>Lap</source>
-        <translation type="unfinished"></translation>
+        <translation>Okrążenie</translation>
     </message>
     <message>
         <source>Add a Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj minutę</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be written as a command for GNOME</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie może zostać zapisane jako polecenie dla GNOME</translation>
     </message>
     <message>
         <source>the command cannot be written for GNOME</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać polecenia dla GNOME</translation>
     </message>
     <message>
         <source>GNOME&apos;s shortcut settings are not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>ustawienia skrótów GNOME nie są zainstalowane</translation>
     </message>
     <message>
         <source>GNOME&apos;s settings cannot be stored here (no dconf)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można tu przechowywać ustawień GNOME (brak dconf)</translation>
     </message>
     <message>
         <source>Tickaro: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tickaro: %1</translation>
     </message>
     <message>
         <source>Tickaro (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tickaro (%1): %2</translation>
     </message>
     <message>
         <source>GNOME&apos;s settings could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać ustawień GNOME</translation>
     </message>
 </context>
 <context>
     <name>HistoryCommand</name>
     <message>
         <source>&apos;%1&apos; takes one of its ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” przyjmuje tylko jeden ze swoich zakresów</translation>
     </message>
     <message>
         <source>&apos;history&apos; takes one of --csv and --json</source>
-        <translation type="unfinished"></translation>
+        <translation>„history” przyjmuje tylko jedno z --csv i --json</translation>
     </message>
     <message>
         <source>--since needs a date (2027-01-31)</source>
-        <translation type="unfinished"></translation>
+        <translation>--since wymaga daty (2027-01-31)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a date (2027-01-31)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest datą (2027-01-31)</translation>
     </message>
     <message>
         <source>--name needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>--name wymaga nazwy</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a timer name</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest nazwą minutnika</translation>
     </message>
     <message>
         <source>&apos;%1&apos; does not take &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie przyjmuje „%2”</translation>
     </message>
 </context>
 <context>
     <name>KeyFields</name>
     <message>
         <source>Start/Stop:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij/Zatrzymaj:</translation>
     </message>
     <message>
         <source>Reset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyzeruj:</translation>
     </message>
     <message>
         <source>Lap:</source>
-        <translation type="unfinished"></translation>
+        <translation>Okrążenie:</translation>
     </message>
     <message>
         <source>Add a Minute:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj minutę:</translation>
     </message>
     <message>
         <source>Skip:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń:</translation>
     </message>
     <message>
         <source>Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż:</translation>
     </message>
     <message>
         <source>Global key for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrót globalny dla: %1</translation>
     </message>
 </context>
 <context>
     <name>LapJournal</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać do %1</translation>
     </message>
     <message>
         <source>Unable to write to %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać do %1. %2</translation>
     </message>
     <message>
         <source>tickaro: %1; the laps of a running count are not kept until it can be written</source>
-        <translation type="unfinished"></translation>
+        <translation>tickaro: %1; okrążenia trwającego liczenia nie są zachowywane, dopóki nie będzie można zapisać</translation>
     </message>
 </context>
 <context>
     <name>LapWindow</name>
     <message>
         <source>Lap</source>
-        <translation type="unfinished"></translation>
+        <translation>Okrążenie</translation>
     </message>
     <message>
         <source>Lap time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas okrążenia</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Łącznie</translation>
     </message>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaczenie</translation>
     </message>
     <message>
         <source>Fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>Najszybsze</translation>
     </message>
     <message>
         <source>Slowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Najwolniejsze</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>&amp;Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Laps</source>
-        <translation type="unfinished"></translation>
+        <translation>Okrążenia</translation>
     </message>
     <message>
         <source>Laps, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Okrążenia, od najnowszego</translation>
     </message>
     <message>
         <source>Copy every lap as text (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuje wszystkie okrążenia jako tekst (Ctrl+C)</translation>
     </message>
     <message>
         <source>Save the laps as a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje okrążenia jako plik CSV</translation>
     </message>
     <message>
         <source>Close the list (Esc); the laps are kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamyka listę (Esc); okrążenia pozostają</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać do %1</translation>
     </message>
     <message>
         <source>Unable to write to %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać do %1. %2</translation>
     </message>
     <message>
         <source>Save Laps</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz okrążenia</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki CSV (*.csv)</translation>
     </message>
 </context>
 <context>
     <name>MediaControls</name>
     <message>
         <source>Stopwatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoper</translation>
     </message>
     <message>
         <source>Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Odliczanie</translation>
     </message>
 </context>
 <context>
     <name>Notifier</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Add a Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj minutę</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij</translation>
     </message>
 </context>
 <context>
     <name>PortalShortcuts</name>
     <message>
         <source>the desktop&apos;s dialog was cancelled, so the keys are not bound</source>
-        <translation type="unfinished"></translation>
+        <translation>okno dialogowe pulpitu zostało anulowane, więc skróty nie są przypisane</translation>
     </message>
     <message>
         <source>the desktop portal did not bind the keys: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>portal pulpitu nie przypisał skrótów: %1</translation>
     </message>
     <message>
         <source>the desktop portal refused the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>portal pulpitu odrzucił skróty</translation>
     </message>
 </context>
 <context>
     <name>ProgressStrip</name>
     <message>
         <source>Time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostały czas</translation>
     </message>
 </context>
 <context>
     <name>RemoteClient</name>
     <message>
         <source>no timer is running</source>
-        <translation type="unfinished"></translation>
+        <translation>żaden minutnik nie działa</translation>
     </message>
     <message>
         <source>no timer named %1 is running</source>
-        <translation type="unfinished"></translation>
+        <translation>nie działa żaden minutnik o nazwie %1</translation>
     </message>
     <message>
         <source>a process that has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>proces, który się zakończył</translation>
     </message>
     <message>
         <source>process %1</source>
-        <translation type="unfinished"></translation>
+        <translation>proces %1</translation>
     </message>
     <message>
         <source>process %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>proces %1, %2</translation>
     </message>
     <message>
         <source>it ended on signal %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>zakończył się sygnałem %1 (%2)</translation>
     </message>
     <message>
         <source>%1 (it ended on signal %2 (%3))</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (zakończył się sygnałem %2 (%3))</translation>
     </message>
     <message>
         <source>it ended with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zakończył się ze stanem %1</translation>
     </message>
     <message>
         <source>%1 (it ended with status %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (zakończył się ze stanem %2)</translation>
     </message>
     <message>
         <source>the bus name %1 is held by a program that is not a timer (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa magistrali %1 należy do programu, który nie jest minutnikiem (%2)</translation>
     </message>
     <message>
         <source>the timer ended before it answered</source>
-        <translation type="unfinished"></translation>
+        <translation>minutnik zakończył działanie przed odpowiedzią</translation>
     </message>
     <message>
         <source>the session bus does not let this command reach the timer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>magistrala sesji nie przepuszcza tego polecenia do minutnika: %1</translation>
     </message>
     <message>
         <source>the timer could not be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można połączyć się z minutnikiem: %1</translation>
     </message>
     <message>
         <source>no session bus</source>
-        <translation type="unfinished"></translation>
+        <translation>brak magistrali sesji</translation>
     </message>
     <message>
         <source>the timer could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można uruchomić minutnika: %1</translation>
     </message>
     <message numerus="yes">
         <source>it did not come up within %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nie był gotowy w ciągu %n sekundy</numerusform>
+            <numerusform>nie był gotowy w ciągu %n sekund</numerusform>
+            <numerusform>nie był gotowy w ciągu %n sekund</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the timer did not answer within %n seconds (%1); it may be stopped or hung</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>minutnik nie odpowiedział w ciągu %n sekundy (%1); może być zatrzymany lub zawieszony</numerusform>
+            <numerusform>minutnik nie odpowiedział w ciągu %n sekund (%1); może być zatrzymany lub zawieszony</numerusform>
+            <numerusform>minutnik nie odpowiedział w ciągu %n sekund (%1); może być zatrzymany lub zawieszony</numerusform>
         </translation>
     </message>
 </context>
@@ -1211,104 +1242,104 @@ could not be done (the reason is printed), 2 a usage error.
     <name>SequenceRunner</name>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń</translation>
     </message>
     <message>
         <source>%1 waits: click or Space to start it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 czeka: kliknięcie lub Spacja ją rozpoczyna</translation>
     </message>
     <message>
         <source>The last phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnia faza</translation>
     </message>
     <message>
         <source>Next: %1, when you start it</source>
-        <translation type="unfinished"></translation>
+        <translation>Następna: %1, po jej rozpoczęciu</translation>
     </message>
     <message>
         <source>Next: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Następna: %1</translation>
     </message>
 </context>
 <context>
     <name>SequenceStore</name>
     <message>
         <source>The stored sequence %1 (&quot;%2&quot;) cannot be used: %3. It is kept in the settings file as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisanej sekwencji %1 (&quot;%2&quot;) nie można użyć: %3. Pozostaje bez zmian w pliku ustawień.</translation>
     </message>
 </context>
 <context>
     <name>SequencesDialog</name>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dod&amp;aj</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>W &amp;górę</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>W &amp;dół</translation>
     </message>
     <message>
         <source>Sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekwencje</translation>
     </message>
     <message>
         <source>&amp;Sequences:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sekwencje:</translation>
     </message>
     <message>
         <source>Delete removes the selected sequence, Ctrl+Up and Ctrl+Down move it</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete usuwa zaznaczoną sekwencję, Ctrl+Góra i Ctrl+Dół ją przesuwają</translation>
     </message>
     <message>
         <source>&amp;Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tekst:</translation>
     </message>
     <message>
         <source>Sequence text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst sekwencji</translation>
     </message>
     <message>
         <source>Name: Work 25m, Rest 5m x4, Long rest 15m</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa: Praca 25m, Przerwa 5m x4, Długa przerwa 15m</translation>
     </message>
     <message>
         <source>A name, a colon, then each phase as a label and a time; xN repeats the phases before it, and &quot;wait&quot; after a time waits for a click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa, dwukropek, a potem każda faza jako etykieta i czas; xN powtarza fazy przed nim, a &quot;wait&quot; po czasie czeka na kliknięcie.</translation>
     </message>
     <message>
         <source>needs a name before a colon, as in &quot;Pomodoro: Work 25m, Rest 5m&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>wymaga nazwy przed dwukropkiem, jak w &quot;Pomodoro: Praca 25m, Przerwa 5m&quot;</translation>
     </message>
     <message>
         <source>has the same name as sequence %1, &quot;%2&quot; (names are the same whatever their case and the spaces around them)</source>
-        <translation type="unfinished"></translation>
+        <translation>ma tę samą nazwę co sekwencja %1, &quot;%2&quot; (nazwy są równe bez względu na wielkość liter i otaczające je spacje)</translation>
     </message>
     <message>
         <source>has the same name as sequence %1, &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ma tę samą nazwę co sekwencja %1, &quot;%2&quot;</translation>
     </message>
     <message>
         <source>is past the most sequences there can be (%1): remove one</source>
-        <translation type="unfinished"></translation>
+        <translation>przekracza największą możliwą liczbę sekwencji (%1): należy jedną usunąć</translation>
     </message>
     <message>
         <source>is past the most sequences there can be (%1: a stored one that cannot be used keeps its place in the settings file): remove one</source>
-        <translation type="unfinished"></translation>
+        <translation>przekracza największą możliwą liczbę sekwencji (%1: zapisana sekwencja, której nie można użyć, zachowuje swoje miejsce w pliku ustawień): należy jedną usunąć</translation>
     </message>
     <message numerus="yes">
         <source>is past the most sequences there can be (%1: %n stored ones that cannot be used keep their places in the settings file): remove one</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>przekracza największą możliwą liczbę sekwencji (%1: %n zapisana, której nie można użyć, zachowuje swoje miejsce w pliku ustawień): należy jedną usunąć</numerusform>
+            <numerusform>przekracza największą możliwą liczbę sekwencji (%1: %n zapisane, których nie można użyć, zachowują swoje miejsca w pliku ustawień): należy jedną usunąć</numerusform>
+            <numerusform>przekracza największą możliwą liczbę sekwencji (%1: %n zapisanych, których nie można użyć, zachowuje swoje miejsca w pliku ustawień): należy jedną usunąć</numerusform>
         </translation>
     </message>
 </context>
@@ -1316,126 +1347,126 @@ could not be done (the reason is printed), 2 a usage error.
     <name>SoundFile</name>
     <message>
         <source>no file is named</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podano pliku</translation>
     </message>
     <message>
         <source>it does not exist (deleted, moved, or on a drive that is not mounted)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie istnieje (usunięty, przeniesiony lub na niezamontowanym dysku)</translation>
     </message>
     <message>
         <source>a folder on its path does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>katalog na jego ścieżce nie istnieje</translation>
     </message>
     <message>
         <source>it may not be read (permission denied)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie wolno go odczytać (brak uprawnień)</translation>
     </message>
     <message>
         <source>it cannot be opened (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można go otworzyć (%1)</translation>
     </message>
     <message>
         <source>it is a folder, not a sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>jest katalogiem, a nie plikiem dźwiękowym</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest zwykłym plikiem</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>the window cannot be opened: %1 (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć okna: %1 (nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY)</translation>
     </message>
     <message>
         <source>the window cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć okna: %1</translation>
     </message>
 </context>
 <context>
     <name>StateStore</name>
     <message>
         <source>Unable to remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usunąć %1</translation>
     </message>
     <message>
         <source>tickaro: %1; the window&apos;s place and a running count are not kept until it can be written</source>
-        <translation type="unfinished"></translation>
+        <translation>tickaro: %1; położenie okna i trwające liczenie nie są zachowywane, dopóki nie będzie można zapisać</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Set Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Przezroczystość</translation>
     </message>
     <message>
         <source>Display Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Format wyświetlania</translation>
     </message>
     <message>
         <source>Countdown</source>
         <extracomment>The submenu of countdown presets, recent start times and sequences</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Odliczanie</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyzeruj</translation>
     </message>
     <message>
         <source>Undo Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij zerowanie</translation>
     </message>
     <message>
         <source>Lap</source>
-        <translation type="unfinished"></translation>
+        <translation>Okrążenie</translation>
     </message>
     <message>
         <source>Show Laps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż okrążenia</translation>
     </message>
     <message>
         <source>Add a Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj minutę</translation>
     </message>
     <message>
         <source>Timer Setting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia minutnika...</translation>
     </message>
     <message>
         <source>Set Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionka...</translation>
     </message>
     <message>
         <source>Always on TOP</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawsze na wierzchu</translation>
     </message>
     <message>
         <source>Show Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż pasek tytułu</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie Tickaro...</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Original</source>
         <extracomment>The opacity step for a fully opaque window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nieprzezroczyste</translation>
     </message>
     <message>
         <source>This Wayland desktop does not let programs keep a window on top of others, so &quot;%1&quot; cannot act here. The choice is kept and takes effect when Tickaro runs under X11 or XWayland.</source>
-        <translation type="unfinished"></translation>
+        <translation>To środowisko Wayland nie pozwala programom trzymać okna nad innymi, więc „%1” nie może tu działać. Wybór zostaje zachowany i zadziała, gdy Tickaro zostanie uruchomiony pod X11 lub XWayland.</translation>
     </message>
     <message>
         <source>Tickaro v2.0
@@ -1443,275 +1474,281 @@ could not be done (the reason is printed), 2 a usage error.
 A floating stopwatch and countdown timer.
 Written by the Tickaro developers.
 Free software under the MIT licence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tickaro v2.0
+
+Pływający stoper i minutnik.
+Napisany przez twórców Tickaro.
+Wolne oprogramowanie na licencji MIT.</translation>
     </message>
     <message>
         <source>the sequences could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać sekwencji: %1</translation>
     </message>
     <message>
         <source>The settings could not be put back from %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przywrócić ustawień z %1. %2</translation>
     </message>
     <message>
         <source>It is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie istnieje</translation>
     </message>
     <message>
         <source>The settings file %1 is not used. %2. Tickaro starts with its defaults and leaves the file as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik ustawień %1 nie jest używany. %2. Tickaro uruchamia się z ustawieniami domyślnymi i pozostawia plik bez zmian</translation>
     </message>
     <message>
         <source>The stored %1 cannot be a global key: %2. It is not used, and kept in the settings file as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisany %1 nie może być skrótem globalnym: %2. Nie jest używany i pozostaje bez zmian w pliku ustawień.</translation>
     </message>
     <message>
         <source>The stored %1 is %2 bytes long, more than the settings file gives back whole (%3), so it is not used. It is kept in the settings file as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisany %1 ma %2 bajtów, więcej niż plik ustawień zwraca w całości (%3), więc nie jest używany. Pozostaje bez zmian w pliku ustawień.</translation>
     </message>
     <message>
         <source>Tickaro menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu Tickaro</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>tickaro: %1; the settings were not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>tickaro: %1; nie zapisano ustawień</translation>
     </message>
     <message>
         <source>The settings could not be saved. Exit without saving?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać ustawień. Zakończyć bez zapisywania?</translation>
     </message>
     <message>
         <source>%1
 
 The sound file &quot;%2&quot; cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Nie można odtworzyć pliku dźwiękowego &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>This sound file cannot be played: %1. While it cannot, the alarm sounds the desktop&apos;s alarm sound instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odtworzyć tego pliku dźwiękowego: %1. Dopóki to niemożliwe, alarm odtwarza zamiast niego dźwięk alarmu pulpitu.</translation>
     </message>
     <message>
         <source>This sound file cannot be played: %1. While it cannot, the alarm is silent: the desktop&apos;s alarm sound is not installed either.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odtworzyć tego pliku dźwiękowego: %1. Dopóki to niemożliwe, alarm jest cichy: dźwięk alarmu pulpitu również nie jest zainstalowany.</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>計時器設定</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia minutnika</translation>
     </message>
     <message>
         <source>Counter Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj liczenia</translation>
     </message>
     <message>
         <source>Reverse Count - from</source>
-        <translation type="unfinished"></translation>
+        <translation>Odliczanie od</translation>
     </message>
     <message>
         <source>Forward Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczenie w przód</translation>
     </message>
     <message>
         <source>Reverse count start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas początkowy odliczania</translation>
     </message>
     <message>
         <source>Auto reset when counting is end</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyzeruj po zakończeniu liczenia</translation>
     </message>
     <message>
         <source>Alarm Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>Wave file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik dźwiękowy</translation>
     </message>
     <message>
         <source>Enable Alarm - at</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz alarm przy</translation>
     </message>
     <message>
         <source>Alarm time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas alarmu</translation>
     </message>
     <message>
         <source>Choose the wave file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik dźwiękowy</translation>
     </message>
     <message>
         <source>Stop timer when alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj minutnik przy alarmie</translation>
     </message>
     <message>
         <source>Alarm at 00:00:00.00 in REVERSE mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm przy 00:00:00.00 w odliczaniu</translation>
     </message>
     <message>
         <source>Play the wave file</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz plik dźwiękowy</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatki</translation>
     </message>
     <message>
         <source>&amp;Warn before the end:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrz&amp;egaj przed końcem:</translation>
     </message>
     <message>
         <source>Warn before the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzegaj przed końcem</translation>
     </message>
     <message>
         <source>While a countdown shows this time or less, the display is orange; 00:00:00.00 for no warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy odliczanie pokazuje ten czas lub mniej, wyświetlacz jest pomarańczowy; 00:00:00.00, aby nie ostrzegać</translation>
     </message>
     <message>
         <source>Count on past &amp;zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Licz dalej po ze&amp;rze</translation>
     </message>
     <message>
         <source>&amp;Ring until stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dzwoń aż do zatrzymania</translation>
     </message>
     <message>
         <source>Show &amp;progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj &amp;postęp</translation>
     </message>
     <message>
         <source>Desktop &amp;notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiadomienie &amp;na pulpicie</translation>
     </message>
     <message>
         <source>Every run written to the history (History... in the menu)</source>
-        <translation type="unfinished"></translation>
+        <translation>Każde uruchomienie jest zapisywane w historii (Historia... w menu)</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historia</translation>
     </message>
     <message>
         <source>The time and the timer&apos;s commands in the panel&apos;s tray, where the desktop has one</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas i polecenia minutnika w zasobniku systemowym panelu, jeśli pulpit go ma</translation>
     </message>
     <message>
         <source>Tray &amp;icon</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ikona w zasobniku</translation>
     </message>
     <message>
         <source>The desktop&apos;s media controls show and drive the timer. Media keys, a headset&apos;s button or a program that pauses every player (on a call, at the lock screen) then stop the timer too</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie multimediami pulpitu pokazuje minutnik i nim steruje. Klawisze multimedialne, przycisk zestawu słuchawkowego lub program, który wstrzymuje wszystkie odtwarzacze (podczas rozmowy, na ekranie blokady), zatrzymują wtedy także minutnik</translation>
     </message>
     <message>
         <source>Media contro&amp;ls</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie &amp;multimediami</translation>
     </message>
     <message>
         <source>Countdown pr&amp;esets:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ustawienia wstępne odliczania:</translation>
     </message>
     <message>
         <source>Countdown presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia wstępne odliczania</translation>
     </message>
     <message>
         <source>Add the reverse count&apos;s start time to the presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaje czas początkowy odliczania do ustawień wstępnych</translation>
     </message>
     <message>
         <source>A&amp;dd Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj &amp;czas początkowy</translation>
     </message>
     <message>
         <source>Remove the selected preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa zaznaczone ustawienie wstępne</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
+        <translation>U&amp;suń</translation>
     </message>
     <message>
         <source>R&amp;un at the end:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wykonaj na końcu:</translation>
     </message>
     <message>
         <source>Run at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykonaj na końcu</translation>
     </message>
     <message>
         <source>A command run by /bin/sh at a countdown&apos;s end and at each phase&apos;s end, with TICKARO_EVENT, TICKARO_NAME, TICKARO_PHASE and TICKARO_TIME set; empty for none</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie wykonywane przez /bin/sh na końcu odliczania i na końcu każdej fazy, z ustawionymi TICKARO_EVENT, TICKARO_NAME, TICKARO_PHASE i TICKARO_TIME; puste, aby nie wykonywać żadnego</translation>
     </message>
     <message>
         <source>e.g. notify-send &quot;Time is up&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>np. notify-send &quot;Czas minął&quot;</translation>
     </message>
     <message>
         <source>Run the command now</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykonuje polecenie teraz</translation>
     </message>
     <message>
         <source>&amp;Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Testuj</translation>
     </message>
     <message>
         <source>Save settings when exit program</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuj ustawienia przy zakończeniu programu</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anuluj</translation>
     </message>
     <message>
         <source>Does not apply while &quot;%1&quot; is ticked: the countdown goes on</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma zastosowania, gdy zaznaczono „%1”: odliczanie trwa dalej</translation>
     </message>
     <message>
         <source>The command to run at the end is %1 bytes long; the settings file keeps at most %2 bytes. Shorten it, or put it in a script and run that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie wykonywane na końcu ma %1 bajtów; plik ustawień przechowuje najwyżej %2 bajtów. Należy je skrócić lub umieścić w skrypcie i wykonać ten skrypt.</translation>
     </message>
     <message>
         <source>Sound files the alarm plays (*.wav *.flac *.oga *.ogg *.opus *.mp3 *.aiff *.aif *.au *.snd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki dźwiękowe odtwarzane przez alarm (*.wav *.flac *.oga *.ogg *.opus *.mp3 *.aiff *.aif *.au *.snd)</translation>
     </message>
     <message>
         <source>Wave file(*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik Wave (*.wav)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>The sound file&apos;s path is %1 bytes long; the settings file keeps at most %2 bytes. Choose a file with a shorter path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka pliku dźwiękowego ma %1 bajtów; plik ustawień przechowuje najwyżej %2 bajtów. Należy wybrać plik o krótszej ścieżce.</translation>
     </message>
     <message>
         <source>Nothing to play: the sound file &quot;%1&quot; cannot be played; %2, and the desktop&apos;s alarm sound is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma czego odtworzyć: nie można odtworzyć pliku dźwiękowego &quot;%1&quot;; %2, a dźwięk alarmu pulpitu nie jest zainstalowany.</translation>
     </message>
     <message numerus="yes">
         <source>No more presets fit in the settings file (%n at most); remove one first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>W pliku ustawień nie mieści się więcej ustawień wstępnych (najwyżej %n); należy najpierw jedno usunąć.</numerusform>
+            <numerusform>W pliku ustawień nie mieści się więcej ustawień wstępnych (najwyżej %n); należy najpierw jedno usunąć.</numerusform>
+            <numerusform>W pliku ustawień nie mieści się więcej ustawień wstępnych (najwyżej %n); należy najpierw jedno usunąć.</numerusform>
         </translation>
     </message>
 </context>
@@ -1719,69 +1756,69 @@ The sound file &quot;%2&quot; cannot be played.</source>
     <name>TMaskEdit</name>
     <message>
         <source>Invalid input value.  Use escape key to abandon changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa wartość.  Klawisz Esc porzuca zmiany</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>Hide Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj okno</translation>
     </message>
     <message>
         <source>Show Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż okno</translation>
     </message>
     <message>
         <source>ringing</source>
-        <translation type="unfinished"></translation>
+        <translation>dzwoni</translation>
     </message>
     <message>
         <source>running</source>
-        <translation type="unfinished"></translation>
+        <translation>trwa</translation>
     </message>
     <message>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>czeka</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>zatrzymano</translation>
     </message>
     <message>
         <source>%1 min</source>
         <extracomment>whole minutes of the count, as the tray&apos;s picture shows them (&quot;24 min&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 over</source>
         <extracomment>a countdown past zero by this much (&quot;3 min over&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ponad czas</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>what a countdown has left (&quot;24 min left&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zostało %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>the time, what the count does</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1, next: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, następna: %2</translation>
     </message>
     <message>
         <source>%1, the last</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ostatnia</translation>
     </message>
 </context>
 <context>
     <name>WindowPlacement</name>
     <message>
         <source>The time display is wider than the screen. Its right end, with the close button, is kept on the screen; a smaller font (Set Font...) or a shorter display type makes it fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlacz czasu jest szerszy niż ekran. Jego prawy koniec, z przyciskiem zamykania, pozostaje na ekranie; mniejsza czcionka (Czcionka...) lub krótszy format wyświetlania pozwala go zmieścić.</translation>
     </message>
 </context>
 </TS>

@@ -123,11 +123,13 @@ const std::map<QString, QStringList> kSameWords = {
       QStringLiteral("OK"), QStringLiteral("&Text:"), QStringLiteral("Countdown")}},
     // Qt's own catalogue keeps the Latin "OK" of the button box.
     {QStringLiteral("ru"), {QStringLiteral("OK")}},
+    {QStringLiteral("uk"), {QStringLiteral("OK")}},
     {QStringLiteral("fr"), {QStringLiteral("&OK"), QStringLiteral("OK")}},
     {QStringLiteral("it"), {QStringLiteral("&OK"), QStringLiteral("OK")}},
     {QStringLiteral("pt_BR"), {QStringLiteral("&OK"), QStringLiteral("OK")}},
     // Japanese desktops write OK in Latin letters, its shortcut letter in the word itself.
     {QStringLiteral("ja"), {QStringLiteral("&OK"), QStringLiteral("OK")}},
+    {QStringLiteral("pl"), {QStringLiteral("&OK"), QStringLiteral("OK")}},
 };
 
 // Laps with a fastest and a slowest, so that the list shows its marks.
