@@ -5,6 +5,7 @@
 // each with the count as its tick left it.
 #include "CountModel.h"
 #include "CounterTimeSupport.h"
+#include "UserSteps.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -12,6 +13,15 @@
 #include <optional>
 
 Q_DECLARE_METATYPE(CountModel::State)
+Q_DECLARE_METATYPE(ZeroAction)
+
+// The alarm of a row: off, or at a value, and whether it stops the count there.
+struct AlarmSetting {
+    bool on = false;
+    qint64 at = 0; // hundredths
+    bool stops = false;
+};
+Q_DECLARE_METATYPE(AlarmSetting)
 
 namespace {
 using State = CountModel::State;
@@ -81,9 +91,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("forward");
         QTest::addColumn<qint64>("start"); // hundredths
         QTest::addColumn<qint64>("warnAt"); // 0: none
-        QTest::addColumn<QString>("zero"); // "stop", "reset" or "over"
-        QTest::addColumn<QString>("alarm"); // "": none; "N": at N hundredths; "N stop": and stop there
-        QTest::addColumn<QString>("script"); // start, stop, reset, tN: N ticks
+        QTest::addColumn<ZeroAction>("zero");
+        QTest::addColumn<AlarmSetting>("alarm");
+        QTest::addColumn<UserSteps>("script");
         QTest::addColumn<State>("state");
         QTest::addColumn<qint64>("value"); // signed: negative past zero
         QTest::addColumn<bool>("warning");
@@ -93,97 +103,85 @@ private Q_SLOTS:
         QTest::addColumn<QString>("events"); // in order, as Window writes them
 
         QTest::newRow("stopwatch runs and stops")
-            << "" << true << 0LL << 0LL << "stop"
-            << ""
-            << "start t150 stop" << State::Stopped << 150LL << false << -1 << 2 << 0 << "";
+            << "" << true << 0LL << 0LL << ZeroAction::Stop << AlarmSetting{} << UserSteps{kStart, handOver(150), kStop}
+            << State::Stopped << 150LL << false << -1 << 2 << 0 << "";
         QTest::newRow("a stopped count takes no ticks")
-            << "" << true << 0LL << 0LL << "stop"
-            << ""
-            << "t50 start stop t50" << State::Stopped << 0LL << false << -1 << 2 << 0 << "";
+            << "" << true << 0LL << 0LL << ZeroAction::Stop << AlarmSetting{}
+            << UserSteps{handOver(50), kStart, kStop, handOver(50)} << State::Stopped << 0LL << false << -1 << 2 << 0
+            << "";
         QTest::newRow("countdown enters its warning")
-            << "" << false << 1000LL << 500LL << "stop"
-            << ""
-            << "start t600" << State::Running << 400LL << true << -1 << 1 << 1 << "warning:500";
+            << "" << false << 1000LL << 500LL << ZeroAction::Stop << AlarmSetting{} << UserSteps{kStart, handOver(600)}
+            << State::Running << 400LL << true << -1 << 1 << 1 << "warning:500";
         QTest::newRow("a warning value that is stopped stays a warning")
-            << "" << false << 1000LL << 500LL << "stop"
-            << ""
-            << "start t600 stop" << State::Stopped << 400LL << true << -1 << 2 << 1 << "warning:500";
-        QTest::newRow("reset leaves the warning")
-            << "" << false << 1000LL << 500LL << "stop"
-            << ""
-            << "start t600 reset" << State::Stopped << 1000LL << false << -1 << 2 << 2 << "warning:500";
-        QTest::newRow("zero stops") << "" << false << 200LL << 0LL << "stop"
-                                    << ""
-                                    << "start t250" << State::Stopped << 0LL << false << -1 << 2 << 0
-                                    << "zero:0 stop:0";
-        QTest::newRow("zero resets") << "" << false << 200LL << 0LL << "reset"
-                                     << ""
-                                     << "start t250" << State::Stopped << 200LL << false << -1 << 2 << 0
-                                     << "zero:0 reset:200";
+            << "" << false << 1000LL << 500LL << ZeroAction::Stop << AlarmSetting{}
+            << UserSteps{kStart, handOver(600), kStop} << State::Stopped << 400LL << true << -1 << 2 << 1
+            << "warning:500";
+        QTest::newRow("reset leaves the warning") << "" << false << 1000LL << 500LL << ZeroAction::Stop
+                                                  << AlarmSetting{} << UserSteps{kStart, handOver(600), kReset}
+                                                  << State::Stopped << 1000LL << false << -1 << 2 << 2 << "warning:500";
+        QTest::newRow("zero stops") << "" << false << 200LL << 0LL << ZeroAction::Stop << AlarmSetting{}
+                                    << UserSteps{kStart, handOver(250)} << State::Stopped << 0LL << false << -1 << 2
+                                    << 0 << "zero:0 stop:0";
+        QTest::newRow("zero resets") << "" << false << 200LL << 0LL << ZeroAction::Reset << AlarmSetting{}
+                                     << UserSteps{kStart, handOver(250)} << State::Stopped << 200LL << false << -1 << 2
+                                     << 0 << "zero:0 reset:200";
         QTest::newRow("past zero runs on, over, out of the warning")
-            << "" << false << 200LL << 100LL << "over"
-            << "0"
-            << "start t250" << State::Running << -50LL << false << -1 << 1 << 2
+            << "" << false << 200LL << 100LL << ZeroAction::Overtime << AlarmSetting{true, 0LL, false}
+            << UserSteps{kStart, handOver(250)} << State::Running << -50LL << false << -1 << 1 << 2
             << "warning:100 alarm@0*:0 zero:0 overtime:0";
-        QTest::newRow("reset from over") << "" << false << 200LL << 100LL << "over"
-                                         << ""
-                                         << "start t250 reset" << State::Stopped << 200LL << false << -1 << 2 << 2
-                                         << "warning:100 zero:0 overtime:0";
+        QTest::newRow("reset from over") << "" << false << 200LL << 100LL << ZeroAction::Overtime << AlarmSetting{}
+                                         << UserSteps{kStart, handOver(250), kReset} << State::Stopped << 200LL << false
+                                         << -1 << 2 << 2 << "warning:100 zero:0 overtime:0";
         QTest::newRow("an alarm that stops the count ends the burst")
-            << "" << false << 1000LL << 0LL << "stop"
-            << "600 stop"
-            << "start t900" << State::Stopped << 600LL << false << -1 << 2 << 0 << "alarm*:600 stop:600";
-        QTest::newRow("a phase that waits")
-            << "S: a 1s wait, b 2s" << false << 100LL << 0LL << "stop"
-            << ""
-            << "start t150" << State::Waiting << 200LL << false << 1 << 2 << 0 << "end-a/100*:200 wait:200";
+            << "" << false << 1000LL << 0LL << ZeroAction::Stop << AlarmSetting{true, 600LL, true}
+            << UserSteps{kStart, handOver(900)} << State::Stopped << 600LL << false << -1 << 2 << 0
+            << "alarm*:600 stop:600";
+        QTest::newRow("a phase that waits") << "S: a 1s wait, b 2s" << false << 100LL << 0LL << ZeroAction::Stop
+                                            << AlarmSetting{} << UserSteps{kStart, handOver(150)} << State::Waiting
+                                            << 200LL << false << 1 << 2 << 0 << "end-a/100*:200 wait:200";
         QTest::newRow("a waiting phase started")
-            << "S: a 1s wait, b 2s" << false << 100LL << 0LL << "stop"
-            << ""
-            << "start t150 start t50" << State::Running << 150LL << false << 1 << 3 << 0 << "end-a/100*:200 wait:200";
+            << "S: a 1s wait, b 2s" << false << 100LL << 0LL << ZeroAction::Stop << AlarmSetting{}
+            << UserSteps{kStart, handOver(150), kStart, handOver(50)} << State::Running << 150LL << false << 1 << 3 << 0
+            << "end-a/100*:200 wait:200";
         QTest::newRow("a waiting phase reset")
-            << "S: a 1s wait, b 2s" << false << 100LL << 0LL << "stop"
-            << ""
-            << "start t150 reset" << State::Stopped << 100LL << false << 0 << 3 << 0 << "end-a/100*:200 wait:200";
+            << "S: a 1s wait, b 2s" << false << 100LL << 0LL << ZeroAction::Stop << AlarmSetting{}
+            << UserSteps{kStart, handOver(150), kReset} << State::Stopped << 100LL << false << 0 << 3 << 0
+            << "end-a/100*:200 wait:200";
 
         // Bursts across phases: every event of every phase, in order, each with its own value;
         // of the alarms and ends one is noticed, the last.
         QTest::newRow("a burst across phases tells each alarm and end")
-            << "S: a 3s, b 3s, c 3s" << false << 300LL << 0LL << "stop"
-            << "200"
-            << "start t700" << State::Running << 200LL << false << 2 << 1 << 0
+            << "S: a 3s, b 3s, c 3s" << false << 300LL << 0LL << ZeroAction::Stop << AlarmSetting{true, 200LL, false}
+            << UserSteps{kStart, handOver(700)} << State::Running << 200LL << false << 2 << 1 << 0
             << "alarm:200 end-a/300:300 alarm:200 end-b/300:300 alarm*:200";
         QTest::newRow("stop on alarm stops a burst in the first phase")
-            << "A: a 5s, b 5s, c 5s" << false << 500LL << 0LL << "stop"
-            << "200 stop"
-            << "start t700" << State::Stopped << 200LL << false << 0 << 2 << 0 << "alarm*:200 stop:200";
+            << "A: a 5s, b 5s, c 5s" << false << 500LL << 0LL << ZeroAction::Stop << AlarmSetting{true, 200LL, true}
+            << UserSteps{kStart, handOver(700)} << State::Stopped << 200LL << false << 0 << 2 << 0
+            << "alarm*:200 stop:200";
         QTest::newRow("a sequence's end with auto reset, back at its first phase")
-            << "S: a 1s, b 1s" << false << 100LL << 0LL << "reset"
-            << ""
-            << "start t250" << State::Stopped << 100LL << false << 0 << 2 << 0
+            << "S: a 1s, b 1s" << false << 100LL << 0LL << ZeroAction::Reset << AlarmSetting{}
+            << UserSteps{kStart, handOver(250)} << State::Stopped << 100LL << false << 0 << 2 << 0
             << "end-a/100:100 alarm@0*:0 zero:0 finished:0 reset:100";
         QTest::newRow("the end of a sequence stops at zero")
-            << "S: a 1s, b 1s" << false << 100LL << 0LL << "stop"
-            << ""
-            << "start t250" << State::Stopped << 0LL << false << 1 << 2 << 0
+            << "S: a 1s, b 1s" << false << 100LL << 0LL << ZeroAction::Stop << AlarmSetting{}
+            << UserSteps{kStart, handOver(250)} << State::Stopped << 0LL << false << 1 << 2 << 0
             << "end-a/100:100 alarm@0*:0 zero:0 finished:0 stop:0";
         QTest::newRow("an alarm, then an end into a phase that waits: the end is noticed")
-            << "S: a 3s wait, b 2s" << false << 300LL << 0LL << "stop"
-            << "100"
-            << "start t400" << State::Waiting << 200LL << false << 1 << 2 << 0 << "alarm:100 end-a/300*:200 wait:200";
+            << "S: a 3s wait, b 2s" << false << 300LL << 0LL << ZeroAction::Stop << AlarmSetting{true, 100LL, false}
+            << UserSteps{kStart, handOver(400)} << State::Waiting << 200LL << false << 1 << 2 << 0
+            << "alarm:100 end-a/300*:200 wait:200";
         QTest::newRow("the warning in each phase of a burst")
-            << "S: a 2s, b 2s" << false << 200LL << 50LL << "stop"
-            << ""
-            << "start t380" << State::Running << 20LL << true << 1 << 1 << 3 << "warning:50 end-a/200*:200 warning:50";
+            << "S: a 2s, b 2s" << false << 200LL << 50LL << ZeroAction::Stop << AlarmSetting{}
+            << UserSteps{kStart, handOver(380)} << State::Running << 20LL << true << 1 << 1 << 3
+            << "warning:50 end-a/200*:200 warning:50";
         QTest::newRow("a stop part-way keeps the place, a reset rewinds it")
-            << "S: a 1s, b 2s, c 3s" << false << 100LL << 0LL << "stop"
-            << ""
-            << "start t150 stop reset start t350" << State::Running << 250LL << false << 2 << 3 << 0
-            << "end-a/100*:200 end-a/100:200 end-b/200*:300";
+            << "S: a 1s, b 2s, c 3s" << false << 100LL << 0LL << ZeroAction::Stop << AlarmSetting{}
+            << UserSteps{kStart, handOver(150), kStop, kReset, kStart, handOver(350)} << State::Running << 250LL
+            << false << 2 << 3 << 0 << "end-a/100*:200 end-a/100:200 end-b/200*:300";
         QTest::newRow("many ends in one run: those past the list are counted")
-            << "S: a 1s, b 1s forever" << false << 100LL << 0LL << "stop"
-            << ""
-            << "start t100000" << State::Running << 100LL << false << 0 << 1 << 0 << "ends 256, untold 744";
+            << "S: a 1s, b 1s forever" << false << 100LL << 0LL << ZeroAction::Stop << AlarmSetting{}
+            << UserSteps{kStart, handOver(100000)} << State::Running << 100LL << false << 0 << 1 << 0
+            << "ends 256, untold 744";
     }
 
     void transitions()
@@ -192,9 +190,9 @@ private Q_SLOTS:
         QFETCH(bool, forward);
         QFETCH(qint64, start);
         QFETCH(qint64, warnAt);
-        QFETCH(QString, zero);
-        QFETCH(QString, alarm);
-        QFETCH(QString, script);
+        QFETCH(ZeroAction, zero);
+        QFETCH(AlarmSetting, alarm);
+        QFETCH(UserSteps, script);
 
         std::optional<Sequence> parsed;
         if (!sequence.isEmpty()) {
@@ -202,14 +200,13 @@ private Q_SLOTS:
             QVERIFY(parsed);
         }
         // As the window's rules: a sequence's last end rings as a countdown's zero does.
-        const QStringList alarmWords = alarm.split(u' ', Qt::SkipEmptyParts);
         CountRules rules;
-        rules.alarmEnabled = parsed.has_value() || !alarmWords.isEmpty();
-        rules.alarmAt = FromHundredths(alarmWords.isEmpty() ? 0 : alarmWords.first().toLongLong());
-        rules.alarmAtZero = parsed.has_value() || alarm == QLatin1String("0");
-        rules.stopWhenAlarm = alarmWords.contains(QStringLiteral("stop"));
-        rules.autoReset = zero == QLatin1String("reset");
-        rules.overtime = zero == QLatin1String("over");
+        rules.alarmEnabled = parsed.has_value() || alarm.on;
+        rules.alarmAt = FromHundredths(alarm.at);
+        rules.alarmAtZero = parsed.has_value() || (alarm.on && alarm.at == 0);
+        rules.stopWhenAlarm = alarm.stops;
+        rules.autoReset = zero == ZeroAction::Reset;
+        rules.overtime = zero == ZeroAction::Overtime;
         const TCounterTime startTime = FromHundredths(forward ? 0 : start);
         const TCounterTime warnTime = FromHundredths(warnAt);
         const CountSetup setup{rules, warnTime, startTime};
@@ -222,19 +219,25 @@ private Q_SLOTS:
         Window window(model, startTime);
         QSignalSpy states(&model, &CountModel::StateChanged);
         QSignalSpy warnings(&model, &CountModel::WarningChanged);
-        const QStringList steps = script.split(u' ');
-        for (const QString &step : steps) {
-            if (step == QLatin1String("start")) {
+        for (const UserStep &step : script) {
+            switch (step.kind) {
+            case UserStep::Kind::Start:
                 model.Start();
-            } else if (step == QLatin1String("stop")) {
+                break;
+            case UserStep::Kind::Stop:
                 model.Stop();
-            } else if (step == QLatin1String("reset")) {
+                break;
+            case UserStep::Kind::Reset:
                 window.Reset(startTime);
-            } else {
-                QVERIFY(step.startsWith(u't'));
-                const CountRun run = model.Plan(setup, step.mid(1).toLongLong());
+                break;
+            case UserStep::Kind::Ticks: {
+                const CountRun run = model.Plan(setup, step.ticks);
                 QVERIFY(run.valid);
                 model.Apply(run, warnTime);
+                break;
+            }
+            default:
+                QFAIL("a step the model does not take");
             }
         }
         QTEST(model.GetState(), "state");
