@@ -891,6 +891,10 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
         <source>&amp;Add to GNOME</source>
         <translation>Zu GNOME &amp;hinzufügen</translation>
     </message>
+    <message>
+        <source>%1 is GNOME&apos;s shortcut “%2”</source>
+        <translation>%1 ist GNOMEs Tastenkürzel „%2“</translation>
+    </message>
 </context>
 <context>
     <name>GnomeShortcuts</name>

@@ -891,6 +891,10 @@ Estado de salida: 0 hecho (un cambio que no se pudo guardar se indica en la sali
         <source>&amp;Add to GNOME</source>
         <translation>Añadir a GNO&amp;ME</translation>
     </message>
+    <message>
+        <source>%1 is GNOME&apos;s shortcut “%2”</source>
+        <translation>%1 es el atajo de GNOME «%2»</translation>
+    </message>
 </context>
 <context>
     <name>GnomeShortcuts</name>

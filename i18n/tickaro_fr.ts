@@ -891,6 +891,10 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
         <source>&amp;Add to GNOME</source>
         <translation>A&amp;jouter à GNOME</translation>
     </message>
+    <message>
+        <source>%1 is GNOME&apos;s shortcut “%2”</source>
+        <translation>%1 est le raccourci de GNOME «&#xa0;%2&#xa0;»</translation>
+    </message>
 </context>
 <context>
     <name>GnomeShortcuts</name>

@@ -891,6 +891,10 @@ Stato di uscita: 0 fatto (una modifica che non è stato possibile salvare viene 
         <source>&amp;Add to GNOME</source>
         <translation>A&amp;ggiungi a GNOME</translation>
     </message>
+    <message>
+        <source>%1 is GNOME&apos;s shortcut “%2”</source>
+        <translation>%1 è la scorciatoia di GNOME «%2»</translation>
+    </message>
 </context>
 <context>
     <name>GnomeShortcuts</name>

@@ -883,6 +883,10 @@ start、toggle、countdown、sequence はタイマーが動いていなければ
         <source>&amp;Add to GNOME</source>
         <translation>GNOME に追加(&amp;A)</translation>
     </message>
+    <message>
+        <source>%1 is GNOME&apos;s shortcut “%2”</source>
+        <translation>%1 は GNOME のショートカット「%2」です</translation>
+    </message>
 </context>
 <context>
     <name>GnomeShortcuts</name>

@@ -899,6 +899,10 @@ Kod wyjścia: 0 wykonano (zmiana, której nie można było zapisać, jest zgłas
         <source>&amp;Add to GNOME</source>
         <translation>Dodaj do &amp;GNOME</translation>
     </message>
+    <message>
+        <source>%1 is GNOME&apos;s shortcut “%2”</source>
+        <translation>%1 to skrót GNOME „%2”</translation>
+    </message>
 </context>
 <context>
     <name>GnomeShortcuts</name>

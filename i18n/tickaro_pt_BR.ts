@@ -891,6 +891,10 @@ Status de saída: 0 feito (uma alteração que não pôde ser salva é informada
         <source>&amp;Add to GNOME</source>
         <translation>Ad&amp;icionar ao GNOME</translation>
     </message>
+    <message>
+        <source>%1 is GNOME&apos;s shortcut “%2”</source>
+        <translation>%1 é o atalho do GNOME “%2”</translation>
+    </message>
 </context>
 <context>
     <name>GnomeShortcuts</name>

@@ -899,6 +899,10 @@ start, toggle, countdown и sequence сначала запускают тайм�
         <source>&amp;Add to GNOME</source>
         <translation>До&amp;бавить в GNOME</translation>
     </message>
+    <message>
+        <source>%1 is GNOME&apos;s shortcut “%2”</source>
+        <translation>%1 — сочетание клавиш GNOME «%2»</translation>
+    </message>
 </context>
 <context>
     <name>GnomeShortcuts</name>

@@ -899,6 +899,10 @@ start, toggle, countdown і sequence спершу запускають тайм�
         <source>&amp;Add to GNOME</source>
         <translation>Дода&amp;ти до GNOME</translation>
     </message>
+    <message>
+        <source>%1 is GNOME&apos;s shortcut “%2”</source>
+        <translation>%1 — поєднання клавіш GNOME «%2»</translation>
+    </message>
 </context>
 <context>
     <name>GnomeShortcuts</name>

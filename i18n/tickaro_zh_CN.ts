@@ -883,6 +883,10 @@ could not be done (the reason is printed), 2 a usage error.
         <source>&amp;Add to GNOME</source>
         <translation>添加到 GNOME(&amp;A)</translation>
     </message>
+    <message>
+        <source>%1 is GNOME&apos;s shortcut “%2”</source>
+        <translation>%1 是 GNOME 的快捷键“%2”</translation>
+    </message>
 </context>
 <context>
     <name>GnomeShortcuts</name>

@@ -237,8 +237,21 @@ void GlobalKeys::writeGnome(bool offered)
             continue;
         const GlobalKeyText read = ReadGlobalKey(m_texts[i]);
         bindings[i] = GnomeAccelerator(read.key);
-        if (bindings[i].isEmpty())
+        if (bindings[i].isEmpty()) {
             m_notes[i] = tr("%1 has no name GNOME knows").arg(read.text);
+            continue;
+        }
+        // GNOME would run only one of two shortcuts of one key: the key stays with its holder.
+        const GnomeShortcuts::Holder holder = m_gnome->HolderOf(bindings[i]);
+        if (!holder.held)
+            continue;
+        if (!holder.isTimer)
+            m_notes[i] = tr("%1 is GNOME's shortcut \u201c%2\u201d").arg(read.text, holder.shortcut);
+        else
+            m_notes[i] = tr("%1 is held by %2")
+                             .arg(read.text, holder.timer.isEmpty() ? tr("the default timer")
+                                                                    : tr("the timer \u201c%1\u201d").arg(holder.timer));
+        bindings[i].clear();
     }
     if (!offered && !m_gnomeAdded)
         return;
@@ -246,7 +259,7 @@ void GlobalKeys::writeGnome(bool offered)
     if (!m_gnomeProblem.isEmpty())
         std::fprintf(stderr, "tickaro: global keys: GNOME's shortcuts: %s\n", qPrintable(m_gnomeProblem));
     else
-        m_gnomeAdded = m_gnome->Added();
+        m_gnomeAdded = true; // for the rest of the run, also once every key is cleared
 }
 
 void GlobalKeys::bindPortal()

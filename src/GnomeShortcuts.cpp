@@ -59,6 +59,39 @@ QStringList readList(GSettings *settings)
     return list;
 }
 
+// An accelerator as GTK reads it, for comparing: its modifiers by one name each, in one
+// order, and the key in small letters ("<Primary><alt>S" is "<alt><control>s").
+QString normalised(const QString &accelerator)
+{
+    QStringList modifiers;
+    QString rest = accelerator.trimmed();
+    while (rest.startsWith(u'<')) {
+        const qsizetype end = rest.indexOf(u'>');
+        if (end < 0)
+            break;
+        QString name = rest.mid(1, end - 1).toLower();
+        if (name == QLatin1String("primary") || name == QLatin1String("ctrl") || name == QLatin1String("ctl"))
+            name = QStringLiteral("control");
+        else if (name == QLatin1String("mod1"))
+            name = QStringLiteral("alt");
+        else if (name == QLatin1String("mod4"))
+            name = QStringLiteral("super");
+        modifiers << name;
+        rest = rest.mid(end + 1);
+    }
+    modifiers.sort();
+    modifiers.removeDuplicates();
+    return modifiers.join(u'+') + u'|' + rest.toLower();
+}
+
+QString readString(GSettings *settings, const char *key)
+{
+    gchar *value = g_settings_get_string(settings, key);
+    const QString text = QString::fromUtf8(value);
+    g_free(value);
+    return text;
+}
+
 void writeIfChanged(GSettings *settings, const char *key, const QString &value)
 {
     gchar *now = g_settings_get_string(settings, key);
@@ -145,6 +178,40 @@ bool GnomeShortcuts::Added() const
         if (paths.contains(EntryPath(m_name, Key(i))))
             return true;
     return false;
+}
+
+GnomeShortcuts::Holder GnomeShortcuts::HolderOf(const QString &binding) const
+{
+    const Schema listSchema = schema(kListSchema);
+    const Schema entrySchema = schema(kEntrySchema);
+    if (!listSchema || !entrySchema || binding.isEmpty())
+        return {};
+    QStringList own;
+    for (std::size_t i = 0; i < TimerOptions::kKeys; ++i)
+        own << EntryPath(m_name, Key(i));
+    const QString wanted = normalised(binding);
+    const Settings list(g_settings_new_full(listSchema.get(), nullptr, nullptr));
+    for (const QString &path : readList(list.get())) {
+        // dconf takes only paths of its own form; another program may have written anything.
+        if (own.contains(path) || !path.startsWith(u'/') || !path.endsWith(u'/') || path.contains(QStringLiteral("//")))
+            continue;
+        const Settings entry(g_settings_new_full(entrySchema.get(), nullptr, path.toUtf8().constData()));
+        if (normalised(readString(entry.get(), "binding")) != wanted)
+            continue;
+        Holder holder;
+        holder.held = true;
+        // Another timer's path: tickaro-ACTION/ or tickaro-NAME-ACTION/.
+        const QString last = path.section(u'/', -2, -2);
+        if (path.startsWith(kEntries) && last.startsWith(QLatin1String("tickaro-"))) {
+            holder.isTimer = true;
+            const QStringList parts = last.split(u'-');
+            holder.timer = parts.size() == 3 ? parts.at(1) : QString();
+        } else {
+            holder.shortcut = readString(entry.get(), "name");
+        }
+        return holder;
+    }
+    return {};
 }
 
 QString GnomeShortcuts::Apply(const std::array<QString, TimerOptions::kKeys> &bindings) const

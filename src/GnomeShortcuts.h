@@ -30,6 +30,16 @@ public:
 
     // Whether any of the timer's entries is in GNOME's list.
     bool Added() const;
+
+    // Who else in GNOME's list has `binding`: another timer (`timer`, empty for the
+    // default one) or another shortcut (`shortcut`, its name). Neither: `held` is false.
+    struct Holder {
+        bool held = false;
+        bool isTimer = false;
+        QString timer;
+        QString shortcut;
+    };
+    Holder HolderOf(const QString &binding) const;
     // Makes the entries for these bindings (GNOME's accelerator text per key; empty: the
     // entry is removed). Empty when done, otherwise why not.
     QString Apply(const std::array<QString, TimerOptions::kKeys> &bindings) const;

@@ -231,6 +231,17 @@ private Q_SLOTS:
         QCOMPARE(command(reset), runs({QStringLiteral("--name"), QStringLiteral("tea"), QStringLiteral("reset")}));
         setKey(Key::Reset, QString());
         QTRY_COMPARE(list(), printedList({mine, kBase + QStringLiteral("tickaro-startstop/")}));
+
+        // A key GNOME has already (the user's own shortcut, another timer's) is said and not written.
+        setKey(Key::Lap, QStringLiteral("Ctrl+Alt+T"));
+        QCOMPARE(m_timer->Keys().Note(Key::Lap), QStringLiteral("Ctrl+Alt+T is GNOME's shortcut \u201cTerminal\u201d"));
+        setKey(Key::StartStop, QStringLiteral("Ctrl+Alt+S"));
+        QCOMPARE(m_timer->Keys().Note(Key::StartStop), QStringLiteral("Ctrl+Alt+S is held by the default timer"));
+        QCOMPARE(list(), printedList({mine, kBase + QStringLiteral("tickaro-startstop/")}));
+        setKey(Key::StartStop, QStringLiteral("Ctrl+Alt+Y"));
+        QCOMPARE(m_timer->Keys().Note(Key::StartStop), QString());
+        QTRY_COMPARE(list(), printedList({mine, kBase + QStringLiteral("tickaro-startstop/"),
+                                          kBase + QStringLiteral("tickaro-tea-startstop/")}));
     }
 
     // The entry another program wrote twice at a timer's path is kept once.
