@@ -1431,7 +1431,7 @@ start、toggle、countdown、sequence はタイマーが動いていなければ
     </message>
     <message>
         <source>Show Title</source>
-        <translation>タイトルを表示</translation>
+        <translation>タイトルバーを表示</translation>
     </message>
     <message>
         <source>About...</source>
