@@ -1472,7 +1472,7 @@ MIT ライセンスのフリーソフトウェアです。</translation>
     </message>
     <message>
         <source>It is not there</source>
-        <translation>存在しません</translation>
+        <translation>ファイルが存在しません</translation>
     </message>
     <message>
         <source>The settings file %1 is not used. %2. Tickaro starts with its defaults and leaves the file as it is</source>

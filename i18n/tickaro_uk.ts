@@ -1494,7 +1494,7 @@ Free software under the MIT licence.</source>
     </message>
     <message>
         <source>It is not there</source>
-        <translation>Його немає</translation>
+        <translation>Файл відсутній</translation>
     </message>
     <message>
         <source>The settings file %1 is not used. %2. Tickaro starts with its defaults and leaves the file as it is</source>

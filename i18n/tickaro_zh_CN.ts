@@ -1472,7 +1472,7 @@ Free software under the MIT licence.</source>
     </message>
     <message>
         <source>It is not there</source>
-        <translation>它不存在</translation>
+        <translation>文件不存在</translation>
     </message>
     <message>
         <source>The settings file %1 is not used. %2. Tickaro starts with its defaults and leaves the file as it is</source>
