@@ -654,6 +654,7 @@ private Q_SLOTS:
             make(QStringLiteral(".Tickaro.ini.9fuMC"), old), // not the pattern
             make(QStringLiteral(".Tickaro.ini.9fu-CX"), old),
             make(QStringLiteral("Tickaro.ini.9fuMCX"), old),
+            make(QStringLiteral("_Tickaro.ini.9fuMCX"), old), // as long as one, but no leading dot
             make(QStringLiteral("Tickaro.ini"), old),
         };
         QVERIFY(QDir(dir).mkdir(QStringLiteral(".Tickaro.ini.dir123")));
