@@ -118,6 +118,9 @@ def check_desktop_files(desktop, metainfo, languages, problems):
     for language in languages:
         if not any(s.get(lang) == language for s in root.findall("summary")):
             problems.append(f"{language}: the metainfo has no <summary xml:lang=\"{language}\">")
+        listed = root.find("languages")
+        if listed is None or language not in {entry.text for entry in listed.findall("lang")}:
+            problems.append(f"{language}: the metainfo's <languages> does not list it")
         paragraphs = [p for p in root.find("description").findall("p") if p.get(lang) == language]
         if len(paragraphs) != len(english_paragraphs):
             problems.append(f"{language}: the metainfo's description has {len(paragraphs)} paragraphs in the "
