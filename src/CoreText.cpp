@@ -21,6 +21,10 @@ struct Form {
 
 // More particular forms before the more general ones that could match the same text.
 const Form kForms[] = {
+    // A message that holds another after a quoted word comes before the forms that begin with
+    // a quoted word: "'%1' has the unknown unit..." would match it whole, its %1 running on
+    // into the inner message.
+    {QT_TRANSLATE_NOOP("CoreText", "'%1' is no stored sequence, and as a sequence: %2"), "2"},
     // Files (src/core/SmallFile, IniFile, Errors).
     {QT_TRANSLATE_NOOP("CoreText", "It is a directory")},
     {QT_TRANSLATE_NOOP("CoreText", "It is a FIFO")},
@@ -154,7 +158,6 @@ const Form kForms[] = {
     {QT_TRANSLATE_NOOP("CoreText", "the countdown is at its top already (%1)")},
     {QT_TRANSLATE_NOOP("CoreText", "no sequence runs; next ends a phase of one")},
     {QT_TRANSLATE_NOOP("CoreText", "the settings could not be saved, so the timer stays open: %1"), "1"},
-    {QT_TRANSLATE_NOOP("CoreText", "'%1' is no stored sequence, and as a sequence: %2"), "2"},
 };
 
 // Longer messages are not looked at: every message of the table is far shorter, and the

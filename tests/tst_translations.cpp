@@ -403,6 +403,12 @@ private Q_SLOTS:
             << QStringLiteral("'%2%1' is negative") << QStringLiteral("'%2%1' ist negativ");
         QTest::newRow("a label's problem") << QStringLiteral("character 1: phase 3's label is empty")
                                            << QStringLiteral("Zeichen 1: die Bezeichnung von Phase 3 ist leer");
+        QTest::newRow("a stored name that is none, with why it is no sequence")
+            << QStringLiteral("'a 5x' is no stored sequence, and as a sequence: character 3: phase 1: '5x' has the "
+                              "unknown unit \"x\" (use h, m or s)")
+            << QStringLiteral(
+                   "'a 5x' ist keine gespeicherte Sequenz, und als Sequenz: Zeichen 3: Phase 1: '5x' hat die "
+                   "unbekannte Einheit \"x\" (verwenden Sie h, m oder s)");
         QTest::newRow("a message of no table stays")
             << QStringLiteral("No such file or directory") << QStringLiteral("No such file or directory");
         QTest::newRow("digits where digits belong")
