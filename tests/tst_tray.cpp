@@ -3,6 +3,7 @@
 // real icon as a StatusNotifierWatcher on a private session bus sees it (its pixmaps,
 // tooltip and menu over the bus, a click that hides and shows the window).
 #include "PanelFace.h"
+#include "PanelShapes.h"
 #include "TestEnv.h"
 #include "TimerAssembly.h"
 #include "TrayIcon.h"
@@ -210,6 +211,8 @@ private Q_SLOTS:
     void picture_data();
     void picture();
     void digitsDiffer();
+    void shapesCoverWhatTheyShould_data();
+    void shapesCoverWhatTheyShould();
     void drawnWithoutWaiting();
     void followsTheWindow();
     void statusNotifierItem();
@@ -373,6 +376,60 @@ void TstTray::digitsDiffer()
             QVERIFY2(DrawTrayPicture(left, Qt::black, size) != DrawTrayPicture(right, Qt::black, size),
                      qPrintable(QStringLiteral("%1 %2 @%3").arg(QLatin1String(a), QLatin1String(b)).arg(size)));
         }
+}
+
+void TstTray::shapesCoverWhatTheyShould_data()
+{
+    QTest::addColumn<double>("inner");
+    QTest::addColumn<double>("outer");
+    QTest::addColumn<double>("sweep");
+    QTest::addRow("disc") << 0.0 << 10.0 << 1.0;
+    QTest::addRow("ring") << 7.5 << 10.0 << 1.0;
+    QTest::addRow("ring, a quarter") << 7.5 << 10.0 << 0.25;
+    QTest::addRow("ring, three fifths") << 7.5 << 10.0 << 0.6;
+    QTest::addRow("ring, one step of sixty") << 7.5 << 10.0 << 1 / 60.0;
+    QTest::addRow("thin ring, half") << 9.0 << 10.0 << 0.5;
+    QTest::addRow("disc, off the pixel grid, a third") << 0.0 << 9.3 << 1 / 3.0;
+}
+
+void TstTray::shapesCoverWhatTheyShould()
+{
+    QFETCH(double, inner);
+    QFETCH(double, outer);
+    QFETCH(double, sweep);
+    const RingShape shape{16.0, 15.7, inner, outer, sweep};
+    // Every pixel as a plain 4 x 4 grid of samples sees it: the shortcuts for whole pixels
+    // must never change a value.
+    const auto sampled = [&shape](int x, int y) {
+        int in = 0;
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) {
+                const double dx = x + (i + 0.5) / 4 - shape.cx, dy = y + (j + 0.5) / 4 - shape.cy;
+                const double squared = dx * dx + dy * dy;
+                double angle = std::atan2(dx, -dy);
+                angle += angle < 0 ? 2 * M_PI : 0;
+                in += squared <= shape.outer * shape.outer && squared >= shape.inner * shape.inner
+                      && (shape.sweep >= 1 || angle < shape.sweep * 2 * M_PI);
+            }
+        return in / 16.0;
+    };
+    double area = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const double cover = PixelCoverage(shape, x, y);
+            QVERIFY2(
+                cover == sampled(x, y),
+                qPrintable(QStringLiteral("pixel %1,%2: %3 against %4").arg(x).arg(y).arg(cover).arg(sampled(x, y))));
+            area += cover;
+        }
+    const double expected = M_PI * (outer * outer - inner * inner) * sweep;
+    QVERIFY2(std::abs(area - expected) < 0.02 * expected + 1, qPrintable(QString::number(area)));
+    // Clockwise from the top: a quarter is the upper right.
+    if (sweep == 0.25) {
+        QCOMPARE(PixelCoverage(shape, 22, 9), 1.0);
+        QCOMPARE(PixelCoverage(shape, 9, 9), 0.0);
+        QCOMPARE(PixelCoverage(shape, 22, 22), 0.0);
+    }
 }
 
 // The thread's voluntary context switches so far: each time it slept, waiting for something.

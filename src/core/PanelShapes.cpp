@@ -18,36 +18,32 @@ double clockAngle(double dx, double dy)
     return angle < 0 ? angle + kTurn : angle;
 }
 
-bool inside(const RingShape &shape, double px, double py)
+// Where a pixel lies against one kind of edge (the radii, or the sweep's two rays).
+enum class Side { Out, In, Edge };
+
+Side radialSide(const RingShape &shape, double distance)
 {
-    const double dx = px - shape.cx, dy = py - shape.cy;
-    const double squared = dx * dx + dy * dy;
-    if (squared > shape.outer * shape.outer || squared < shape.inner * shape.inner)
-        return false;
-    return shape.sweep >= 1.0 || clockAngle(dx, dy) < shape.sweep * kTurn;
+    if (distance > shape.outer + kHalfDiagonal || distance < shape.inner - kHalfDiagonal)
+        return Side::Out;
+    if (distance < shape.outer - kHalfDiagonal && distance > shape.inner + kHalfDiagonal)
+        return Side::In;
+    return Side::Edge;
 }
 
-// 1 or 0 where the whole pixel is inside or outside the shape, -1 where it meets an edge.
-int wholePixel(const RingShape &shape, double px, double py)
+Side angularSide(const RingShape &shape, double dx, double dy, double distance)
 {
-    const double dx = px - shape.cx, dy = py - shape.cy;
-    const double distance = std::sqrt(dx * dx + dy * dy);
-    if (distance > shape.outer + kHalfDiagonal || distance < shape.inner - kHalfDiagonal)
-        return 0;
-    if (distance < shape.outer - kHalfDiagonal && distance > shape.inner + kHalfDiagonal) {
-        if (shape.sweep >= 1.0)
-            return 1;
-        // Near the centre the pixel spans every angle; farther out, this many radians.
-        if (distance > 2 * kHalfDiagonal) {
-            const double angle = clockAngle(dx, dy), spread = std::asin(kHalfDiagonal / distance);
-            const double end = shape.sweep * kTurn;
-            if (angle - spread > 0 && angle + spread < end)
-                return 1;
-            if (angle - spread > end && angle + spread < kTurn)
-                return 0;
-        }
-    }
-    return -1;
+    if (shape.sweep >= 1.0)
+        return Side::In;
+    // Near the centre a pixel spans every angle; farther out, this many radians.
+    if (distance <= 2 * kHalfDiagonal)
+        return Side::Edge;
+    const double angle = clockAngle(dx, dy), spread = std::asin(kHalfDiagonal / distance);
+    const double end = shape.sweep * kTurn;
+    if (angle - spread > 0 && angle + spread < end)
+        return Side::In;
+    if (angle - spread > end && angle + spread < kTurn)
+        return Side::Out;
+    return Side::Edge;
 }
 } // namespace
 
@@ -55,11 +51,26 @@ double PixelCoverage(const RingShape &shape, int x, int y)
 {
     if (shape.sweep <= 0.0 || shape.outer <= shape.inner)
         return 0.0;
-    if (const int whole = wholePixel(shape, x + 0.5, y + 0.5); whole >= 0)
-        return whole;
+    const double dx = x + 0.5 - shape.cx, dy = y + 0.5 - shape.cy;
+    const double distance = std::sqrt(dx * dx + dy * dy);
+    const Side radial = radialSide(shape, distance);
+    if (radial == Side::Out)
+        return 0.0;
+    const Side angular = angularSide(shape, dx, dy, distance);
+    if (angular == Side::Out)
+        return 0.0;
+    if (radial == Side::In && angular == Side::In)
+        return 1.0;
+    // Samples, each tested only against the edges the pixel meets.
+    const double outer = shape.outer * shape.outer, inner = shape.inner * shape.inner;
+    const double end = shape.sweep * kTurn;
     int in = 0;
     for (int i = 0; i < kGrid; ++i)
-        for (int j = 0; j < kGrid; ++j)
-            in += inside(shape, x + (i + 0.5) / kGrid, y + (j + 0.5) / kGrid);
+        for (int j = 0; j < kGrid; ++j) {
+            const double sx = x + (i + 0.5) / kGrid - shape.cx, sy = y + (j + 0.5) / kGrid - shape.cy;
+            const double squared = sx * sx + sy * sy;
+            in += (radial == Side::In || (squared <= outer && squared >= inner))
+                  && (angular == Side::In || clockAngle(sx, sy) < end);
+        }
     return double(in) / (kGrid * kGrid);
 }
