@@ -10,7 +10,6 @@
 #include <QEvent>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 constexpr int kMinUpdateMs = 900; // as the tray: at most about once a second
@@ -53,11 +52,11 @@ QVariantMap LauncherProgress::Properties() const
     count.start = m_form.RevFromTime;
     count.countdown = !now.forward;
     count.over = now.over;
-    const double done = CountdownDone(count);
     // Shown while a countdown runs or stands part-way; not at its start, nor for a stopwatch.
-    const bool visible = on && count.countdown && (m_form.IsRunning() || done > 0.0);
-    // In whole per cent: a finer step would only add updates no launcher shows.
-    return {{QStringLiteral("progress"), visible ? std::floor(done * 100.0) / 100.0 : 0.0},
+    const bool visible = on && count.countdown && (m_form.IsRunning() || CountdownDone(count) > 0.0);
+    // In the tray picture's steps, sent in the same turn as its picture: a step of its own
+    // (whole per cent) woke the bus's thread once more, and no launcher shows the difference.
+    return {{QStringLiteral("progress"), visible ? RingDone(count) : 0.0},
             {QStringLiteral("progress-visible"), visible},
             {QStringLiteral("urgent"), on && m_form.IsRinging()}};
 }

@@ -75,7 +75,8 @@ TrayHost::~TrayHost()
 
 void TrayHost::hostRegistered()
 {
-    setStatusNotifier(true);
+    // A signal anyone on the bus may send: the watcher itself is asked.
+    askWatcher();
 }
 
 void TrayHost::askWatcher()

@@ -22,7 +22,8 @@ public:
     TrayHost(const TrayHost &) = delete;
     TrayHost &operator=(const TrayHost &) = delete;
 
-    // A host of either kind is there now.
+    // A host on the bus is there now, or an X11 tray has been (one that leaves and comes
+    // back is the toolkit's to follow once the icon is made).
     bool Present() const { return m_statusNotifier || m_x11Tray; }
     // The bus's host in particular: the toolkit shows the icon there when it has one.
     bool StatusNotifierHost() const { return m_statusNotifier; }

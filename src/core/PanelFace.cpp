@@ -24,14 +24,30 @@ double CountdownDone(const PanelCount &count)
     return double(start - left) / double(start);
 }
 
+namespace {
+constexpr int kRingSteps = 60;
+
+int ringStepsLeft(const PanelCount &count)
+{
+    return int((1.0 - CountdownDone(count)) * kRingSteps + 0.5);
+}
+} // namespace
+
+double RingDone(const PanelCount &count)
+{
+    if (!count.countdown)
+        return 0.0;
+    if (count.over)
+        return 1.0;
+    return double(kRingSteps - ringStepsLeft(count)) / kRingSteps;
+}
+
 PanelFace FacePanel(const PanelCount &count)
 {
     PanelFace face;
     face.digits = PanelDigits(count.value);
-    if (count.countdown && !count.over) {
-        const double left = 1.0 - CountdownDone(count);
-        face.ringSteps = int(left * 60.0 + 0.5);
-    }
+    if (count.countdown && !count.over)
+        face.ringSteps = ringStepsLeft(count);
     // As the display colours it: grey while stopped, whatever else holds.
     face.tone = !count.running  ? PanelTone::Stopped
                 : count.over    ? PanelTone::Over

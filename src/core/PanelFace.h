@@ -37,5 +37,9 @@ PanelFace FacePanel(const PanelCount &count);
 // The part of a countdown done, 0 to 1 (1 past zero); 0 for a stopwatch.
 double CountdownDone(const PanelCount &count);
 
+// The same in the ring's steps (sixtieths), so that what else shows it (the launcher's
+// progress) changes at the picture's ticks, and both go to the bus in one turn.
+double RingDone(const PanelCount &count);
+
 // The minutes as FacePanel gives them.
 std::string PanelDigits(const TCounterTime &value);
