@@ -24,8 +24,9 @@ test_packages=(
     dbus
     # real clients of the media controls and a host's side of the tray (playerctl, python3-dbus)
     playerctl python3-dbus
-    # real trays that start after the program: an X11 tray, and a panel with a StatusNotifierWatcher
-    trayer xfce4-panel
+    # real trays that start after the program: an X11 tray, and a panel with a StatusNotifierWatcher;
+    # a task bar's close of a window (wmctrl)
+    trayer xfce4-panel wmctrl
     # the accessibility bus and a client that reads it as a screen reader does
     at-spi2-core python3-pyatspi
     # the hardening of the release binaries (hardening-check)

@@ -16,6 +16,7 @@
 namespace {
 const QString kWatcher = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
+constexpr int kTries = 5;
 
 template <typename Reply> using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
 
@@ -35,11 +36,15 @@ TrayHost::TrayHost(QDBusConnection bus) : m_bus(std::move(bus))
         auto *owners = new QDBusServiceWatcher(kWatcher, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
         connect(owners, &QDBusServiceWatcher::serviceOwnerChanged, this,
                 [this](const QString &, const QString &, const QString &owner) {
+                    m_tries = 0;
+                    m_again.stop();
                     if (owner.isEmpty())
                         setStatusNotifier(false);
                     else
                         askWatcher();
                 });
+        m_again.setSingleShot(true);
+        connect(&m_again, &QTimer::timeout, this, &TrayHost::askWatcher);
         // From any sender: naming the service would have the toolkit ask the bus for its
         // owner and wait for the answer.
         m_bus.connect(QString(), kWatcherPath, kWatcher, QStringLiteral("StatusNotifierHostRegistered"), this,
@@ -89,10 +94,14 @@ void TrayHost::askWatcher()
     connect(answer, &QDBusPendingCallWatcher::finished, this, [this, asked](QDBusPendingCallWatcher *call) {
         call->deleteLater();
         const QDBusPendingReply<QDBusVariant> reply = *call;
-        // No watcher (yet), or one that says no: a host's registration or a new watcher
-        // asks again.
-        if (asked == m_asked)
-            setStatusNotifier(!reply.isError() && reply.value().variant().toBool());
+        // No watcher (yet): a new one asks again. One that says no: a host's registration
+        // asks again, and so do the retries (1, 2, 4, 8 and 16 s on).
+        if (asked != m_asked)
+            return;
+        const bool host = !reply.isError() && reply.value().variant().toBool();
+        if (!host && !reply.isError() && m_tries < kTries)
+            m_again.start(1000 << m_tries++);
+        setStatusNotifier(host);
     });
 }
 

@@ -9,6 +9,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QDBusConnection>
 #include <QObject>
+#include <QTimer>
 
 #include <cstdint>
 
@@ -46,6 +47,10 @@ private:
     bool m_statusNotifier = false;
     bool m_x11Tray = false;
     unsigned m_asked = 0; // answers to older questions are dropped
+    // A watcher without a host yet is asked again a few times, further apart each time:
+    // a panel that is its own host may never signal the host's arrival.
+    QTimer m_again;
+    int m_tries = 0;
     xcb_connection_t *m_x11 = nullptr;
     std::uint32_t m_managerAtom = 0;
     std::uint32_t m_selectionAtom = 0;

@@ -14,7 +14,7 @@ source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/x_session.sh"
 
 [[ -x "$program" ]] || fail "program '$program' is not an executable file"
 require_session_bus
-require_tools Xvfb openbox xdotool xwininfo xprop trayer xfce4-panel dbus-send timeout
+require_tools Xvfb openbox xdotool xwininfo xprop wmctrl trayer xfce4-panel dbus-send timeout
 xfconfd=$(compgen -G '/usr/lib/*/xfce4/xfconf/xfconfd' | head -n 1) || true
 [[ -x $xfconfd ]] || fail "xfconfd is not installed (Debian: xfconf)"
 
@@ -23,6 +23,13 @@ tray_pid= conf_pid= panel_pid=
 trap 'stop_pids "$tray_pid" "$panel_pid" "$conf_pid" "$app_pid" "$wm_pid" "$xvfb_pid"; rm -rf "$work"' EXIT
 echo "Xvfb is on display $DISPLAY"
 
+# The window manager's key and the program's own go to the window with the focus: the
+# tray's windows, mapped meanwhile, may hold it for a moment on a busy machine.
+active_is() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$win" ]]; }
+activate_window() {
+    timeout 10 xdotool windowactivate --sync "$win" >/dev/null 2>&1 || fail "the window could not be activated"
+    wait_until 5 active_is || fail "the window did not become active"
+}
 viewable() { xwininfo -id "$win" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 hidden() { ! viewable; }
 running() { [[ $(tickaro status 2>/dev/null) == *running* ]]; }
@@ -69,9 +76,10 @@ wait_until 15 docked || fail "the icon was not docked again in a tray started ag
 echo "a tray started again docks it again"
 stop_pids "$tray_pid"
 tray_pid=
-# Closing the window ends the program, the icon shown or not: only the tray hides it.
-timeout 10 xdotool windowactivate --sync "$win" >/dev/null 2>&1 || fail "the window could not be activated"
-xdotool key --clearmodifiers alt+F4
+# Closing the window ends the program, the icon shown or not: only the tray hides it. Closed
+# as a task bar's close button does it, through the window manager (_NET_CLOSE_WINDOW): a key
+# for the window manager's close was once lost on a busy machine, the window active.
+wmctrl -i -c "$win"
 wait_until 10 app_ended || fail "closing the window with the icon docked did not end the program"
 status=0
 wait "$app_pid" || status=$?
@@ -124,6 +132,6 @@ wait_until 10 watcher_gone || fail "the panel's watcher stayed on the bus after 
 start_panel
 wait_until 20 registered || fail "the icon was not registered again with the panel started again: $(watcher_items)"
 echo "the panel started again gets it again"
-timeout 10 xdotool windowactivate --sync "$win" >/dev/null 2>&1 || fail "the window could not be activated"
+activate_window
 exit_by_ctrl_x
 echo "PASS"
