@@ -1147,6 +1147,10 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
         <source>the desktop portal refused the keys</source>
         <translation>das Desktop-Portal hat die Kürzel abgelehnt</translation>
     </message>
+    <message>
+        <source>the desktop portal has stopped</source>
+        <translation>das Desktop-Portal wurde beendet</translation>
+    </message>
 </context>
 <context>
     <name>ProgressStrip</name>

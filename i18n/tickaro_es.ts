@@ -1147,6 +1147,10 @@ Estado de salida: 0 hecho (un cambio que no se pudo guardar se indica en la sali
         <source>the desktop portal refused the keys</source>
         <translation>el portal del escritorio rechazó los atajos</translation>
     </message>
+    <message>
+        <source>the desktop portal has stopped</source>
+        <translation>el portal del escritorio se ha detenido</translation>
+    </message>
 </context>
 <context>
     <name>ProgressStrip</name>

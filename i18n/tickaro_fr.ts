@@ -1147,6 +1147,10 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
         <source>the desktop portal refused the keys</source>
         <translation>le portail du bureau a refusé les raccourcis</translation>
     </message>
+    <message>
+        <source>the desktop portal has stopped</source>
+        <translation>le portail du bureau s&apos;est arrêté</translation>
+    </message>
 </context>
 <context>
     <name>ProgressStrip</name>

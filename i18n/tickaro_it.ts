@@ -1147,6 +1147,10 @@ Stato di uscita: 0 fatto (una modifica che non è stato possibile salvare viene 
         <source>the desktop portal refused the keys</source>
         <translation>il portale del desktop ha rifiutato le scorciatoie</translation>
     </message>
+    <message>
+        <source>the desktop portal has stopped</source>
+        <translation>il portale del desktop si è fermato</translation>
+    </message>
 </context>
 <context>
     <name>ProgressStrip</name>

@@ -1139,6 +1139,10 @@ start、toggle、countdown、sequence はタイマーが動いていなければ
         <source>the desktop portal refused the keys</source>
         <translation>デスクトップポータルがキーを拒否しました</translation>
     </message>
+    <message>
+        <source>the desktop portal has stopped</source>
+        <translation>デスクトップポータルが停止しました</translation>
+    </message>
 </context>
 <context>
     <name>ProgressStrip</name>

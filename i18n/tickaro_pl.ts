@@ -1155,6 +1155,10 @@ Kod wyjścia: 0 wykonano (zmiana, której nie można było zapisać, jest zgłas
         <source>the desktop portal refused the keys</source>
         <translation>portal pulpitu odrzucił skróty</translation>
     </message>
+    <message>
+        <source>the desktop portal has stopped</source>
+        <translation>portal pulpitu został zatrzymany</translation>
+    </message>
 </context>
 <context>
     <name>ProgressStrip</name>

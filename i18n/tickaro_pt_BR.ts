@@ -1147,6 +1147,10 @@ Status de saída: 0 feito (uma alteração que não pôde ser salva é informada
         <source>the desktop portal refused the keys</source>
         <translation>o portal da área de trabalho recusou os atalhos</translation>
     </message>
+    <message>
+        <source>the desktop portal has stopped</source>
+        <translation>o portal da área de trabalho parou</translation>
+    </message>
 </context>
 <context>
     <name>ProgressStrip</name>

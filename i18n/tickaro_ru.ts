@@ -1155,6 +1155,10 @@ start, toggle, countdown и sequence сначала запускают тайм�
         <source>the desktop portal refused the keys</source>
         <translation>портал рабочего стола отказал в назначении клавиш</translation>
     </message>
+    <message>
+        <source>the desktop portal has stopped</source>
+        <translation>портал рабочего стола остановлен</translation>
+    </message>
 </context>
 <context>
     <name>ProgressStrip</name>

@@ -1155,6 +1155,10 @@ start, toggle, countdown і sequence спершу запускають тайм�
         <source>the desktop portal refused the keys</source>
         <translation>портал стільниці відмовив у призначенні клавіш</translation>
     </message>
+    <message>
+        <source>the desktop portal has stopped</source>
+        <translation>портал стільниці зупинено</translation>
+    </message>
 </context>
 <context>
     <name>ProgressStrip</name>

@@ -1139,6 +1139,10 @@ could not be done (the reason is printed), 2 a usage error.
         <source>the desktop portal refused the keys</source>
         <translation>桌面门户拒绝了快捷键</translation>
     </message>
+    <message>
+        <source>the desktop portal has stopped</source>
+        <translation>桌面门户已停止</translation>
+    </message>
 </context>
 <context>
     <name>ProgressStrip</name>

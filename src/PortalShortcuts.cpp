@@ -8,6 +8,7 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 
 namespace {
@@ -103,6 +104,26 @@ void PortalShortcuts::asked(unsigned version, const QString &error)
     m_bus.connect(kService, kPath, kInterface, QStringLiteral("ShortcutsChanged"), this,
                   SLOT(shortcutsChanged(QDBusMessage)));
     m_status = Status::Bound; // nothing yet
+    auto *watcher = new QDBusServiceWatcher(kService, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString &, const QString &, const QString &owner) { ownerChanged(owner); });
+    next();
+}
+
+void PortalShortcuts::ownerChanged(const QString &owner)
+{
+    // Its Requests will never answer, and its sessions are closed already.
+    for (auto it = m_requests.cbegin(); it != m_requests.cend(); ++it)
+        m_bus.disconnect(kService, it.key(), kRequest, QStringLiteral("Response"), this, SLOT(response(QDBusMessage)));
+    m_requests.clear();
+    m_session.clear();
+    m_busy = false;
+    m_triggers.clear();
+    if (owner.isEmpty()) {
+        setState(Status::Refused, tr("the desktop portal has stopped"));
+        return;
+    }
+    // A portal started anew (bus activation, a restart): the keys bound again.
     next();
 }
 

@@ -78,6 +78,8 @@ private:
     // argument) and hands the Request's Response to `answer`.
     void request(const QString &method, QVariantList arguments, Answer answer);
     void takeTriggers(const QVariantMap &results);
+    // The portal's program ended or another took its name: its sessions are gone.
+    void ownerChanged(const QString &owner);
 
     QDBusConnection m_bus;
     Status m_status = Status::Asking;

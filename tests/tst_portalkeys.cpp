@@ -282,6 +282,24 @@ private Q_SLOTS:
         QCOMPARE(m_portal->sessions.size(), 2);
     }
 
+    // The portal's program ends and starts again: its sessions are gone, the keys are bound
+    // anew, and the new session's press acts.
+    void portalStartedAgain()
+    {
+        start("[Extras]\nKeyStartStop=Ctrl+Alt+S\n");
+        QTRY_COMPARE(state(), PortalShortcuts::Status::Bound);
+        QVERIFY(m_portalBus->unregisterService(kService));
+        QTRY_COMPARE(state(), PortalShortcuts::Status::Refused);
+        QCOMPARE(m_timer->Keys().WayText(),
+                 QStringLiteral("The desktop portal has not bound the global keys: the desktop portal has stopped."));
+        QVERIFY(m_portalBus->registerService(kService));
+        QTRY_COMPARE(m_portal->binds.size(), 2);
+        QTRY_COMPARE(state(), PortalShortcuts::Status::Bound);
+        QCOMPARE(m_portal->closed, QStringList()); // its own sessions were not asked to close
+        m_portal->activate(m_portal->sessions.at(1), QStringLiteral("StartStop"));
+        QTRY_VERIFY(m_form1->IsRunning());
+    }
+
     // A named timer's shortcuts are its own for the portal, which keeps them by program and id.
     void aNamedTimersOwnShortcuts()
     {
