@@ -40,11 +40,11 @@
     </message>
     <message>
         <source>%1 countdown</source>
-        <translation>Conto alla rovescia di %1</translation>
+        <translation>Conto alla rovescia da %1</translation>
     </message>
     <message>
         <source>%1 countdown, at %2</source>
-        <translation>Conto alla rovescia di %1, a %2</translation>
+        <translation>Conto alla rovescia da %1, a %2</translation>
     </message>
     <message>
         <source>Stopwatch</source>

@@ -40,11 +40,11 @@
     </message>
     <message>
         <source>%1 countdown</source>
-        <translation>Odliczanie %1</translation>
+        <translation>Odliczanie od %1</translation>
     </message>
     <message>
         <source>%1 countdown, at %2</source>
-        <translation>Odliczanie %1, przy %2</translation>
+        <translation>Odliczanie od %1, przy %2</translation>
     </message>
     <message>
         <source>Stopwatch</source>
