@@ -1495,11 +1495,11 @@ Software libre con la licencia MIT.</translation>
     </message>
     <message>
         <source>The stored %1 cannot be a global key: %2. It is not used, and kept in the settings file as it is.</source>
-        <translation>El %1 guardado no puede ser un atajo global: %2. No se usa y se conserva tal cual en el archivo de configuración.</translation>
+        <translation>El valor guardado de %1 no puede ser un atajo global: %2. No se usa y se conserva tal cual en el archivo de configuración.</translation>
     </message>
     <message>
         <source>The stored %1 is %2 bytes long, more than the settings file gives back whole (%3), so it is not used. It is kept in the settings file as it is.</source>
-        <translation>El %1 guardado ocupa %2 bytes, más de lo que el archivo de configuración devuelve completo (%3), así que no se usa. Se conserva tal cual en el archivo de configuración.</translation>
+        <translation>El valor guardado de %1 ocupa %2 bytes, más de lo que el archivo de configuración devuelve completo (%3), así que no se usa. Se conserva tal cual en el archivo de configuración.</translation>
     </message>
     <message>
         <source>Tickaro menu</source>

@@ -1495,11 +1495,11 @@ Logiciel libre sous licence MIT.</translation>
     </message>
     <message>
         <source>The stored %1 cannot be a global key: %2. It is not used, and kept in the settings file as it is.</source>
-        <translation>Le %1 enregistré ne peut pas être un raccourci global&#xa0;: %2. Il n&apos;est pas utilisé et reste tel quel dans le fichier de paramètres.</translation>
+        <translation>La valeur enregistrée de %1 ne peut pas être un raccourci global&#xa0;: %2. Elle n&apos;est pas utilisée et reste telle quelle dans le fichier de paramètres.</translation>
     </message>
     <message>
         <source>The stored %1 is %2 bytes long, more than the settings file gives back whole (%3), so it is not used. It is kept in the settings file as it is.</source>
-        <translation>Le %1 enregistré fait %2 octets, plus que ce que le fichier de paramètres restitue en entier (%3), il n&apos;est donc pas utilisé. Il reste tel quel dans le fichier de paramètres.</translation>
+        <translation>La valeur enregistrée de %1 fait %2 octets, plus que ce que le fichier de paramètres restitue en entier (%3), elle n&apos;est donc pas utilisée. Elle reste telle quelle dans le fichier de paramètres.</translation>
     </message>
     <message>
         <source>Tickaro menu</source>

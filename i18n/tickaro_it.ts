@@ -813,15 +813,15 @@ Stato di uscita: 0 fatto (una modifica che non è stato possibile salvare viene 
     </message>
     <message>
         <source>%1 is held by %2</source>
-        <translation>%1 è occupato da %2</translation>
+        <translation>%1 è occupato dal %2</translation>
     </message>
     <message>
         <source>the default timer</source>
-        <translation>il timer predefinito</translation>
+        <translation>timer predefinito</translation>
     </message>
     <message>
         <source>the timer “%1”</source>
-        <translation>il timer «%1»</translation>
+        <translation>timer «%1»</translation>
     </message>
     <message>
         <source>a key is needed, not only Ctrl, Alt, Shift or Super</source>
@@ -1495,11 +1495,11 @@ Software libero con licenza MIT.</translation>
     </message>
     <message>
         <source>The stored %1 cannot be a global key: %2. It is not used, and kept in the settings file as it is.</source>
-        <translation>Il %1 salvato non può essere una scorciatoia globale: %2. Non viene usato e resta così com&apos;è nel file delle impostazioni.</translation>
+        <translation>Il valore salvato di %1 non può essere una scorciatoia globale: %2. Non viene usato e resta così com&apos;è nel file delle impostazioni.</translation>
     </message>
     <message>
         <source>The stored %1 is %2 bytes long, more than the settings file gives back whole (%3), so it is not used. It is kept in the settings file as it is.</source>
-        <translation>Il %1 salvato è lungo %2 byte, più di quanto il file delle impostazioni restituisca per intero (%3), quindi non viene usato. Resta così com&apos;è nel file delle impostazioni.</translation>
+        <translation>Il valore salvato di %1 è lungo %2 byte, più di quanto il file delle impostazioni restituisca per intero (%3), quindi non viene usato. Resta così com&apos;è nel file delle impostazioni.</translation>
     </message>
     <message>
         <source>Tickaro menu</source>

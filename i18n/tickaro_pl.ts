@@ -821,7 +821,7 @@ Kod wyjścia: 0 wykonano (zmiana, której nie można było zapisać, jest zgłas
     </message>
     <message>
         <source>%1 is held by %2</source>
-        <translation>%1 jest zajęty przez: %2</translation>
+        <translation>%1 jest zajęty przez %2</translation>
     </message>
     <message>
         <source>the default timer</source>
@@ -1506,11 +1506,11 @@ Wolne oprogramowanie na licencji MIT.</translation>
     </message>
     <message>
         <source>The stored %1 cannot be a global key: %2. It is not used, and kept in the settings file as it is.</source>
-        <translation>Zapisany %1 nie może być skrótem globalnym: %2. Nie jest używany i pozostaje bez zmian w pliku ustawień.</translation>
+        <translation>Zapisana wartość %1 nie może być skrótem globalnym: %2. Nie jest używana i pozostaje bez zmian w pliku ustawień.</translation>
     </message>
     <message>
         <source>The stored %1 is %2 bytes long, more than the settings file gives back whole (%3), so it is not used. It is kept in the settings file as it is.</source>
-        <translation>Zapisany %1 ma %2 bajtów, więcej niż plik ustawień zwraca w całości (%3), więc nie jest używany. Pozostaje bez zmian w pliku ustawień.</translation>
+        <translation>Zapisana wartość %1 ma %2 bajtów, więcej niż plik ustawień zwraca w całości (%3), więc nie jest używana. Pozostaje bez zmian w pliku ustawień.</translation>
     </message>
     <message>
         <source>Tickaro menu</source>

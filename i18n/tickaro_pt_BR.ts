@@ -813,15 +813,15 @@ Status de saída: 0 feito (uma alteração que não pôde ser salva é informada
     </message>
     <message>
         <source>%1 is held by %2</source>
-        <translation>%1 está em uso por %2</translation>
+        <translation>%1 está em uso pelo %2</translation>
     </message>
     <message>
         <source>the default timer</source>
-        <translation>o temporizador padrão</translation>
+        <translation>temporizador padrão</translation>
     </message>
     <message>
         <source>the timer “%1”</source>
-        <translation>o temporizador “%1”</translation>
+        <translation>temporizador “%1”</translation>
     </message>
     <message>
         <source>a key is needed, not only Ctrl, Alt, Shift or Super</source>
@@ -1495,11 +1495,11 @@ Software livre sob a licença MIT.</translation>
     </message>
     <message>
         <source>The stored %1 cannot be a global key: %2. It is not used, and kept in the settings file as it is.</source>
-        <translation>O %1 salvo não pode ser um atalho global: %2. Ele não é usado e fica como está no arquivo de configurações.</translation>
+        <translation>O valor salvo de %1 não pode ser um atalho global: %2. Ele não é usado e fica como está no arquivo de configurações.</translation>
     </message>
     <message>
         <source>The stored %1 is %2 bytes long, more than the settings file gives back whole (%3), so it is not used. It is kept in the settings file as it is.</source>
-        <translation>O %1 salvo tem %2 bytes, mais do que o arquivo de configurações devolve inteiro (%3), por isso não é usado. Ele fica como está no arquivo de configurações.</translation>
+        <translation>O valor salvo de %1 tem %2 bytes, mais do que o arquivo de configurações devolve inteiro (%3), por isso não é usado. Ele fica como está no arquivo de configurações.</translation>
     </message>
     <message>
         <source>Tickaro menu</source>
