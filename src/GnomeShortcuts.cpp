@@ -207,7 +207,8 @@ GnomeShortcuts::Holder GnomeShortcuts::HolderOf(const QString &binding) const
             const QStringList parts = last.split(u'-');
             holder.timer = parts.size() == 3 ? parts.at(1) : QString();
         } else {
-            holder.shortcut = readString(entry.get(), "name");
+            // Another program's text: short and on one line.
+            holder.shortcut = QString::fromStdString(Excerpt(readString(entry.get(), "name").toStdString()));
         }
         return holder;
     }

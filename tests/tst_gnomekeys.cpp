@@ -244,18 +244,29 @@ private Q_SLOTS:
                                           kBase + QStringLiteral("tickaro-tea-startstop/")}));
     }
 
-    // The entry another program wrote twice at a timer's path is kept once.
-    void aDoubledEntryKeptOnce()
+    // What other programs left in GNOME's list: the entry written twice at a timer's path is
+    // kept once; another's name of many lines is quoted short, on one line.
+    void othersEntriesAsTheyCome()
     {
         const QString mine = kBase + QStringLiteral("custom0/");
         const QString show = kBase + QStringLiteral("tickaro-show/");
+        const QString odd = QStringLiteral("/elsewhere/odd/");
+        gsettings({QStringLiteral("set"), kEntry + u':' + odd, QStringLiteral("name"),
+                   printed(QStringLiteral("Line one\nline two, and a great deal more after it"))});
+        gsettings({QStringLiteral("set"), kEntry + u':' + odd, QStringLiteral("binding"),
+                   QStringLiteral("'<Primary><alt>E'")});
         gsettings(
-            {QStringLiteral("set"), kList, QStringLiteral("custom-keybindings"), printedList({show, mine, show})});
+            {QStringLiteral("set"), kList, QStringLiteral("custom-keybindings"), printedList({show, mine, show, odd})});
         start("[Extras]\nKeyShow=Ctrl+Alt+W\n");
         QCOMPARE(m_timer->Keys().WayText(),
                  QStringLiteral("Global keys are GNOME's own shortcuts, which run Tickaro's commands."));
-        QTRY_COMPARE(list(), printedList({show, mine}));
+        QTRY_COMPARE(list(), printedList({show, mine, odd}));
         QCOMPARE(command(show), runs({QStringLiteral("show")}));
+        setKey(Key::Lap, QStringLiteral("Ctrl+Alt+E"));
+        QCOMPARE(
+            m_timer->Keys().Note(Key::Lap),
+            QStringLiteral("Ctrl+Alt+E is GNOME's shortcut \u201cLine one?line two, and a great deal more...\u201d"));
+        gsettings({QStringLiteral("reset-recursively"), kEntry + u':' + odd});
     }
 
     // How a command is written for GNOME, which reads it with GLib's shell parser: every
