@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>%1 done: the sequence is over</source>
-        <translation>%1 terminado: la secuencia ha finalizado</translation>
+        <translation>Fin de %1: la secuencia ha terminado</translation>
     </message>
     <message>
         <source>%1 countdown</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>%1 done: %2 next</source>
-        <translation>%1 terminado: a continuación, %2</translation>
+        <translation>Fin de %1: a continuación, %2</translation>
     </message>
 </context>
 <context>

@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>%1 done: the sequence is over</source>
-        <translation>%1 terminé&#xa0;: la séquence est finie</translation>
+        <translation>Fin de %1&#xa0;: la séquence est terminée</translation>
     </message>
     <message>
         <source>%1 countdown</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>%1 done: %2 next</source>
-        <translation>%1 terminé&#xa0;: ensuite, %2</translation>
+        <translation>Fin de %1&#xa0;: ensuite, %2</translation>
     </message>
 </context>
 <context>

@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>%1 done: the sequence is over</source>
-        <translation>%1 terminato: la sequenza è finita</translation>
+        <translation>Fine di %1: la sequenza è finita</translation>
     </message>
     <message>
         <source>%1 countdown</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>%1 done: %2 next</source>
-        <translation>%1 terminato: ora %2</translation>
+        <translation>Fine di %1: ora %2</translation>
     </message>
 </context>
 <context>

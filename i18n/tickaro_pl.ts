@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>%1 done: the sequence is over</source>
-        <translation>Zakończono %1: sekwencja dobiegła końca</translation>
+        <translation>Koniec fazy %1: sekwencja dobiegła końca</translation>
     </message>
     <message>
         <source>%1 countdown</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>%1 done: %2 next</source>
-        <translation>Zakończono %1: następnie %2</translation>
+        <translation>Koniec fazy %1: następnie %2</translation>
     </message>
 </context>
 <context>

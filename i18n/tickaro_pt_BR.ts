@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>%1 done: the sequence is over</source>
-        <translation>%1 concluído: a sequência terminou</translation>
+        <translation>Fim de %1: a sequência terminou</translation>
     </message>
     <message>
         <source>%1 countdown</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>%1 done: %2 next</source>
-        <translation>%1 concluído: a seguir, %2</translation>
+        <translation>Fim de %1: a seguir, %2</translation>
     </message>
 </context>
 <context>
