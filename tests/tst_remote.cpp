@@ -528,6 +528,9 @@ private Q_SLOTS:
         QCOMPARE(run({QStringLiteral("countdown"), QStringLiteral("10m")}).code, 0);
         PropertySpy spy{QString()};
         QCOMPARE(run(command).code, 0);
+        // Waited for: in a process's first spy the change can come after the round trip
+        // of settle() (seen when this function runs alone); then nothing more comes.
+        QTRY_COMPARE_WITH_TIMEOUT(spy.changes.size(), signals, 5000);
         settle();
         QCOMPARE(spy.changes.size(), signals);
         if (signals > 0)
