@@ -40,11 +40,11 @@
     </message>
     <message>
         <source>%1 countdown</source>
-        <translation>Обратный отсчёт %1</translation>
+        <translation>Обратный отсчёт от %1</translation>
     </message>
     <message>
         <source>%1 countdown, at %2</source>
-        <translation>Обратный отсчёт %1, сейчас %2</translation>
+        <translation>Обратный отсчёт от %1, сейчас %2</translation>
     </message>
     <message>
         <source>Stopwatch</source>

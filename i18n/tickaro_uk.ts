@@ -40,11 +40,11 @@
     </message>
     <message>
         <source>%1 countdown</source>
-        <translation>Зворотний відлік %1</translation>
+        <translation>Зворотний відлік від %1</translation>
     </message>
     <message>
         <source>%1 countdown, at %2</source>
-        <translation>Зворотний відлік %1, зараз %2</translation>
+        <translation>Зворотний відлік від %1, зараз %2</translation>
     </message>
     <message>
         <source>Stopwatch</source>
