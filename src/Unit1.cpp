@@ -645,6 +645,15 @@ bool TForm1::CloseUnattended()
             box->reject();
         return true;
     }
+    // A dialog left open (a logout while the settings are edited) is cancelled first, as
+    // its Cancel would: the settings dialog's Cancel reads back the snapshot that the close
+    // removes, and a box saying it could not would wait for no one.
+    for (int open = 0; open < 8; ++open) {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            break;
+        dialog->reject();
+    }
     const bool unattended = std::exchange(m_unattendedClose, true);
     const bool closed = close();
     m_unattendedClose = unattended;

@@ -609,6 +609,28 @@ private Q_SLOTS:
         QVERIFY(equal(m_form1->RevFromTime, {0, 1, 0, 0}));
     }
 
+    // A logout (a signal) while the dialog is open: the dialog is cancelled as its Cancel
+    // would, the settings in force are saved, not its edits, and nothing waits for an
+    // answer (the snapshot Cancel reads back was once removed first, and a box hung the close).
+    void aSignalCloseCancelsTheDialogFirst()
+    {
+        BoxAnswerer boxes;
+        const QString snapshot = m_form1->TmpFileName;
+        bool closed = false;
+        runDialog([&] {
+            QTest::mouseClick(d->RadioBtnReverse, Qt::LeftButton);
+            typeTime(d->MaskEditReverseFrom, QStringLiteral("00300000"));
+            closed = m_form1->CloseUnattended();
+            QVERIFY(!m_form2->isVisible());
+        });
+        QVERIFY(closed);
+        QCOMPARE(boxes.texts, QStringList());
+        QVERIFY(!QFile::exists(snapshot));
+        const TIniFile ini(m_form1->IniFileName.toStdString());
+        QCOMPARE(ini.ReadString("Setting", "RevCount", "missing"), std::string("0"));
+        QVERIFY(equal(m_form1->RevFromTime, {0, 1, 0, 0}));
+    }
+
     void saveThatFailsKeepsTheDialogOpen()
     {
         QVERIFY(QDir().mkpath(m_form1->IniFileName));
