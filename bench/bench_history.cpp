@@ -102,7 +102,9 @@ int main(int argc, char **argv)
         const auto totals = reader.Totals(now - 7 * 86400000LL, 0);
         stats.push_back(ms(Clock::now() - t0));
         t0 = Clock::now();
-        const auto week = reader.Records({now - 7 * 86400000LL, {}, true, true, -1});
+        HistoryFilter lastWeek;
+        lastWeek.sinceMs = now - 7 * 86400000LL;
+        const auto week = reader.Records(lastWeek);
         records.push_back(ms(Clock::now() - t0));
         if (totals.empty() || week.empty())
             return 1;

@@ -152,6 +152,46 @@ private Q_SLOTS:
         QCOMPARE(store.Records(tea).size(), size_t(2));
     }
 
+    // Pages after the last record of the page before give every record once, in order, also
+    // where runs share a start (two timers started in the same millisecond).
+    void pagesAfterAPage()
+    {
+        HistoryStore store(dbPath().toStdString());
+        for (int i = 0; i < 7; ++i)
+            QVERIFY(store.Put(record("r" + std::to_string(i), kMorning + (i / 2) * 1000)));
+        const auto whole = store.Records({});
+        std::vector<HistoryRecord> paged;
+        HistoryFilter page;
+        page.limit = 3;
+        for (int round = 0; round < 10; ++round) {
+            const auto got = store.Records(page);
+            paged.insert(paged.end(), got.begin(), got.end());
+            if (got.size() < 3)
+                break;
+            page.after = true;
+            page.afterStartMs = got.back().startMs;
+            page.afterId = got.back().id;
+        }
+        QCOMPARE(paged, whole);
+        QCOMPARE(paged.size(), size_t(7));
+    }
+
+    // A file that cannot be read is told from a history with no records.
+    void aFailedReadIsSaid()
+    {
+        QVERIFY(QDir(m_dir.filePath(QStringLiteral("Tickaro"))).removeRecursively());
+        bool failed = true;
+        HistoryStore missing(dbPath().toStdString());
+        QVERIFY(missing.Records({}, &failed).empty());
+        QVERIFY(!failed);
+        // A directory in the file's place can be neither read nor set aside.
+        QVERIFY(QDir().mkpath(dbPath()));
+        HistoryStore blocked(dbPath().toStdString());
+        QVERIFY(blocked.Records({}, &failed).empty());
+        QVERIFY(failed);
+        QVERIFY(!blocked.TakeNotice().empty());
+    }
+
     // Per local day and label: a run at 23:30 UTC is on the next day two hours east.
     void totalsByDayAndLabel()
     {

@@ -180,8 +180,9 @@ HistoryStore::Open HistoryStore::open(bool create)
 bool HistoryStore::busyRetry()
 {
     // A file another timer is making, or turning to WAL, is locked without SQLite's busy
-    // handler being asked: waited for here, a bounded number of times.
-    if (++m_busyRetries > kBusyRetries)
+    // handler being asked: waited for here, a bounded number of times and no longer than
+    // the busy handler waits, so that a lock held for good fails the query in seconds.
+    if (++m_busyRetries > kBusyRetries || std::chrono::steady_clock::now() >= m_busyDeadline)
         return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return true;
@@ -224,6 +225,7 @@ HistoryStore::Outcome HistoryStore::query(bool create, const char *what, const s
     // One try is the query on an open file; a busy file is waited for, a damaged one set aside
     // and the query tried once more on a new file.
     m_busyRetries = 0;
+    m_busyDeadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
     for (int attempt = 0; attempt < 2; ++attempt) {
         const Open state = open(create);
         if (state != Open::Ready)
@@ -253,7 +255,7 @@ bool HistoryStore::Put(const HistoryRecord &record)
                                  " VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13)"
                                  " ON CONFLICT(run) DO UPDATE SET timer=?2, kind=?3, label=?4, sequence=?5,"
                                  " planned=?6, counted=?7, overtime=?8, asleep=?9, start_ms=?10, end_ms=?11,"
-                                 " ended=?12, laps=?13",
+                                 " ended=?12, laps=?13 WHERE runs.ended = ''",
                                  &code);
                      if (code == SQLITE_OK) {
                          sqlite3_stmt *s = statement.get();
@@ -277,18 +279,25 @@ bool HistoryStore::Put(const HistoryRecord &record)
            == Outcome::Done;
 }
 
-std::vector<HistoryRecord> HistoryStore::Records(const HistoryFilter &filter)
+std::vector<HistoryRecord> HistoryStore::Records(const HistoryFilter &filter, bool *failed)
 {
     std::vector<HistoryRecord> records;
     const Outcome outcome = query(false, "read", [&] {
         records.clear();
         int code = SQLITE_OK;
+        // A page after another is a range of the start's index (a row value), so a page deep
+        // in the history costs what the first one does.
         Statement statement =
             prepare(m_db,
-                    "SELECT id, run, timer, kind, label, sequence, planned, counted, overtime, asleep,"
-                    " start_ms, end_ms, ended, laps FROM runs"
-                    " WHERE start_ms >= ?1 AND (?2 OR timer = ?3) AND (NOT ?4 OR ended <> '')"
-                    " ORDER BY start_ms DESC, id DESC LIMIT ?5",
+                    filter.after ? "SELECT id, run, timer, kind, label, sequence, planned, counted, overtime, asleep,"
+                                   " start_ms, end_ms, ended, laps FROM runs"
+                                   " WHERE start_ms >= ?1 AND (?2 OR timer = ?3) AND (NOT ?4 OR ended <> '')"
+                                   " AND (start_ms, id) < (?6, ?7)"
+                                   " ORDER BY start_ms DESC, id DESC LIMIT ?5"
+                                 : "SELECT id, run, timer, kind, label, sequence, planned, counted, overtime, asleep,"
+                                   " start_ms, end_ms, ended, laps FROM runs"
+                                   " WHERE start_ms >= ?1 AND (?2 OR timer = ?3) AND (NOT ?4 OR ended <> '')"
+                                   " ORDER BY start_ms DESC, id DESC LIMIT ?5",
                     &code);
         if (code == SQLITE_OK) {
             sqlite3_stmt *s = statement.get();
@@ -297,6 +306,10 @@ std::vector<HistoryRecord> HistoryStore::Records(const HistoryFilter &filter)
             bindText(s, 3, filter.timer);
             sqlite3_bind_int(s, 4, filter.finishedOnly ? 1 : 0);
             sqlite3_bind_int64(s, 5, filter.limit);
+            if (filter.after) {
+                sqlite3_bind_int64(s, 6, filter.afterStartMs);
+                sqlite3_bind_int64(s, 7, filter.afterId);
+            }
             while ((code = sqlite3_step(s)) == SQLITE_ROW) {
                 HistoryRecord r;
                 r.id = sqlite3_column_int64(s, 0);
@@ -318,6 +331,8 @@ std::vector<HistoryRecord> HistoryStore::Records(const HistoryFilter &filter)
         }
         return code;
     });
+    if (failed != nullptr)
+        *failed = outcome == Outcome::Failed;
     return outcome == Outcome::Done ? records : std::vector<HistoryRecord>{};
 }
 

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -37,6 +38,11 @@ struct HistoryFilter {
     bool anyTimer = true;
     bool finishedOnly = true;
     std::int64_t limit = -1; // newest first; -1: all
+    // A page after another (keyset paging): only the records that come after the one of
+    // this start and id in the newest-first order.
+    bool after = false;
+    std::int64_t afterStartMs = 0;
+    std::int64_t afterId = 0;
 };
 
 // The time counted on one day (local days, as `dayOf` gives them) under one label.
@@ -62,11 +68,13 @@ public:
     static std::string DefaultPath();
     const std::string &Path() const { return m_path; }
 
-    // Writes the record, a new one or the one of the same run key. false when it could not
-    // be written (the reason in Notice(), once).
+    // Writes the record, a new one or the one of the same run key while that one is still
+    // open: a finished record is never changed, so writing it again does nothing. false
+    // when it could not be written (the reason in Notice(), once).
     bool Put(const HistoryRecord &record);
-    // The records, newest first. A missing file has none and is not made.
-    std::vector<HistoryRecord> Records(const HistoryFilter &filter);
+    // The records, newest first. A missing file has none and is not made. With `failed`,
+    // whether they could not be read (none are then given), told apart from a history with none.
+    std::vector<HistoryRecord> Records(const HistoryFilter &filter, bool *failed = nullptr);
     // Time counted per local day and label from `sinceMs` on, days in order; `utcOffsetMs`
     // says how far local time is ahead of UTC.
     std::vector<HistoryTotal> Totals(std::int64_t sinceMs, std::int64_t utcOffsetMs);
@@ -96,4 +104,5 @@ private:
     std::string m_notice;
     unsigned m_said = 0;
     int m_busyRetries = 0; // per call
+    std::chrono::steady_clock::time_point m_busyDeadline; // per call
 };
