@@ -21,6 +21,11 @@ namespace {
 const QString kRunFile = QStringLiteral("history-run");
 const QString kCountFile = QStringLiteral("count");
 constexpr char kSection[] = "Run";
+// Finished records handed to the writer and not yet known to be in the file: "Unwritten"
+// with their count, then "Unwritten1", "Unwritten2"...
+const std::string kUnwritten = "Unwritten";
+// A burst of phase ends gives many at once; a disk that takes none keeps the latest.
+constexpr std::size_t kMaxUnwritten = 64;
 
 // How far the boot clock is ahead of the monotonic one: it grows by the time asleep.
 std::int64_t sleptNs()
@@ -52,9 +57,9 @@ std::int64_t nowMs()
 }
 
 // A number of the run's file, as this program writes it; `fallback` for anything else.
-std::int64_t readNumber(const TIniFile &file, const char *key, std::int64_t fallback)
+std::int64_t readNumber(const TIniFile &file, const std::string &section, const char *key, std::int64_t fallback)
 {
-    const std::string text = file.ReadString(kSection, key, std::string());
+    const std::string text = file.ReadString(section, key, std::string());
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() && !text.empty() ? value : fallback;
@@ -87,11 +92,17 @@ QString HistoryRecorder::DatabasePath()
 HistoryWriter &HistoryRecorder::writer()
 {
     if (!m_writer) {
-        m_writer = std::make_unique<HistoryWriter>(HistoryStore::DefaultPath(), [this](const std::string &text) {
-            // From the writer's thread: said on the UI thread.
-            QMetaObject::invokeMethod(
-                this, [this, text = QString::fromStdString(text)] { Q_EMIT Trouble(text); }, Qt::QueuedConnection);
-        });
+        m_writer = std::make_unique<HistoryWriter>(
+            HistoryStore::DefaultPath(),
+            [this](const std::string &text) {
+                // From the writer's thread: said on the UI thread.
+                QMetaObject::invokeMethod(
+                    this, [this, text = QString::fromStdString(text)] { Q_EMIT Trouble(text); }, Qt::QueuedConnection);
+            },
+            [this](const std::string &run) {
+                QMetaObject::invokeMethod(
+                    this, [this, run] { onWritten(run); }, Qt::QueuedConnection);
+            });
     }
     return *m_writer;
 }
@@ -171,9 +182,23 @@ void HistoryRecorder::finish(const char *how, bool phaseDone)
     r.laps = std::max<std::int64_t>(0, static_cast<std::int64_t>(m_laps.Laps().Entries().size()) - run.lapsBefore);
     r.endMs = std::max(nowMs(), r.startMs);
     r.ended = how;
+    // Kept beside the count until the writer has it in the file: a kill before that (a
+    // disk that is slow, a file another timer holds) leaves it for the next start to write.
+    m_unwritten.push_back(r);
+    if (m_unwritten.size() > kMaxUnwritten)
+        m_unwritten.erase(m_unwritten.begin());
     writer().Put(r);
     m_open.reset();
-    m_state.Remove(kRunFile);
+    keepOpen();
+}
+
+void HistoryRecorder::onWritten(const std::string &run)
+{
+    const auto before = m_unwritten.size();
+    std::erase_if(m_unwritten, [&](const HistoryRecord &r) { return r.run == run; });
+    if (m_unwritten.size() != before)
+        keepOpen();
+    Q_EMIT Recorded();
 }
 
 void HistoryRecorder::onCountdownEnded()
@@ -243,31 +268,86 @@ void HistoryRecorder::onClosed()
 
 void HistoryRecorder::keepOpen()
 {
-    const OpenRun &run = *m_open;
-    const HistoryRecord &r = run.record;
-    TIniFile file = m_state.Read(kRunFile);
-    file.WriteString(kSection, "Run", r.run);
-    file.WriteString(kSection, "Kind", r.kind);
-    file.WriteString(kSection, "Label", r.label);
-    file.WriteString(kSection, "Sequence", r.sequence);
-    file.WriteString(kSection, "Planned", std::to_string(r.planned));
-    file.WriteString(kSection, "Start", std::to_string(r.startMs));
-    file.WriteString(kSection, "Asleep", std::to_string(r.asleep));
-    file.WriteString(kSection, "Counting", run.counting ? "1" : "0");
-    file.WriteString(kSection, "SleepMark", std::to_string(run.sleepMark));
-    file.WriteString(kSection, "Boot", run.boot);
-    file.WriteString(kSection, "LapsBefore", std::to_string(run.lapsBefore));
-    file.WriteString(kSection, "Adjusted", std::to_string(run.adjusted));
-    file.WriteString(kSection, "Round", std::to_string(run.place.round));
-    file.WriteString(kSection, "Phase", std::to_string(run.place.phase));
-    file.WriteString(kSection, "Last", run.place.last ? "1" : "0");
-    file.WriteString(kSection, "PastZero", run.pastZero ? "1" : "0");
+    if (!m_open && m_unwritten.empty()) {
+        m_state.Remove(kRunFile);
+        return;
+    }
+    TIniFile file = TIniFile::Blank(m_state.FilePath(kRunFile).toStdString());
+    if (m_open) {
+        const OpenRun &run = *m_open;
+        const HistoryRecord &r = run.record;
+        file.WriteString(kSection, "Run", r.run);
+        file.WriteString(kSection, "Kind", r.kind);
+        file.WriteString(kSection, "Label", r.label);
+        file.WriteString(kSection, "Sequence", r.sequence);
+        file.WriteString(kSection, "Planned", std::to_string(r.planned));
+        file.WriteString(kSection, "Start", std::to_string(r.startMs));
+        file.WriteString(kSection, "Asleep", std::to_string(r.asleep));
+        file.WriteString(kSection, "Counting", run.counting ? "1" : "0");
+        file.WriteString(kSection, "SleepMark", std::to_string(run.sleepMark));
+        file.WriteString(kSection, "Boot", run.boot);
+        file.WriteString(kSection, "LapsBefore", std::to_string(run.lapsBefore));
+        file.WriteString(kSection, "Adjusted", std::to_string(run.adjusted));
+        file.WriteString(kSection, "Round", std::to_string(run.place.round));
+        file.WriteString(kSection, "Phase", std::to_string(run.place.phase));
+        file.WriteString(kSection, "Last", run.place.last ? "1" : "0");
+        file.WriteString(kSection, "PastZero", run.pastZero ? "1" : "0");
+    }
+    if (!m_unwritten.empty())
+        file.WriteString(kUnwritten, "Count", std::to_string(m_unwritten.size()));
+    for (std::size_t i = 0; i < m_unwritten.size(); ++i) {
+        const HistoryRecord &r = m_unwritten[i];
+        const std::string section = kUnwritten + std::to_string(i + 1);
+        file.WriteString(section, "Run", r.run);
+        file.WriteString(section, "Kind", r.kind);
+        file.WriteString(section, "Label", r.label);
+        file.WriteString(section, "Sequence", r.sequence);
+        file.WriteString(section, "Planned", std::to_string(r.planned));
+        file.WriteString(section, "Counted", std::to_string(r.counted));
+        file.WriteString(section, "Overtime", std::to_string(r.overtime));
+        file.WriteString(section, "Asleep", std::to_string(r.asleep));
+        file.WriteString(section, "Start", std::to_string(r.startMs));
+        file.WriteString(section, "End", std::to_string(r.endMs));
+        file.WriteString(section, "Ended", r.ended);
+        file.WriteString(section, "Laps", std::to_string(r.laps));
+    }
     m_state.Write(file);
+}
+
+void HistoryRecorder::restoreUnwritten(const TIniFile &file)
+{
+    const std::int64_t count =
+        std::clamp<std::int64_t>(readNumber(file, kUnwritten, "Count", 0), 0, std::int64_t(kMaxUnwritten));
+    for (std::int64_t i = 1; i <= count; ++i) {
+        const std::string section = kUnwritten + std::to_string(i);
+        HistoryRecord r;
+        r.run = file.ReadString(section, "Run", std::string());
+        r.kind = file.ReadString(section, "Kind", std::string());
+        r.ended = file.ReadString(section, "Ended", std::string());
+        // Only what this program writes: a key of its own shape, a kind and an end it knows.
+        if (r.run.size() != 36 || (r.kind != "stopwatch" && r.kind != "countdown" && r.kind != "phase")
+            || (r.ended != "zero" && r.ended != "reset" && r.ended != "skipped" && r.ended != "exit"))
+            continue;
+        r.timer = m_form.TimerName().toStdString();
+        r.label = file.ReadString(section, "Label", std::string());
+        r.sequence = file.ReadString(section, "Sequence", std::string());
+        r.planned = std::max<std::int64_t>(0, readNumber(file, section, "Planned", 0));
+        r.counted = std::max<std::int64_t>(0, readNumber(file, section, "Counted", 0));
+        r.overtime = std::max<std::int64_t>(0, readNumber(file, section, "Overtime", 0));
+        r.asleep = std::max<std::int64_t>(0, readNumber(file, section, "Asleep", 0));
+        r.startMs = readNumber(file, section, "Start", nowMs());
+        r.endMs = std::max(r.startMs, readNumber(file, section, "End", r.startMs));
+        r.laps = std::max<std::int64_t>(0, readNumber(file, section, "Laps", 0));
+        m_unwritten.push_back(r);
+        // Written again: a record the file has already is left there as it is.
+        writer().Put(r);
+    }
 }
 
 void HistoryRecorder::Restore()
 {
     const TIniFile file = m_state.Read(kRunFile);
+    restoreUnwritten(file);
     const std::string key = file.ReadString(kSection, "Run", std::string());
     const std::string kind = file.ReadString(kSection, "Kind", std::string());
     // Only what this program writes: a key of its own shape and a kind it knows.
@@ -283,19 +363,19 @@ void HistoryRecorder::Restore()
     r.timer = m_form.TimerName().toStdString();
     r.label = file.ReadString(kSection, "Label", std::string());
     r.sequence = file.ReadString(kSection, "Sequence", std::string());
-    r.planned = std::max<std::int64_t>(0, readNumber(file, "Planned", 0));
-    r.startMs = readNumber(file, "Start", nowMs());
-    r.asleep = std::max<std::int64_t>(0, readNumber(file, "Asleep", 0));
-    run.counting = readNumber(file, "Counting", 0) == 1;
-    run.sleepMark = readNumber(file, "SleepMark", 0);
+    r.planned = std::max<std::int64_t>(0, readNumber(file, kSection, "Planned", 0));
+    r.startMs = readNumber(file, kSection, "Start", nowMs());
+    r.asleep = std::max<std::int64_t>(0, readNumber(file, kSection, "Asleep", 0));
+    run.counting = readNumber(file, kSection, "Counting", 0) == 1;
+    run.sleepMark = readNumber(file, kSection, "SleepMark", 0);
     run.boot = file.ReadString(kSection, "Boot", std::string());
-    run.lapsBefore = std::max<std::int64_t>(0, readNumber(file, "LapsBefore", 0));
-    run.adjusted = readNumber(file, "Adjusted", 0);
-    run.place.round = std::max<std::int64_t>(0, readNumber(file, "Round", 0));
-    run.place.phase = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(readNumber(file, "Phase", 0), 0, static_cast<std::int64_t>(kMaxSequencePhases)));
-    run.place.last = readNumber(file, "Last", 0) == 1;
-    run.pastZero = readNumber(file, "PastZero", 0) == 1;
+    run.lapsBefore = std::max<std::int64_t>(0, readNumber(file, kSection, "LapsBefore", 0));
+    run.adjusted = readNumber(file, kSection, "Adjusted", 0);
+    run.place.round = std::max<std::int64_t>(0, readNumber(file, kSection, "Round", 0));
+    run.place.phase = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        readNumber(file, kSection, "Phase", 0), 0, static_cast<std::int64_t>(kMaxSequencePhases)));
+    run.place.last = readNumber(file, kSection, "Last", 0) == 1;
+    run.pastZero = readNumber(file, kSection, "PastZero", 0) == 1;
     // After a reboot the sleep before it is not known; the count's time is.
     if (run.boot != bootId()) {
         run.boot = bootId();

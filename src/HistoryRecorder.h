@@ -14,11 +14,14 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class HistoryWriter;
 class LapRecorder;
 class StateStore;
 class TForm1;
+class TIniFile;
 
 class HistoryRecorder : public QObject {
     Q_OBJECT
@@ -37,6 +40,8 @@ public:
 Q_SIGNALS:
     // The store had something to say (a damaged file set aside, a full disk): once each.
     void Trouble(const QString &text);
+    // A finished run is in the file (for the History window to show).
+    void Recorded();
 
 private:
     struct OpenRun {
@@ -57,13 +62,18 @@ private:
     void onClosed();
     void begin();
     void finish(const char *how, bool phaseDone = false);
+    // Writes the run file: the open run and the finished records not yet in the history
+    // file; removes it when there is neither.
     void keepOpen();
+    void restoreUnwritten(const TIniFile &file);
+    void onWritten(const std::string &run);
     HistoryWriter &writer();
 
     TForm1 &m_form;
     LapRecorder &m_laps;
     StateStore &m_state;
     std::optional<OpenRun> m_open;
+    std::vector<HistoryRecord> m_unwritten; // finished, handed to the writer, not yet confirmed
     bool m_skipping = false; // Skip's change came; its phase end follows
     std::unique_ptr<HistoryWriter> m_writer; // made with the first record
 };

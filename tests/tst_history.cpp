@@ -190,6 +190,32 @@ private Q_SLOTS:
         QCOMPARE(store.Records({})[0].startMs, before.startMs);
     }
 
+    // A run that ended but is not yet in the file when the program ends (here a directory
+    // stands in the file's place; a kill while a slow disk writes it is the same) is
+    // written by the next start, once, whole; one already written is not written twice.
+    void anEndedRunNotYetWrittenIsWrittenByTheNextStart()
+    {
+        QVERIFY(QDir().mkpath(m_env->dataDir() + QStringLiteral("/history.sqlite")));
+        makeTimer("[Setting]\nRevCount=1\nRevTime=00000300\n");
+        play(QStringLiteral("start t300 start t120 lap t30 start reset"));
+        QCOMPARE(recorded(), QStringList());
+        QTRY_COMPARE(shown.size(), 1); // said once, for both
+        m_timer.reset(); // as a kill leaves it
+        QVERIFY(QDir(m_env->dataDir() + QStringLiteral("/history.sqlite")).removeRecursively());
+        for (int start = 0; start < 2; ++start) {
+            m_timer = std::make_unique<TimerAssembly>(
+                TimerAssembly::Options{QString(), TimerAssembly::SettingsLoad::WithDialog, nullptr});
+            m_form1 = &m_timer->Form();
+            m_timer->Start();
+            const QStringList got = recorded();
+            QCOMPARE(got, (QStringList{QStringLiteral("countdown|||300|300|0|zero|0"),
+                                       QStringLiteral("countdown|||300|150|0|reset|1")}));
+            // Confirmed: the run file is gone, and a start after this one writes nothing.
+            QTRY_VERIFY(!QFile::exists(m_env->stateDir() + QStringLiteral("/history-run.ini")));
+            m_timer.reset();
+        }
+    }
+
     // A history file that cannot be read is set aside and said once; the count runs on.
     void damagedFileIsSaidOnce()
     {

@@ -10,7 +10,10 @@ namespace {
 constexpr std::size_t kMaxQueued = 10000;
 } // namespace
 
-HistoryWriter::HistoryWriter(std::string path, Notice notice) : m_path(std::move(path)), m_notice(std::move(notice)) {}
+HistoryWriter::HistoryWriter(std::string path, Notice notice, Written written)
+    : m_path(std::move(path)), m_notice(std::move(notice)), m_writtenCall(std::move(written))
+{
+}
 
 HistoryWriter::~HistoryWriter()
 {
@@ -57,10 +60,12 @@ void HistoryWriter::run()
         HistoryRecord record = std::move(m_queue.front());
         m_queue.pop_front();
         lock.unlock();
-        store.Put(record);
+        const bool put = store.Put(record);
         const std::string notice = store.TakeNotice();
         if (!notice.empty() && m_notice)
             m_notice(notice);
+        if (put && !record.ended.empty() && m_writtenCall)
+            m_writtenCall(record.run);
         lock.lock();
         ++m_written;
         m_done.notify_all();

@@ -19,7 +19,10 @@ public:
     // `notice` is called on the writer's thread with what the store has to say (a damaged
     // file set aside, a full disk), each once.
     using Notice = std::function<void(const std::string &)>;
-    HistoryWriter(std::string path, Notice notice);
+    // `written` is called on the writer's thread with the run key of a finished record once
+    // it is in the file.
+    using Written = std::function<void(const std::string &run)>;
+    HistoryWriter(std::string path, Notice notice, Written written = {});
     // Writes what is queued, then ends the thread.
     ~HistoryWriter();
     HistoryWriter(const HistoryWriter &) = delete;
@@ -35,6 +38,7 @@ private:
 
     std::string m_path;
     Notice m_notice;
+    Written m_writtenCall;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_done;
