@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The history with 100,000 records: how long a record's write takes (on the writer's
-// thread, off the tick's path), and how long `stats --week` and `history --week` read.
+// thread, off the tick's path), how long `stats --week` and `history --week` read, and
+// how long the History window takes to open (offscreen unless a display is given).
 #include "HistoryStore.h"
+#include "HistoryTableModel.h"
+#include "HistoryWindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 
 #include <chrono>
 #include <cstdio>
@@ -44,8 +51,35 @@ double median(std::vector<double> v)
 
 } // namespace
 
+// The History window made and opened, until its first page and its bars are read and
+// painted: what a user waits for after choosing History... The first round includes the
+// first use of the table's and the chart's code and fonts in the process.
+std::vector<double> windowOpens(const std::string &path, int rounds)
+{
+    std::vector<double> opens;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer clock;
+        clock.start();
+        HistoryWindow window(QString(), path, nullptr);
+        bool totals = false;
+        QObject::connect(&window, &HistoryWindow::TotalsLoaded, [&] { totals = true; });
+        window.Open();
+        QEventLoop loop;
+        while (!totals || window.Model()->Loading())
+            loop.processEvents(QEventLoop::WaitForMoreEvents);
+        window.repaint();
+        opens.push_back(double(clock.nsecsElapsed()) / 1e6);
+        if (window.Model()->rowCount() != HistoryTableModel::kPageSize)
+            return {};
+    }
+    return opens;
+}
+
 int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tickaro-bench-history";
     std::filesystem::remove_all(dir);
@@ -109,11 +143,19 @@ int main(int argc, char **argv)
         if (totals.empty() || week.empty())
             return 1;
     }
+    std::vector<double> windowTimes = windowOpens(path, 21);
+    if (windowTimes.empty())
+        return 1;
+    const double first = windowTimes.front();
+    windowTimes.erase(windowTimes.begin());
     std::printf("records\t%d\n", count);
     std::printf("a record written, store open (median ms)\t%.2f\n", median(writes));
     std::printf("a record written with the open (median ms)\t%.2f\n", median(opens));
     std::printf("stats --week, open and totals (median ms)\t%.2f\n", median(stats));
     std::printf("history --week, the records (median ms)\t%.2f\n", median(records));
+    std::printf("History window open, first in the process (ms)\t%.1f\n", first);
+    std::printf("History window open, again (median ms)\t%.1f (max %.1f)\n", median(windowTimes),
+                *std::max_element(windowTimes.begin(), windowTimes.end()));
     std::filesystem::remove_all(dir);
     return 0;
 }

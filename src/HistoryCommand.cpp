@@ -82,6 +82,28 @@ const QStringList kHeader = {QStringLiteral("start"),   QStringLiteral("end"),  
                              QStringLiteral("planned"), QStringLiteral("counted"), QStringLiteral("overtime"),
                              QStringLiteral("asleep"),  QStringLiteral("ended"),   QStringLiteral("laps")};
 
+QByteArray jsonLine(const HistoryRecord &r)
+{
+    const QStringList f = fields(r);
+    QJsonObject object;
+    for (qsizetype i = 0; i < kHeader.size(); ++i)
+        object.insert(kHeader.at(i), f.at(i));
+    object.insert(QStringLiteral("planned"), double(r.planned) / 100);
+    object.insert(QStringLiteral("counted"), double(r.counted) / 100);
+    object.insert(QStringLiteral("overtime"), double(r.overtime) / 100);
+    object.insert(QStringLiteral("asleep"), double(r.asleep) / 100);
+    object.insert(QStringLiteral("laps"), double(r.laps));
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+
+QByteArray tabLine(const HistoryRecord &r)
+{
+    QStringList shown;
+    for (const QString &field : fields(r))
+        shown << Printable(field);
+    return shown.join(u'\t').toUtf8() + '\n';
+}
+
 } // namespace
 
 bool ParseHistoryQuery(const QString &command, const QStringList &words, std::int64_t nowMs, HistoryQuery *query,
@@ -161,6 +183,18 @@ bool ParseHistoryQuery(const QString &command, const QStringList &words, std::in
     return true;
 }
 
+QByteArray HistoryCsv(const std::vector<HistoryRecord> &records)
+{
+    QByteArray out = kHeader.join(u',').toUtf8() + '\n';
+    for (const HistoryRecord &r : records) {
+        QStringList quoted;
+        for (const QString &field : fields(r))
+            quoted << csvField(field);
+        out += quoted.join(u',').toUtf8() + '\n';
+    }
+    return out;
+}
+
 int RunHistoryQuery(const HistoryQuery &query)
 {
     HistoryStore store(HistoryStore::DefaultPath());
@@ -183,32 +217,12 @@ int RunHistoryQuery(const HistoryQuery &query)
         filter.sinceMs = query.sinceMs;
         filter.anyTimer = query.anyTimer;
         filter.timer = query.timer.toStdString();
+        const std::vector<HistoryRecord> records = store.Records(filter);
         if (query.format == HistoryQuery::Format::Csv)
-            out += kHeader.join(u',').toUtf8() + '\n';
-        for (const HistoryRecord &r : store.Records(filter)) {
-            const QStringList f = fields(r);
-            if (query.format == HistoryQuery::Format::Csv) {
-                QStringList quoted;
-                for (const QString &field : f)
-                    quoted << csvField(field);
-                out += quoted.join(u',').toUtf8() + '\n';
-            } else if (query.format == HistoryQuery::Format::Json) {
-                QJsonObject object;
-                for (qsizetype i = 0; i < kHeader.size(); ++i)
-                    object.insert(kHeader.at(i), f.at(i));
-                object.insert(QStringLiteral("planned"), double(r.planned) / 100);
-                object.insert(QStringLiteral("counted"), double(r.counted) / 100);
-                object.insert(QStringLiteral("overtime"), double(r.overtime) / 100);
-                object.insert(QStringLiteral("asleep"), double(r.asleep) / 100);
-                object.insert(QStringLiteral("laps"), double(r.laps));
-                out += QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
-            } else {
-                QStringList shown;
-                for (const QString &field : f)
-                    shown << Printable(field);
-                out += shown.join(u'\t').toUtf8() + '\n';
-            }
-        }
+            out += HistoryCsv(records);
+        else
+            for (const HistoryRecord &r : records)
+                out += query.format == HistoryQuery::Format::Json ? jsonLine(r) : tabLine(r);
     }
     const std::string notice = store.TakeNotice();
     if (!notice.empty())

@@ -3,10 +3,14 @@
 // running and no display.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
+
+struct HistoryRecord;
 
 struct HistoryQuery {
     enum class Report { Records, Stats };
@@ -24,3 +28,6 @@ bool ParseHistoryQuery(const QString &command, const QStringList &words, std::in
                        QString *why);
 // Prints the report to standard output; the exit status.
 int RunHistoryQuery(const HistoryQuery &query);
+// The records as `history --csv` prints them: a header line, then one line each, in the
+// order given. The History window's Export writes the same bytes.
+QByteArray HistoryCsv(const std::vector<HistoryRecord> &records);

@@ -8,6 +8,8 @@
 #include "EndCommand.h"
 #include "GlobalKeys.h"
 #include "HistoryRecorder.h"
+#include "HistoryStore.h"
+#include "HistoryWindow.h"
 #include "LapRecorder.h"
 #include "LauncherProgress.h"
 #include "Leftovers.h"
@@ -19,6 +21,9 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "WindowPlacement.h"
+#include "ui_Unit1.h"
+
+#include <QCoreApplication>
 
 TimerAssembly::TimerAssembly(const Options &options) : m_state(options.timerName)
 {
@@ -51,6 +56,11 @@ TimerAssembly::TimerAssembly(const Options &options) : m_state(options.timerName
     m_history = std::make_unique<HistoryRecorder>(*m_form, *m_laps, m_state);
     QObject::connect(m_history.get(), &HistoryRecorder::Trouble, m_form.get(),
                      [](const QString &text) { TApplication::ShowException(text); });
+    QObject::connect(m_form->ui->NHistory, &QAction::triggered, m_form.get(),
+                     [this] { TApplication::Guard([this] { HistoryView().Open(); }); });
+    // Emitted when the settings were loaded or the dialog's OK applied them.
+    QObject::connect(m_form.get(), &TForm1::PresetsChanged, m_form.get(), [this] { showHistoryState(); });
+    showHistoryState();
     m_tray = std::make_unique<TrayIcon>(*m_form);
     m_media = std::make_unique<MediaControls>(*m_form, QDBusConnection::sessionBus());
     m_launcher = std::make_unique<LauncherProgress>(*m_form, QDBusConnection::sessionBus());
@@ -72,4 +82,29 @@ void TimerAssembly::Start()
     m_history->Restore();
     m_keeper->Resume();
     m_form->show();
+}
+
+HistoryWindow &TimerAssembly::HistoryView()
+{
+    if (!m_historyWindow) {
+        m_historyWindow =
+            std::make_unique<HistoryWindow>(m_form->TimerName(), HistoryStore::DefaultPath(), m_form.get());
+        // A run recorded while the window is open shows at once.
+        QObject::connect(m_history.get(), &HistoryRecorder::Recorded, m_historyWindow.get(), [this] {
+            if (m_historyWindow->isVisible())
+                m_historyWindow->Reload();
+        });
+        showHistoryState();
+    }
+    return *m_historyWindow;
+}
+
+void TimerAssembly::showHistoryState()
+{
+    const bool on = m_form->Options().IsOn(TimerOptions::Flag::History);
+    // The form's own context: the item's usual text is the form's.
+    m_form->ui->NHistory->setText(on ? QCoreApplication::translate("TForm1", "History...")
+                                     : QCoreApplication::translate("TForm1", "History (not recording)..."));
+    if (m_historyWindow)
+        m_historyWindow->SetRecording(on);
 }

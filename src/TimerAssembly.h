@@ -17,6 +17,7 @@ class CountdownMenu;
 class EndCommand;
 class GlobalKeys;
 class HistoryRecorder;
+class HistoryWindow;
 class LapRecorder;
 class LauncherProgress;
 class MediaControls;
@@ -68,12 +69,17 @@ public:
     EndCommand &End() const { return *m_endCommand; }
     CountKeeper &Keeper() const { return *m_keeper; }
     HistoryRecorder &History() const { return *m_history; }
+    // The History window, made when first asked for (the menu's History...).
+    HistoryWindow &HistoryView();
     TrayIcon &Tray() const { return *m_tray; }
     MediaControls &Media() const { return *m_media; }
     GlobalKeys &Keys() const { return *m_keys; }
     LauncherProgress &Launcher() const { return *m_launcher; }
 
 private:
+    // The menu's History... says whether runs are recorded, and so does its window.
+    void showHistoryState();
+
     // Declared in the order they are made: each is ended before what it follows.
     StateStore m_state;
     std::unique_ptr<TForm1> m_form;
@@ -88,6 +94,7 @@ private:
     std::unique_ptr<EndCommand> m_endCommand;
     std::unique_ptr<CountKeeper> m_keeper;
     std::unique_ptr<HistoryRecorder> m_history;
+    std::unique_ptr<HistoryWindow> m_historyWindow; // a window of the timer's, made when first opened
     // Shown once the window has been painted.
     std::unique_ptr<TrayIcon> m_tray;
     std::unique_ptr<MediaControls> m_media;

@@ -38,6 +38,7 @@ TrayIcon::TrayIcon(TForm1 &form) : m_form(form), m_menu(std::make_unique<QMenu>(
     m_showHide->setObjectName(QStringLiteral("trayShowHide"));
     connect(m_showHide, &QAction::triggered, this, &TrayIcon::ToggleWindow);
     m_menu->addAction(ui.NTimerSetting);
+    m_menu->addAction(ui.NHistory);
     m_menu->addSeparator();
     m_menu->addAction(ui.NExit);
 

@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: MIT
+#include "HistoryTableModel.h"
+
+#include "HistoryReader.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <algorithm>
+
+QString HistoryDuration(std::int64_t hundredths)
+{
+    const std::int64_t seconds = std::max<std::int64_t>(0, hundredths) / 100;
+    const QChar zero(u'0');
+    if (seconds >= 3600)
+        return QStringLiteral("%1:%2:%3")
+            .arg(qlonglong(seconds / 3600))
+            .arg(qlonglong(seconds / 60 % 60), 2, 10, zero)
+            .arg(qlonglong(seconds % 60), 2, 10, zero);
+    return QStringLiteral("%1:%2").arg(qlonglong(seconds / 60)).arg(qlonglong(seconds % 60), 2, 10, zero);
+}
+
+namespace {
+
+QString kindText(const std::string &kind)
+{
+    if (kind == "stopwatch")
+        return HistoryTableModel::tr("Stopwatch");
+    if (kind == "countdown")
+        return HistoryTableModel::tr("Countdown");
+    if (kind == "phase")
+        return HistoryTableModel::tr("Sequence phase");
+    return QString::fromStdString(kind);
+}
+
+QString endedText(const std::string &ended)
+{
+    if (ended == "zero")
+        return HistoryTableModel::tr("Reached zero");
+    if (ended == "reset")
+        return HistoryTableModel::tr("Reset");
+    if (ended == "skipped")
+        return HistoryTableModel::tr("Skipped");
+    if (ended == "exit")
+        return HistoryTableModel::tr("Exit");
+    return QString::fromStdString(ended);
+}
+
+} // namespace
+
+HistoryTableModel::HistoryTableModel(HistoryReader &reader, QObject *parent)
+    : QAbstractTableModel(parent), m_reader(reader)
+{
+}
+
+int HistoryTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int HistoryTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant HistoryTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const HistoryRecord &r = Record(index.row());
+    if (role == Qt::TextAlignmentRole) {
+        switch (index.column()) {
+        case Planned:
+        case Counted:
+        case Overtime:
+        case Laps:
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        default:
+            return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    }
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole)
+        return {};
+    switch (index.column()) {
+    case Start:
+        // The user's own clock and way of writing a date.
+        return QLocale().toString(QDateTime::fromMSecsSinceEpoch(r.startMs), QLocale::ShortFormat);
+    case Kind:
+        return kindText(r.kind);
+    case Label:
+        if (!r.sequence.empty())
+            return tr("%1 (%2)").arg(QString::fromStdString(r.label), QString::fromStdString(r.sequence));
+        return QString::fromStdString(r.label);
+    case Planned:
+        return r.kind == "stopwatch" ? QString() : HistoryDuration(r.planned);
+    case Counted:
+        return HistoryDuration(r.counted);
+    case Overtime:
+        return r.overtime > 0 ? HistoryDuration(r.overtime) : QString();
+    case Ended:
+        return endedText(r.ended);
+    case Laps:
+        return r.laps > 0 ? QLocale().toString(qlonglong(r.laps)) : QString();
+    case Timer:
+        return QString::fromStdString(r.timer);
+    default:
+        return {};
+    }
+}
+
+QVariant HistoryTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case Start:
+        return tr("Start");
+    case Kind:
+        return tr("Kind");
+    case Label:
+        return tr("Label");
+    case Planned:
+        return tr("Planned");
+    case Counted:
+        return tr("Counted");
+    case Overtime:
+        return tr("Overtime");
+    case Ended:
+        return tr("Ended");
+    case Laps:
+        return tr("Laps");
+    case Timer:
+        return tr("Timer");
+    default:
+        return {};
+    }
+}
+
+bool HistoryTableModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && !m_atEnd && !m_loading && !m_failed;
+}
+
+void HistoryTableModel::fetchMore(const QModelIndex &parent)
+{
+    if (canFetchMore(parent))
+        requestPage();
+}
+
+void HistoryTableModel::Reload()
+{
+    beginResetModel();
+    m_rows.clear();
+    m_atEnd = false;
+    m_failed = false;
+    m_anyTimerNamed = false;
+    m_loading = false;
+    ++m_generation;
+    endResetModel();
+    requestPage();
+}
+
+void HistoryTableModel::requestPage()
+{
+    m_loading = true;
+    HistoryFilter filter;
+    filter.limit = kPageSize;
+    if (!m_rows.empty()) {
+        filter.after = true;
+        filter.afterStartMs = m_rows.back().startMs;
+        filter.afterId = m_rows.back().id;
+    }
+    const unsigned generation = m_generation;
+    m_reader.Run([this, filter, generation](HistoryStore &store) -> std::function<void()> {
+        bool failed = false;
+        std::vector<HistoryRecord> page = store.Records(filter, &failed);
+        // On the UI thread; the model lives as long as the reader that posts this.
+        return [this, generation, failed, page = std::move(page)]() mutable {
+            if (generation != m_generation)
+                return;
+            m_loading = false;
+            m_failed = failed;
+            m_atEnd = failed || page.size() < std::size_t(kPageSize);
+            m_anyTimerNamed = m_anyTimerNamed || std::any_of(page.begin(), page.end(), [](const HistoryRecord &r) {
+                                  return !r.timer.empty();
+                              });
+            if (!page.empty()) {
+                const int first = rowCount();
+                beginInsertRows(QModelIndex(), first, first + int(page.size()) - 1);
+                m_rows.insert(m_rows.end(), std::make_move_iterator(page.begin()), std::make_move_iterator(page.end()));
+                endInsertRows();
+            }
+            Q_EMIT PageLoaded();
+        };
+    });
+}

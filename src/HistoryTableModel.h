@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// The History window's table: the finished runs of every timer, newest first, read a page
+// at a time as the view scrolls to them (keyset pages on the reader's thread), so that a
+// history of years opens as fast as one of a day.
+#pragma once
+
+#include "HistoryStore.h"
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+class HistoryReader;
+
+class HistoryTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Start, Kind, Label, Planned, Counted, Overtime, Ended, Laps, Timer, ColumnCount };
+    static constexpr int kPageSize = 200;
+
+    HistoryTableModel(HistoryReader &reader, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    bool canFetchMore(const QModelIndex &parent) const override;
+    void fetchMore(const QModelIndex &parent) override;
+
+    // Empties the table and reads its first page anew.
+    void Reload();
+    // The record shown in `row`.
+    const HistoryRecord &Record(int row) const { return m_rows[std::size_t(row)]; }
+    // Every record has been read (no page is left).
+    bool AtEnd() const { return m_atEnd; }
+    // A page is being read.
+    bool Loading() const { return m_loading; }
+    // The last page could not be read.
+    bool Failed() const { return m_failed; }
+    // Some record read so far is a named timer's (the unnamed timer's have no name to show).
+    bool AnyTimerNamed() const { return m_anyTimerNamed; }
+
+Q_SIGNALS:
+    // A page came (or the end, or a failure): Loading() is false again.
+    void PageLoaded();
+
+private:
+    void requestPage();
+
+    HistoryReader &m_reader;
+    std::vector<HistoryRecord> m_rows;
+    bool m_atEnd = false;
+    bool m_loading = false;
+    bool m_failed = false;
+    bool m_anyTimerNamed = false;
+    unsigned m_generation = 0; // a page asked for before a reload is not shown after it
+};
+
+// How the window and its chart write a duration of hundredths: "1:05:00", "25:00", "0:07".
+QString HistoryDuration(std::int64_t hundredths);
