@@ -952,6 +952,41 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
     </message>
 </context>
 <context>
+    <name>HistoryChart</name>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Time counted per day over the last two weeks</source>
+        <translation>Gezählte Zeit pro Tag in den letzten zwei Wochen</translation>
+    </message>
+    <message>
+        <source>Other labels</source>
+        <translation>Andere Bezeichnungen</translation>
+    </message>
+    <message>
+        <source>No label</source>
+        <translation>Ohne Bezeichnung</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Nothing was counted on these days.</source>
+        <translation>An diesen Tagen wurde nichts gezählt.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryCommand</name>
     <message>
         <source>&apos;%1&apos; takes one of its ranges</source>
@@ -980,6 +1015,168 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
     <message>
         <source>&apos;%1&apos; does not take &apos;%2&apos;</source>
         <translation>&apos;%1&apos; nimmt kein &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryTableModel</name>
+    <message>
+        <source>Stopwatch</source>
+        <translation>Stoppuhr</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>Sequence phase</source>
+        <translation>Phase einer Sequenz</translation>
+    </message>
+    <message>
+        <source>Reached zero</source>
+        <translation>Null erreicht</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Planned</source>
+        <translation>Geplant</translation>
+    </message>
+    <message>
+        <source>Counted</source>
+        <translation>Gezählt</translation>
+    </message>
+    <message>
+        <source>Overtime</source>
+        <translation>Überzeit</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Laps</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>CSV &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>C&amp;lear History...</source>
+        <translation>Verlauf &amp;leeren...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Runs, newest first</source>
+        <translation>Läufe, die neuesten zuerst</translation>
+    </message>
+    <message>
+        <source>Sequence phase</source>
+        <translation>Phase einer Sequenz</translation>
+    </message>
+    <message>
+        <source>Reached zero</source>
+        <translation>Null erreicht</translation>
+    </message>
+    <message>
+        <source>Save every run as a CSV file, as tickaro history --csv prints it</source>
+        <translation>Alle Läufe als CSV-Datei speichern, wie tickaro history --csv sie ausgibt</translation>
+    </message>
+    <message>
+        <source>Delete every run of every timer from the history</source>
+        <translation>Alle Läufe aller Timer aus dem Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>History is off: new runs are not recorded. Turn it on in Timer Setting, Extras.</source>
+        <translation>Der Verlauf ist ausgeschaltet: Neue Läufe werden nicht aufgezeichnet. Sie schalten ihn in den Timer-Einstellungen unter Extras ein.</translation>
+    </message>
+    <message>
+        <source>The history could not be read.</source>
+        <translation>Der Verlauf konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Exported to %1 (runs: %2).</source>
+        <translation>Nach %1 exportiert (Läufe: %2).</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1. The history could not be read</source>
+        <translation>%1 kann nicht geschrieben werden. Der Verlauf konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1. %2</source>
+        <translation>%1 kann nicht geschrieben werden. %2</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Verlauf exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Verlauf leeren</translation>
+    </message>
+    <message>
+        <source>Delete every run of every timer from the history?</source>
+        <translation>Alle Läufe aller Timer aus dem Verlauf löschen?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone. A count that runs now is recorded when it ends.</source>
+        <translation>Das lässt sich nicht rückgängig machen. Eine Zählung, die gerade läuft, wird aufgezeichnet, wenn sie endet.</translation>
+    </message>
+    <message>
+        <source>C&amp;lear History</source>
+        <translation>Verlauf &amp;leeren</translation>
+    </message>
+    <message>
+        <source>The history was cleared.</source>
+        <translation>Der Verlauf wurde geleert.</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>Der Verlauf konnte nicht geleert werden.</translation>
     </message>
 </context>
 <context>
@@ -1532,6 +1729,18 @@ Die Audiodatei &quot;%2&quot; kann nicht abgespielt werden.</translation>
     <message>
         <source>This sound file cannot be played: %1. While it cannot, the alarm is silent: the desktop&apos;s alarm sound is not installed either.</source>
         <translation>Diese Audiodatei kann nicht abgespielt werden: %1. Solange das so ist, bleibt der Alarm stumm: Auch der Alarmton der Arbeitsumgebung ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>History...</source>
+        <translation>Verlauf...</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>History (not recording)...</source>
+        <translation>Verlauf (keine Aufzeichnung)...</translation>
     </message>
 </context>
 <context>

@@ -45,7 +45,8 @@ QString scaleText(std::int64_t seconds)
 
 HistoryChart::HistoryChart(QWidget *parent) : QWidget(parent), m_lastDay(QDate::currentDate())
 {
-    setAccessibleName(tr("Time counted per day, the last %n days", nullptr, kDays));
+    static_assert(kDays == 14, "the name says two weeks");
+    setAccessibleName(tr("Time counted per day over the last two weeks"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     describe();
 }

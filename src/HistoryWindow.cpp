@@ -2,6 +2,7 @@
 #include "HistoryWindow.h"
 
 #include "Application.h"
+#include "CoreText.h"
 #include "DialogPlacement.h"
 #include "HistoryChart.h"
 #include "HistoryCommand.h"
@@ -89,7 +90,12 @@ HistoryWindow::HistoryWindow(const QString &timerName, const std::string &databa
     layout->addLayout(buttons);
     resize(900, 560);
 
-    connect(m_reader.get(), &HistoryReader::Notice, this, [this](const QString &text) {
+    connect(m_reader.get(), &HistoryReader::Notice, this, [this](const QString &notice) {
+        // The store's English, in the user's language.
+        QStringList lines;
+        for (const QString &line : notice.split(u'\n'))
+            lines << CoreText(line);
+        const QString text = lines.join(u'\n');
         m_trouble = m_trouble.isEmpty() ? text : m_trouble + u'\n' + text;
         showNotes();
     });
