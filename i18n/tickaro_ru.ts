@@ -963,35 +963,35 @@ start, toggle, countdown и sequence сначала запускают тайм�
     <name>HistoryChart</name>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ч</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 мин</translation>
     </message>
     <message>
         <source>Time counted per day over the last two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсчитанное время по дням за последние две недели</translation>
     </message>
     <message>
         <source>Other labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Другие метки</translation>
     </message>
     <message>
         <source>No label</source>
-        <translation type="unfinished"></translation>
+        <translation>Без метки</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1: %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (%3)</translation>
     </message>
     <message>
         <source>Nothing was counted on these days.</source>
-        <translation type="unfinished"></translation>
+        <translation>В эти дни ничего не отсчитывалось.</translation>
     </message>
 </context>
 <context>
@@ -1029,162 +1029,162 @@ start, toggle, countdown и sequence сначала запускают тайм�
     <name>HistoryTableModel</name>
     <message>
         <source>Stopwatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Секундомер</translation>
     </message>
     <message>
         <source>Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратный отсчёт</translation>
     </message>
     <message>
         <source>Sequence phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Этап последовательности</translation>
     </message>
     <message>
         <source>Reached zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Дошёл до нуля</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущен</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Метка</translation>
     </message>
     <message>
         <source>Planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Задано</translation>
     </message>
     <message>
         <source>Counted</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсчитано</translation>
     </message>
     <message>
         <source>Overtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Сверх времени</translation>
     </message>
     <message>
         <source>Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Окончание</translation>
     </message>
     <message>
         <source>Laps</source>
-        <translation type="unfinished"></translation>
+        <translation>Круги</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер</translation>
     </message>
 </context>
 <context>
     <name>HistoryWindow</name>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Экспорт в CSV...</translation>
     </message>
     <message>
         <source>C&amp;lear History...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Очистить журнал...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал</translation>
     </message>
     <message>
         <source>Runs, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуски, сначала новые</translation>
     </message>
     <message>
         <source>Sequence phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Этап последовательности</translation>
     </message>
     <message>
         <source>Reached zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Дошёл до нуля</translation>
     </message>
     <message>
         <source>Save every run as a CSV file, as tickaro history --csv prints it</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить все запуски в файл CSV, как их выводит tickaro history --csv</translation>
     </message>
     <message>
         <source>Delete every run of every timer from the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить из журнала все запуски всех таймеров</translation>
     </message>
     <message>
         <source>History is off: new runs are not recorded. Turn it on in Timer Setting, Extras.</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал выключен: новые запуски не записываются. Включите его в настройках таймера, раздел «Дополнительно».</translation>
     </message>
     <message>
         <source>The history could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать журнал.</translation>
     </message>
     <message>
         <source>Exported to %1 (runs: %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировано в %1 (запусков: %2).</translation>
     </message>
     <message>
         <source>Unable to write to %1. The history could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать в %1. Не удалось прочитать журнал</translation>
     </message>
     <message>
         <source>Unable to write to %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать в %1. %2</translation>
     </message>
     <message>
         <source>Export History</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт журнала</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы CSV (*.csv)</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистка журнала</translation>
     </message>
     <message>
         <source>Delete every run of every timer from the history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить из журнала все запуски всех таймеров?</translation>
     </message>
     <message>
         <source>This cannot be undone. A count that runs now is recorded when it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это нельзя отменить. Идущий сейчас отсчёт будет записан, когда закончится.</translation>
     </message>
     <message>
         <source>C&amp;lear History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Очистить журнал</translation>
     </message>
     <message>
         <source>The history was cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал очищен.</translation>
     </message>
     <message>
         <source>The history could not be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось очистить журнал.</translation>
     </message>
 </context>
 <context>
@@ -1743,15 +1743,15 @@ The sound file &quot;%2&quot; cannot be played.</source>
     </message>
     <message>
         <source>History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал...</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>History (not recording)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал (запись выключена)...</translation>
     </message>
 </context>
 <context>

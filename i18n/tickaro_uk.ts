@@ -963,35 +963,35 @@ start, toggle, countdown і sequence спершу запускають тайм�
     <name>HistoryChart</name>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 год</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 хв</translation>
     </message>
     <message>
         <source>Time counted per day over the last two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Відлічений час за днями за останні два тижні</translation>
     </message>
     <message>
         <source>Other labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Інші мітки</translation>
     </message>
     <message>
         <source>No label</source>
-        <translation type="unfinished"></translation>
+        <translation>Без мітки</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1: %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (%3)</translation>
     </message>
     <message>
         <source>Nothing was counted on these days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цими днями нічого не відлічувалося.</translation>
     </message>
 </context>
 <context>
@@ -1029,162 +1029,162 @@ start, toggle, countdown і sequence спершу запускають тайм�
     <name>HistoryTableModel</name>
     <message>
         <source>Stopwatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Секундомір</translation>
     </message>
     <message>
         <source>Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Зворотний відлік</translation>
     </message>
     <message>
         <source>Sequence phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Етап послідовності</translation>
     </message>
     <message>
         <source>Reached zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Дійшов до нуля</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинуто</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущено</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Вихід</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Початок</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Мітка</translation>
     </message>
     <message>
         <source>Planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Заплановано</translation>
     </message>
     <message>
         <source>Counted</source>
-        <translation type="unfinished"></translation>
+        <translation>Відлічено</translation>
     </message>
     <message>
         <source>Overtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Понад час</translation>
     </message>
     <message>
         <source>Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершення</translation>
     </message>
     <message>
         <source>Laps</source>
-        <translation type="unfinished"></translation>
+        <translation>Кола</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер</translation>
     </message>
 </context>
 <context>
     <name>HistoryWindow</name>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Експорт у CSV...</translation>
     </message>
     <message>
         <source>C&amp;lear History...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Очистити журнал...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал</translation>
     </message>
     <message>
         <source>Runs, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуски, спочатку нові</translation>
     </message>
     <message>
         <source>Sequence phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Етап послідовності</translation>
     </message>
     <message>
         <source>Reached zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Дійшов до нуля</translation>
     </message>
     <message>
         <source>Save every run as a CSV file, as tickaro history --csv prints it</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти всі запуски у файл CSV, як їх виводить tickaro history --csv</translation>
     </message>
     <message>
         <source>Delete every run of every timer from the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити з журналу всі запуски всіх таймерів</translation>
     </message>
     <message>
         <source>History is off: new runs are not recorded. Turn it on in Timer Setting, Extras.</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал вимкнено: нові запуски не записуються. Увімкніть його в параметрах таймера, розділ «Додатково».</translation>
     </message>
     <message>
         <source>The history could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати журнал.</translation>
     </message>
     <message>
         <source>Exported to %1 (runs: %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортовано до %1 (запусків: %2).</translation>
     </message>
     <message>
         <source>Unable to write to %1. The history could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається записати до %1. Не вдалося прочитати журнал</translation>
     </message>
     <message>
         <source>Unable to write to %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається записати до %1. %2</translation>
     </message>
     <message>
         <source>Export History</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт журналу</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли CSV (*.csv)</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення журналу</translation>
     </message>
     <message>
         <source>Delete every run of every timer from the history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити з журналу всі запуски всіх таймерів?</translation>
     </message>
     <message>
         <source>This cannot be undone. A count that runs now is recorded when it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цю дію не можна скасувати. Відлік, що йде зараз, буде записано, коли він завершиться.</translation>
     </message>
     <message>
         <source>C&amp;lear History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Очистити журнал</translation>
     </message>
     <message>
         <source>The history was cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал очищено.</translation>
     </message>
     <message>
         <source>The history could not be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося очистити журнал.</translation>
     </message>
 </context>
 <context>
@@ -1743,15 +1743,15 @@ The sound file &quot;%2&quot; cannot be played.</source>
     </message>
     <message>
         <source>History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал...</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>History (not recording)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал (запис вимкнено)...</translation>
     </message>
 </context>
 <context>
