@@ -955,35 +955,35 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
     <name>HistoryChart</name>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>Time counted per day over the last two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps compté par jour sur les deux dernières semaines</translation>
     </message>
     <message>
         <source>Other labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres libellés</translation>
     </message>
     <message>
         <source>No label</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans libellé</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1: %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 (%3)</translation>
     </message>
     <message>
         <source>Nothing was counted on these days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n'a été compté ces jours-là.</translation>
     </message>
 </context>
 <context>
@@ -1021,162 +1021,162 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
     <name>HistoryTableModel</name>
     <message>
         <source>Stopwatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronomètre</translation>
     </message>
     <message>
         <source>Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte à rebours</translation>
     </message>
     <message>
         <source>Sequence phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase d'une séquence</translation>
     </message>
     <message>
         <source>Reached zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrivé à zéro</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisé</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Passé</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitté</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé</translation>
     </message>
     <message>
         <source>Planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévu</translation>
     </message>
     <message>
         <source>Counted</source>
-        <translation type="unfinished"></translation>
+        <translation>Compté</translation>
     </message>
     <message>
         <source>Overtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépassement</translation>
     </message>
     <message>
         <source>Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Laps</source>
-        <translation type="unfinished"></translation>
+        <translation>Tours</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteur</translation>
     </message>
 </context>
 <context>
     <name>HistoryWindow</name>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter en CSV...</translation>
     </message>
     <message>
         <source>C&amp;lear History...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ffacer l'historique...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>Runs, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Comptes, les plus récents d'abord</translation>
     </message>
     <message>
         <source>Sequence phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase d'une séquence</translation>
     </message>
     <message>
         <source>Reached zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrivé à zéro</translation>
     </message>
     <message>
         <source>Save every run as a CSV file, as tickaro history --csv prints it</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer tous les comptes dans un fichier CSV, tels que tickaro history --csv les affiche</translation>
     </message>
     <message>
         <source>Delete every run of every timer from the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer de l'historique tous les comptes de tous les minuteurs</translation>
     </message>
     <message>
         <source>History is off: new runs are not recorded. Turn it on in Timer Setting, Extras.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'historique est désactivé : les nouveaux comptes ne sont pas enregistrés. Activez-le dans les paramètres du minuteur, Options supplémentaires.</translation>
     </message>
     <message>
         <source>The history could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'historique n'a pas pu être lu.</translation>
     </message>
     <message>
         <source>Exported to %1 (runs: %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporté dans %1 (comptes : %2).</translation>
     </message>
     <message>
         <source>Unable to write to %1. The history could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'écrire dans %1. L'historique n'a pas pu être lu</translation>
     </message>
     <message>
         <source>Unable to write to %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'écrire dans %1. %2</translation>
     </message>
     <message>
         <source>Export History</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l'historique</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l'historique</translation>
     </message>
     <message>
         <source>Delete every run of every timer from the history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer de l'historique tous les comptes de tous les minuteurs ?</translation>
     </message>
     <message>
         <source>This cannot be undone. A count that runs now is recorded when it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette action est irréversible. Un compte en cours sera enregistré à sa fin.</translation>
     </message>
     <message>
         <source>C&amp;lear History</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ffacer l'historique</translation>
     </message>
     <message>
         <source>The history was cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'historique a été effacé.</translation>
     </message>
     <message>
         <source>The history could not be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'historique n'a pas pu être effacé.</translation>
     </message>
 </context>
 <context>
@@ -1732,15 +1732,15 @@ Le fichier son &quot;%2&quot; ne peut pas être lu.</translation>
     </message>
     <message>
         <source>History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique...</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>History (not recording)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique (non enregistré)...</translation>
     </message>
 </context>
 <context>
