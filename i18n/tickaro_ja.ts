@@ -947,35 +947,35 @@ start、toggle、countdown、sequence はタイマーが動いていなければ
     <name>HistoryChart</name>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 時間</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 分</translation>
     </message>
     <message>
         <source>Time counted per day over the last two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>過去 2 週間の 1 日ごとの計測時間</translation>
     </message>
     <message>
         <source>Other labels</source>
-        <translation type="unfinished"></translation>
+        <translation>その他のラベル</translation>
     </message>
     <message>
         <source>No label</source>
-        <translation type="unfinished"></translation>
+        <translation>ラベルなし</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1: %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (%3)</translation>
     </message>
     <message>
         <source>Nothing was counted on these days.</source>
-        <translation type="unfinished"></translation>
+        <translation>この期間には何も計測されていません。</translation>
     </message>
 </context>
 <context>
@@ -1013,162 +1013,162 @@ start、toggle、countdown、sequence はタイマーが動いていなければ
     <name>HistoryTableModel</name>
     <message>
         <source>Stopwatch</source>
-        <translation type="unfinished"></translation>
+        <translation>ストップウォッチ</translation>
     </message>
     <message>
         <source>Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>カウントダウン</translation>
     </message>
     <message>
         <source>Sequence phase</source>
-        <translation type="unfinished"></translation>
+        <translation>シーケンスのフェーズ</translation>
     </message>
     <message>
         <source>Reached zero</source>
-        <translation type="unfinished"></translation>
+        <translation>ゼロに到達</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時刻</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>ラベル</translation>
     </message>
     <message>
         <source>Planned</source>
-        <translation type="unfinished"></translation>
+        <translation>予定</translation>
     </message>
     <message>
         <source>Counted</source>
-        <translation type="unfinished"></translation>
+        <translation>計測</translation>
     </message>
     <message>
         <source>Overtime</source>
-        <translation type="unfinished"></translation>
+        <translation>超過</translation>
     </message>
     <message>
         <source>Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>終わり方</translation>
     </message>
     <message>
         <source>Laps</source>
-        <translation type="unfinished"></translation>
+        <translation>ラップ</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>タイマー</translation>
     </message>
 </context>
 <context>
     <name>HistoryWindow</name>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV エクスポート(&amp;E)...</translation>
     </message>
     <message>
         <source>C&amp;lear History...</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴の消去(&amp;L)...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴</translation>
     </message>
     <message>
         <source>Runs, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>計測 (新しい順)</translation>
     </message>
     <message>
         <source>Sequence phase</source>
-        <translation type="unfinished"></translation>
+        <translation>シーケンスのフェーズ</translation>
     </message>
     <message>
         <source>Reached zero</source>
-        <translation type="unfinished"></translation>
+        <translation>ゼロに到達</translation>
     </message>
     <message>
         <source>Save every run as a CSV file, as tickaro history --csv prints it</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての計測を tickaro history --csv の出力と同じ CSV ファイルに保存します</translation>
     </message>
     <message>
         <source>Delete every run of every timer from the history</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのタイマーのすべての計測を履歴から削除します</translation>
     </message>
     <message>
         <source>History is off: new runs are not recorded. Turn it on in Timer Setting, Extras.</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴はオフです。新しい計測は記録されません。「タイマーの設定」の「その他」でオンにできます。</translation>
     </message>
     <message>
         <source>The history could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を読み込めませんでした。</translation>
     </message>
     <message>
         <source>Exported to %1 (runs: %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 にエクスポートしました (計測: %2)。</translation>
     </message>
     <message>
         <source>Unable to write to %1. The history could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めません。履歴を読み込めませんでした</translation>
     </message>
     <message>
         <source>Unable to write to %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めません。%2</translation>
     </message>
     <message>
         <source>Export History</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴のエクスポート</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV ファイル (*.csv)</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴の消去</translation>
     </message>
     <message>
         <source>Delete every run of every timer from the history?</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのタイマーのすべての計測を履歴から削除しますか?</translation>
     </message>
     <message>
         <source>This cannot be undone. A count that runs now is recorded when it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>この操作は元に戻せません。実行中の計測は終了時に記録されます。</translation>
     </message>
     <message>
         <source>C&amp;lear History</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴の消去(&amp;L)</translation>
     </message>
     <message>
         <source>The history was cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を消去しました。</translation>
     </message>
     <message>
         <source>The history could not be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を消去できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1721,15 +1721,15 @@ The sound file &quot;%2&quot; cannot be played.</source>
     </message>
     <message>
         <source>History...</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴...</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>History (not recording)...</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴 (記録オフ)...</translation>
     </message>
 </context>
 <context>

@@ -947,35 +947,35 @@ could not be done (the reason is printed), 2 a usage error.
     <name>HistoryChart</name>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 小时</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 分钟</translation>
     </message>
     <message>
         <source>Time counted per day over the last two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>最近两周每天的计时时间</translation>
     </message>
     <message>
         <source>Other labels</source>
-        <translation type="unfinished"></translation>
+        <translation>其他标签</translation>
     </message>
     <message>
         <source>No label</source>
-        <translation type="unfinished"></translation>
+        <translation>无标签</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1: %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2（%3）</translation>
     </message>
     <message>
         <source>Nothing was counted on these days.</source>
-        <translation type="unfinished"></translation>
+        <translation>这些天没有计时。</translation>
     </message>
 </context>
 <context>
@@ -1013,162 +1013,162 @@ could not be done (the reason is printed), 2 a usage error.
     <name>HistoryTableModel</name>
     <message>
         <source>Stopwatch</source>
-        <translation type="unfinished"></translation>
+        <translation>秒表</translation>
     </message>
     <message>
         <source>Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>倒计时</translation>
     </message>
     <message>
         <source>Sequence phase</source>
-        <translation type="unfinished"></translation>
+        <translation>序列阶段</translation>
     </message>
     <message>
         <source>Reached zero</source>
-        <translation type="unfinished"></translation>
+        <translation>到零</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>标签</translation>
     </message>
     <message>
         <source>Planned</source>
-        <translation type="unfinished"></translation>
+        <translation>计划</translation>
     </message>
     <message>
         <source>Counted</source>
-        <translation type="unfinished"></translation>
+        <translation>已计时</translation>
     </message>
     <message>
         <source>Overtime</source>
-        <translation type="unfinished"></translation>
+        <translation>超时</translation>
     </message>
     <message>
         <source>Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>结束方式</translation>
     </message>
     <message>
         <source>Laps</source>
-        <translation type="unfinished"></translation>
+        <translation>计次</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>计时器</translation>
     </message>
 </context>
 <context>
     <name>HistoryWindow</name>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 CSV(&amp;E)...</translation>
     </message>
     <message>
         <source>C&amp;lear History...</source>
-        <translation type="unfinished"></translation>
+        <translation>清除历史(&amp;L)...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>历史</translation>
     </message>
     <message>
         <source>Runs, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>计时记录（最新的在前）</translation>
     </message>
     <message>
         <source>Sequence phase</source>
-        <translation type="unfinished"></translation>
+        <translation>序列阶段</translation>
     </message>
     <message>
         <source>Reached zero</source>
-        <translation type="unfinished"></translation>
+        <translation>到零</translation>
     </message>
     <message>
         <source>Save every run as a CSV file, as tickaro history --csv prints it</source>
-        <translation type="unfinished"></translation>
+        <translation>将所有计时记录保存为 CSV 文件，与 tickaro history --csv 的输出相同</translation>
     </message>
     <message>
         <source>Delete every run of every timer from the history</source>
-        <translation type="unfinished"></translation>
+        <translation>从历史中删除所有计时器的所有计时记录</translation>
     </message>
     <message>
         <source>History is off: new runs are not recorded. Turn it on in Timer Setting, Extras.</source>
-        <translation type="unfinished"></translation>
+        <translation>历史已关闭：新的计时不会被记录。请在“计时器设置”的“更多”中打开。</translation>
     </message>
     <message>
         <source>The history could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取历史。</translation>
     </message>
     <message>
         <source>Exported to %1 (runs: %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>已导出到 %1（计时记录：%2）。</translation>
     </message>
     <message>
         <source>Unable to write to %1. The history could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1。无法读取历史</translation>
     </message>
     <message>
         <source>Unable to write to %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1。%2</translation>
     </message>
     <message>
         <source>Export History</source>
-        <translation type="unfinished"></translation>
+        <translation>导出历史</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 文件 (*.csv)</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>清除历史</translation>
     </message>
     <message>
         <source>Delete every run of every timer from the history?</source>
-        <translation type="unfinished"></translation>
+        <translation>要从历史中删除所有计时器的所有计时记录吗？</translation>
     </message>
     <message>
         <source>This cannot be undone. A count that runs now is recorded when it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>此操作无法撤销。正在进行的计时会在结束时记录。</translation>
     </message>
     <message>
         <source>C&amp;lear History</source>
-        <translation type="unfinished"></translation>
+        <translation>清除历史(&amp;L)</translation>
     </message>
     <message>
         <source>The history was cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>历史已清除。</translation>
     </message>
     <message>
         <source>The history could not be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法清除历史。</translation>
     </message>
 </context>
 <context>
@@ -1721,15 +1721,15 @@ The sound file &quot;%2&quot; cannot be played.</source>
     </message>
     <message>
         <source>History...</source>
-        <translation type="unfinished"></translation>
+        <translation>历史...</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>History (not recording)...</source>
-        <translation type="unfinished"></translation>
+        <translation>历史（不记录）...</translation>
     </message>
 </context>
 <context>
