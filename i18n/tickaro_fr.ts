@@ -979,11 +979,11 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
     </message>
     <message>
         <source>%1: %2 (%3)</source>
-        <translation>%1 : %2 (%3)</translation>
+        <translation>%1&#xa0;: %2 (%3)</translation>
     </message>
     <message>
         <source>Nothing was counted on these days.</source>
-        <translation>Rien n'a été compté ces jours-là.</translation>
+        <translation>Rien n&apos;a été compté ces jours-là.</translation>
     </message>
 </context>
 <context>
@@ -1029,7 +1029,7 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
     </message>
     <message>
         <source>Sequence phase</source>
-        <translation>Phase d'une séquence</translation>
+        <translation>Phase d&apos;une séquence</translation>
     </message>
     <message>
         <source>Reached zero</source>
@@ -1096,7 +1096,7 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
     </message>
     <message>
         <source>C&amp;lear History...</source>
-        <translation>E&amp;ffacer l'historique...</translation>
+        <translation>E&amp;ffacer l&apos;historique...</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1108,11 +1108,11 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
     </message>
     <message>
         <source>Runs, newest first</source>
-        <translation>Comptes, les plus récents d'abord</translation>
+        <translation>Comptes, les plus récents d&apos;abord</translation>
     </message>
     <message>
         <source>Sequence phase</source>
-        <translation>Phase d'une séquence</translation>
+        <translation>Phase d&apos;une séquence</translation>
     </message>
     <message>
         <source>Reached zero</source>
@@ -1124,31 +1124,31 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
     </message>
     <message>
         <source>Delete every run of every timer from the history</source>
-        <translation>Supprimer de l'historique tous les comptes de tous les minuteurs</translation>
+        <translation>Supprimer de l&apos;historique tous les comptes de tous les minuteurs</translation>
     </message>
     <message>
         <source>History is off: new runs are not recorded. Turn it on in Timer Setting, Extras.</source>
-        <translation>L'historique est désactivé : les nouveaux comptes ne sont pas enregistrés. Activez-le dans les paramètres du minuteur, Options supplémentaires.</translation>
+        <translation>L&apos;historique est désactivé&#xa0;: les nouveaux comptes ne sont pas enregistrés. Activez-le dans les paramètres du minuteur, Options supplémentaires.</translation>
     </message>
     <message>
         <source>The history could not be read.</source>
-        <translation>L'historique n'a pas pu être lu.</translation>
+        <translation>L&apos;historique n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>Exported to %1 (runs: %2).</source>
-        <translation>Exporté dans %1 (comptes : %2).</translation>
+        <translation>Exporté dans %1 (comptes&#xa0;: %2).</translation>
     </message>
     <message>
         <source>Unable to write to %1. The history could not be read</source>
-        <translation>Impossible d'écrire dans %1. L'historique n'a pas pu être lu</translation>
+        <translation>Impossible d&apos;écrire dans %1. L&apos;historique n&apos;a pas pu être lu</translation>
     </message>
     <message>
         <source>Unable to write to %1. %2</source>
-        <translation>Impossible d'écrire dans %1. %2</translation>
+        <translation>Impossible d&apos;écrire dans %1. %2</translation>
     </message>
     <message>
         <source>Export History</source>
-        <translation>Exporter l'historique</translation>
+        <translation>Exporter l&apos;historique</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
@@ -1156,11 +1156,11 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
     </message>
     <message>
         <source>Clear History</source>
-        <translation>Effacer l'historique</translation>
+        <translation>Effacer l&apos;historique</translation>
     </message>
     <message>
         <source>Delete every run of every timer from the history?</source>
-        <translation>Supprimer de l'historique tous les comptes de tous les minuteurs ?</translation>
+        <translation>Supprimer de l&apos;historique tous les comptes de tous les minuteurs&#xa0;?</translation>
     </message>
     <message>
         <source>This cannot be undone. A count that runs now is recorded when it ends.</source>
@@ -1168,15 +1168,15 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
     </message>
     <message>
         <source>C&amp;lear History</source>
-        <translation>E&amp;ffacer l'historique</translation>
+        <translation>E&amp;ffacer l&apos;historique</translation>
     </message>
     <message>
         <source>The history was cleared.</source>
-        <translation>L'historique a été effacé.</translation>
+        <translation>L&apos;historique a été effacé.</translation>
     </message>
     <message>
         <source>The history could not be cleared.</source>
-        <translation>L'historique n'a pas pu être effacé.</translation>
+        <translation>L&apos;historique n&apos;a pas pu être effacé.</translation>
     </message>
 </context>
 <context>

@@ -1164,7 +1164,7 @@ Stato di uscita: 0 fatto (una modifica che non è stato possibile salvare viene 
     </message>
     <message>
         <source>This cannot be undone. A count that runs now is recorded when it ends.</source>
-        <translation>L'operazione non può essere annullata. Un conteggio in corso viene registrato quando finisce.</translation>
+        <translation>L&apos;operazione non può essere annullata. Un conteggio in corso viene registrato quando finisce.</translation>
     </message>
     <message>
         <source>C&amp;lear History</source>
