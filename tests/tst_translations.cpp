@@ -6,6 +6,7 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "CoreText.h"
+#include "HistoryWindow.h"
 #include "LapWindow.h"
 #include "Laps.h"
 #include "SequencesDialog.h"
@@ -21,6 +22,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -141,14 +143,27 @@ LapList threeLaps()
     return laps;
 }
 
-// The windows a user meets, each made anew in the language installed now.
+// The windows a user meets, each made anew in the language installed now; the History
+// window on a history file of the test's (none yet: the window says there are no runs).
 struct Windows {
+    explicit Windows(const QString &dataDir)
+        : history(QString(), (dataDir + QStringLiteral("/history.sqlite")).toStdString(), nullptr)
+    {
+        history.Reload();
+        history.WaitForReader();
+        QCoreApplication::processEvents();
+        // Laid out as when shown, at the size each window opens with.
+        for (QWidget *window : std::initializer_list<QWidget *>{&sequences, &lapWindow, &history})
+            if (window->layout())
+                window->layout()->activate();
+    }
     TForm1 form1;
     TForm2 form2;
     SequencesDialog sequences{{QStringLiteral("Pomodoro: Work 25m, Rest 5m x4")}};
     LapList laps = threeLaps();
     LapWindow lapWindow{laps, QString(), nullptr};
-    QList<const QWidget *> all() const { return {&form1, &form2, &sequences, &lapWindow}; }
+    HistoryWindow history;
+    QList<const QWidget *> all() const { return {&form1, &form2, &sequences, &lapWindow, &history}; }
 };
 
 // What the About box says, from the real box.
@@ -461,7 +476,7 @@ private Q_SLOTS:
         QList<qsizetype> englishClashes;
         QStringList englishCut;
         {
-            Windows windows;
+            Windows windows(env.dataDir());
             for (const QWidget *window : windows.all())
                 english << shownTexts(*window);
             englishAbout = aboutText(windows.form1);
@@ -474,7 +489,7 @@ private Q_SLOTS:
                     englishCut << c.section(u' ', 0, 0);
         }
         QCOMPARE(installFor(language.toLatin1(), "en_US.UTF-8"), language);
-        Windows windows;
+        Windows windows(env.dataDir());
         const QStringList same = kSameWords.count(language) ? kSameWords.at(language) : QStringList();
         QStringList untranslated;
         QStringList cut;
@@ -554,7 +569,7 @@ private Q_SLOTS:
             QSKIP("being translated (i18n/in-progress.txt)");
         TestEnv env;
         QCOMPARE(installFor(language.toLatin1(), "en_US.UTF-8"), language);
-        Windows windows;
+        Windows windows(env.dataDir());
         QDir().mkpath(directory);
         const auto save = [&](QWidget &widget, const QString &name) {
             widget.ensurePolished();
