@@ -11,7 +11,7 @@
 
 // Qt's key to the X key symbol (0 when the keyboard has no symbol for it).
 std::uint32_t KeySymbol(int key);
-// The shortcuts specification's trigger: modifiers CTRL, ALT, SHIFT, LOGO and the symbol's
+// The desktop portal's trigger text: modifiers CTRL, ALT, SHIFT, LOGO and the symbol's
 // name, joined by "+". Empty when the key has no symbol.
 QString PortalTrigger(QKeyCombination key);
 // GTK's accelerator text, as GNOME's settings store a binding. Empty when the key has no symbol.
