@@ -679,6 +679,16 @@ private Q_SLOTS:
         RemoteControl remote;
         remote.ReadyWait = std::chrono::milliseconds(2000); // a hang is not waited out for the real 4 s
         QCOMPARE(remote.Register(name), RemoteControl::Registration::Registered);
+        // One round trip first: the first two calls into a name just taken were seen to
+        // reach this process in the other order (4 runs of 10 alone), which is the bus
+        // library's, not what this test is about.
+        {
+            QDBusMessage probe = QDBusMessage::createMethodCall(serviceOf(name), kPath,
+                                                                QStringLiteral("org.freedesktop.DBus.Introspectable"),
+                                                                QStringLiteral("Introspect"));
+            const QDBusPendingCall looked = caller().asyncCall(probe, 20000);
+            QTRY_VERIFY(looked.isFinished());
+        }
         const QDBusPendingCall start = callAsync(name, QStringLiteral("Start"));
         const QDBusPendingCall values =
             callAsync(name, QStringLiteral("GetAll"), {kInterface}, QStringLiteral("org.freedesktop.DBus.Properties"));
