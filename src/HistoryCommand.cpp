@@ -31,11 +31,12 @@ QString utcText(std::int64_t ms)
 QString seconds(std::int64_t hundredths)
 {
     const char *sign = hundredths < 0 ? "-" : "";
-    const std::int64_t magnitude = hundredths < 0 ? -hundredths : hundredths;
+    // Unsigned: the most negative number a file can hold has no positive of its own.
+    const std::uint64_t magnitude = hundredths < 0 ? 0 - std::uint64_t(hundredths) : std::uint64_t(hundredths);
     return QStringLiteral("%1%2.%3")
         .arg(QLatin1String(sign))
-        .arg(qlonglong(magnitude / 100))
-        .arg(qlonglong(magnitude % 100), 2, 10, QChar(u'0'));
+        .arg(qulonglong(magnitude / 100))
+        .arg(qulonglong(magnitude % 100), 2, 10, QChar(u'0'));
 }
 
 QString clock(std::int64_t hundredths)
@@ -199,16 +200,19 @@ int RunHistoryQuery(const HistoryQuery &query)
 {
     HistoryStore store(HistoryStore::DefaultPath());
     QByteArray out;
+    bool failed = false;
     if (query.report == HistoryQuery::Report::Stats) {
         const std::int64_t offset = std::int64_t(QDateTime::currentDateTime().offsetFromUtc()) * 1000;
         std::int64_t total = 0;
         std::int64_t runs = 0;
-        for (const HistoryTotal &t : store.Totals(query.sinceMs, offset)) {
+        for (const HistoryTotal &t : store.Totals(query.sinceMs, offset, &failed)) {
             out += QStringLiteral("%1\t%2\t%3\t%4\n")
                        .arg(QString::fromStdString(t.day), Printable(QString::fromStdString(t.label)), clock(t.counted))
                        .arg(qlonglong(t.runs))
                        .toUtf8();
-            total += t.counted;
+            // Sums of a file another program wrote can be anything: held at the largest.
+            if (__builtin_add_overflow(total, t.counted, &total))
+                total = INT64_MAX;
             runs += t.runs;
         }
         out += QStringLiteral("total\t\t%1\t%2\n").arg(clock(total)).arg(qlonglong(runs)).toUtf8();
@@ -217,7 +221,7 @@ int RunHistoryQuery(const HistoryQuery &query)
         filter.sinceMs = query.sinceMs;
         filter.anyTimer = query.anyTimer;
         filter.timer = query.timer.toStdString();
-        const std::vector<HistoryRecord> records = store.Records(filter);
+        const std::vector<HistoryRecord> records = store.Records(filter, &failed);
         if (query.format == HistoryQuery::Format::Csv)
             out += HistoryCsv(records);
         else
@@ -227,5 +231,9 @@ int RunHistoryQuery(const HistoryQuery &query)
     const std::string notice = store.TakeNotice();
     if (!notice.empty())
         SayError(QString::fromStdString(notice));
+    // A history that could not be read is no empty one: a script must not take a bare
+    // header or a total of nothing for the answer.
+    if (failed)
+        return 1;
     return WriteOutput(out) ? 0 : 1;
 }

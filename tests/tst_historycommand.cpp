@@ -9,14 +9,18 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 #include <QTest>
 
 #include <cstdio>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -128,6 +132,66 @@ private Q_SLOTS:
         QCOMPARE(output([&] { return RunHistoryQuery(query); }, &status), QByteArray());
         QCOMPARE(status, 0);
         QVERIFY(!QFile::exists(QString::fromStdString(HistoryStore::DefaultPath())));
+    }
+
+    // A history that cannot be read fails the command with nothing on its output: no bare
+    // header, no total of nothing that a script would take for the answer.
+    void anUnreadableHistoryFails_data()
+    {
+        QTest::addColumn<int>("report");
+        QTest::addColumn<bool>("fifo"); // else a file whose sums overflow
+        QTest::newRow("a FIFO in its place: history") << int(HistoryQuery::Format::Tab) << true;
+        QTest::newRow("a FIFO in its place: --csv") << int(HistoryQuery::Format::Csv) << true;
+        QTest::newRow("a FIFO in its place: --json") << int(HistoryQuery::Format::Json) << true;
+        QTest::newRow("a FIFO in its place: stats") << -1 << true;
+        QTest::newRow("sums past 64 bits: stats") << -1 << false;
+    }
+    void anUnreadableHistoryFails()
+    {
+        QFETCH(int, report);
+        QFETCH(bool, fifo);
+        const std::string path = HistoryStore::DefaultPath();
+        QFile::remove(QString::fromStdString(path));
+        if (fifo) {
+            QVERIFY(QDir().mkpath(QFileInfo(QString::fromStdString(path)).path()));
+            QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
+        } else {
+            HistoryStore store(path);
+            for (const char *run : {"a", "b"}) {
+                HistoryRecord r = record(run, 1000, "", "Work", 1);
+                r.counted = INT64_MAX;
+                QVERIFY(store.Put(r));
+            }
+        }
+        const auto cleanup = qScopeGuard([&path] { QFile::remove(QString::fromStdString(path)); });
+        HistoryQuery query;
+        if (report < 0) {
+            query.report = HistoryQuery::Report::Stats;
+            query.sinceMs = 0;
+        } else {
+            query.format = HistoryQuery::Format(report);
+        }
+        int status = -1;
+        QCOMPARE(output([&] { return RunHistoryQuery(query); }, &status), QByteArray());
+        QCOMPARE(status, 1);
+        QCOMPARE(QFileInfo(QString::fromStdString(path)).isFile(), !fifo); // left as it stands
+    }
+
+    // Numbers no run of this program has, but a file may hold: printed whole.
+    void extremeNumbers()
+    {
+        const std::string path = HistoryStore::DefaultPath();
+        QFile::remove(QString::fromStdString(path));
+        const auto cleanup = qScopeGuard([&path] { QFile::remove(QString::fromStdString(path)); });
+        HistoryRecord r = record("a", 1000, "", "Work", 1);
+        r.counted = INT64_MAX;
+        r.planned = INT64_MIN;
+        QVERIFY(HistoryStore(path).Put(r));
+        int status = -1;
+        HistoryQuery query;
+        const QByteArray line = output([&] { return RunHistoryQuery(query); }, &status);
+        QCOMPARE(status, 0);
+        QVERIFY2(line.contains("\t-92233720368547758.08\t92233720368547758.07\t"), line);
     }
 
     void reports()

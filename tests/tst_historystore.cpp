@@ -5,11 +5,15 @@
 #include "HistoryStore.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
 #include <functional>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -293,6 +297,100 @@ private Q_SLOTS:
         const std::string notice = store.TakeNotice();
         QVERIFY2(notice.find("set aside as " + path + ".broken") != std::string::npos, notice.c_str());
         QCOMPARE(store.TakeNotice(), std::string());
+    }
+
+    // Only a regular file is the history, and only regular files its journals: anything
+    // else in one of their places is refused before SQLite opens it (which would wait on a
+    // FIFO, read a device, or follow a journal's link), said with what stands there, and
+    // left as it is.
+    void somethingElseInItsPlace_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("make"); // a shell command; $P is the place
+        QTest::addColumn<QString>("said");
+        QTest::newRow("link to a file elsewhere") << ""
+                                                  << "echo mine > \"$P.target\" && ln -s \"$P.target\" \"$P\""
+                                                  << "It is a symbolic link";
+        QTest::newRow("link to /dev/zero") << ""
+                                           << "ln -s /dev/zero \"$P\""
+                                           << "It is a symbolic link";
+        QTest::newRow("FIFO") << ""
+                              << "mkfifo \"$P\""
+                              << "It is a FIFO";
+        QTest::newRow("FIFO as its WAL") << "-wal"
+                                         << "mkfifo \"$P\""
+                                         << "It is a FIFO";
+        QTest::newRow("link as its WAL") << "-wal"
+                                         << "ln -s /dev/null \"$P\""
+                                         << "It is a symbolic link";
+        QTest::newRow("directory as its index") << "-shm"
+                                                << "mkdir \"$P\""
+                                                << "It is a directory";
+    }
+    void somethingElseInItsPlace()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QString, make);
+        QFETCH(QString, said);
+        const std::string path = dbPath().toStdString();
+        if (!suffix.isEmpty()) { // a sound history beside the journal's place
+            HistoryStore store(path);
+            QVERIFY(store.Put(record("a", kMorning)));
+        }
+        const QString place = dbPath() + suffix;
+        QCOMPARE(std::system(("P='" + place.toStdString() + "'; " + make.toStdString()).c_str()), 0);
+        const QFileInfo before(place);
+        HistoryStore store(path);
+        bool failed = false;
+        QVERIFY(store.Records({}, &failed).empty());
+        QVERIFY(failed);
+        QCOMPARE(store.TakeNotice(),
+                 "The history could not be read from " + place.toStdString() + ": " + said.toStdString() + ".");
+        HistoryStore writer(path);
+        QVERIFY(!writer.Put(record("b", kMorning)));
+        QCOMPARE(writer.TakeNotice(),
+                 "The history could not be written to " + place.toStdString() + ": " + said.toStdString() + ".");
+        const QFileInfo after(place);
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        QCOMPARE(after.isDir(), before.isDir());
+        QVERIFY(!QFile::exists(dbPath() + QStringLiteral(".broken")));
+        if (QFile::exists(place + QStringLiteral(".target")))
+            QCOMPARE(readAll(place + QStringLiteral(".target")), QByteArray("mine\n"));
+    }
+
+    // A history on a file system mounted read-only (in a mount namespace of a child of its
+    // own: needs root) is read as it stands; a write says why it cannot be.
+    void readOnlyFileSystem()
+    {
+        const std::string path = dbPath().toStdString();
+        {
+            HistoryStore store(path);
+            QVERIFY(store.Put(record("a", kMorning)));
+            QVERIFY(store.Put(record("b", kMorning + 1)));
+        }
+        const std::string dir = m_dir.filePath(QStringLiteral("Tickaro")).toStdString();
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                || ::mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr) != 0
+                || ::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+                ::_exit(77);
+            HistoryStore store(path);
+            bool failed = true;
+            const std::size_t read = store.Records({}, &failed).size();
+            const bool refused =
+                !store.Put(record("c", kMorning))
+                && store.TakeNotice() == "The history could not be written to " + path + ": Read-only file system.";
+            ::_exit(failed ? 1 : read != 2 ? 2 : !refused ? 3 : 0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77)
+            QSKIP("no mount namespace of its own here (not root)");
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(HistoryStore(path).Records({}).size(), size_t(2));
     }
 
     // A file the store cannot open (here: a directory in its place) is said once, and writes go on failing quietly.

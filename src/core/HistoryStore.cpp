@@ -3,15 +3,21 @@
 // set aside when it cannot be read.
 #include "HistoryStore.h"
 
+#include "SmallFile.h"
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
+
+#include <sys/statvfs.h>
 
 namespace {
 
@@ -65,6 +71,31 @@ std::string columnText(sqlite3_stmt *statement, int column)
                            : std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
 }
 
+bool onReadOnlyFileSystem(const std::string &path)
+{
+    struct statvfs info {};
+    const std::string dir = std::filesystem::path(path).parent_path().string();
+    return ::statvfs(dir.empty() ? "." : dir.c_str(), &info) == 0 && (info.f_flag & ST_RDONLY) != 0;
+}
+
+// SQLite's file name as a URI: the characters a URI gives a meaning of its own escaped.
+std::string fileUri(const std::string &path)
+{
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(c);
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 bool damaged(int code)
 {
     const int primary = code & 0xff;
@@ -116,7 +147,7 @@ std::string HistoryStore::TakeNotice()
     return std::exchange(m_notice, {});
 }
 
-HistoryStore::Open HistoryStore::open(bool create)
+HistoryStore::Open HistoryStore::open(bool create, const char *what)
 {
     if (m_db != nullptr)
         return Open::Ready;
@@ -126,6 +157,16 @@ HistoryStore::Open HistoryStore::open(bool create)
         return Open::Missing;
     if (create)
         std::filesystem::create_directories(path.parent_path(), error);
+    // Only regular files are the history and its journals: SQLite would wait on a FIFO, read
+    // a device, or follow a journal's link, and say no more than that it could not open it.
+    for (const char *suffix : {"", "-wal", "-shm"}) {
+        if (const std::optional<std::string> problem = NotARegularFile(m_path + suffix)) {
+            say(kSaidOther, std::string("The history ")
+                                + (what[0] == 'r' ? "could not be read from " : "could not be written to ") + m_path
+                                + suffix + ": " + *problem + ".");
+            return Open::Failed;
+        }
+    }
     // No links followed into the file, no other process's handle shared with a fork.
     const int flags =
         SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_EXRESCODE;
@@ -134,6 +175,10 @@ HistoryStore::Open HistoryStore::open(bool create)
         sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
         code = sqlite3_exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
     }
+    // A read-only file system (a backup mounted so) has no room for the WAL's index: read
+    // as it stands, which nothing can change while it is mounted so.
+    if (!create && code != SQLITE_OK && onReadOnlyFileSystem(m_path))
+        code = openUnchangeable();
     int version = 0;
     if (code == SQLITE_OK) {
         Statement statement = prepare(m_db, "PRAGMA user_version", &code);
@@ -170,11 +215,18 @@ HistoryStore::Open HistoryStore::open(bool create)
         return Open::Ready;
     if ((code & 0xff) == SQLITE_BUSY && busyRetry()) {
         close();
-        return open(create);
+        return open(create, what);
     }
-    if (handleError(code, "open"))
-        return open(create);
+    if (handleError(code, what))
+        return open(create, what);
     return Open::Failed;
+}
+
+int HistoryStore::openUnchangeable()
+{
+    close();
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_EXRESCODE;
+    return sqlite3_open_v2(fileUri(m_path).c_str(), &m_db, flags, nullptr);
 }
 
 bool HistoryStore::busyRetry()
@@ -194,6 +246,9 @@ bool HistoryStore::handleError(int code, const char *what)
     if (m_db != nullptr && (code & 0xff) == SQLITE_NOTADB && message == "not an error")
         message = "not a history file of this version";
     close();
+    const int primary = code & 0xff;
+    if ((primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY) && onReadOnlyFileSystem(m_path))
+        message = std::generic_category().message(EROFS);
     if (damaged(code)) {
         const std::string aside = m_path + ".broken";
         std::error_code error;
@@ -227,7 +282,7 @@ HistoryStore::Outcome HistoryStore::query(bool create, const char *what, const s
     m_busyRetries = 0;
     m_busyDeadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const Open state = open(create);
+        const Open state = open(create, what);
         if (state != Open::Ready)
             return state == Open::Missing ? Outcome::Missing : Outcome::Failed;
         const int code = once();
@@ -336,7 +391,7 @@ std::vector<HistoryRecord> HistoryStore::Records(const HistoryFilter &filter, bo
     return outcome == Outcome::Done ? records : std::vector<HistoryRecord>{};
 }
 
-std::vector<HistoryTotal> HistoryStore::Totals(std::int64_t sinceMs, std::int64_t utcOffsetMs)
+std::vector<HistoryTotal> HistoryStore::Totals(std::int64_t sinceMs, std::int64_t utcOffsetMs, bool *failed)
 {
     std::vector<HistoryTotal> totals;
     const Outcome outcome = query(false, "read", [&] {
@@ -357,6 +412,8 @@ std::vector<HistoryTotal> HistoryStore::Totals(std::int64_t sinceMs, std::int64_
         }
         return code;
     });
+    if (failed != nullptr)
+        *failed = outcome == Outcome::Failed;
     return outcome == Outcome::Done ? totals : std::vector<HistoryTotal>{};
 }
 

@@ -76,8 +76,8 @@ public:
     // whether they could not be read (none are then given), told apart from a history with none.
     std::vector<HistoryRecord> Records(const HistoryFilter &filter, bool *failed = nullptr);
     // Time counted per local day and label from `sinceMs` on, days in order; `utcOffsetMs`
-    // says how far local time is ahead of UTC.
-    std::vector<HistoryTotal> Totals(std::int64_t sinceMs, std::int64_t utcOffsetMs);
+    // says how far local time is ahead of UTC. With `failed`, as Records gives it.
+    std::vector<HistoryTotal> Totals(std::int64_t sinceMs, std::int64_t utcOffsetMs, bool *failed = nullptr);
     // Empties the history.
     bool Clear();
 
@@ -87,7 +87,9 @@ public:
 
 private:
     enum class Open { Ready, Missing, Failed };
-    Open open(bool create);
+    Open open(bool create, const char *what);
+    // A file on a file system mounted read-only, opened to be read as it stands.
+    int openUnchangeable();
     // A query tried on the open file (`once` gives SQLite's last code): Missing when there is
     // no file and `create` is false.
     enum class Outcome { Done, Missing, Failed };

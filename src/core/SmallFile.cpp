@@ -123,6 +123,16 @@ bool isTemporaryOf(std::string_view entry, const std::vector<std::string> &names
 
 } // namespace
 
+std::optional<std::string> NotARegularFile(const std::string &path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode))
+        return std::nullopt;
+    if (S_ISLNK(st.st_mode))
+        return std::string("It is a symbolic link");
+    return kindOf(st.st_mode);
+}
+
 SmallFileRead ReadSmallFile(const std::string &path, std::size_t maxBytes)
 {
     SmallFileRead result;

@@ -20,6 +20,11 @@ struct SmallFileRead {
     std::string problem;
 };
 
+// What stands at path when it is something else than a regular file, said as ReadSmallFile
+// says it ("It is a symbolic link", "It is a FIFO"); nothing when the path is missing or a
+// regular file. The link itself is looked at, never what it points to.
+std::optional<std::string> NotARegularFile(const std::string &path);
+
 // Reads a regular file of at most maxBytes. A FIFO, a device, a directory or a symbolic
 // link in its place is refused without being read through or waited on; so is a longer
 // file. A missing file, or a path through something that is no directory, is Missing.
