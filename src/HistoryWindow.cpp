@@ -179,7 +179,13 @@ void HistoryWindow::ExportTo(const QString &path)
         bool failed = false;
         const std::vector<HistoryRecord> records = store.Records(HistoryFilter{}, &failed);
         std::optional<std::string> problem;
-        if (!failed) {
+        // A directory, a FIFO, a device or a socket at the chosen name is not replaced by a
+        // file (as root, /dev/null itself would be); a link is, as a save replaces one, never
+        // written through.
+        if (const std::optional<std::string> kind = NotARegularFile(file);
+            !failed && kind && *kind != "It is a symbolic link")
+            problem = kind;
+        if (!failed && !problem) {
             const QByteArray csv = HistoryCsv(records);
             problem = ReplaceSmallFile(file, std::string_view(csv.constData(), std::size_t(csv.size())));
         }

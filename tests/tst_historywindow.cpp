@@ -31,6 +31,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -260,9 +262,13 @@ private Q_SLOTS:
         QTest::newRow("a file in the directory's place") << "afile/history.csv"
                                                          << "Not a directory";
         QTest::newRow("a directory at the name") << "adir"
-                                                 << "Is a directory";
+                                                 << "It is a directory";
         QTest::newRow("a write-protected file") << "kept.csv"
                                                 << "The file is write-protected";
+        QTest::newRow("a FIFO at the name") << "afifo"
+                                            << "It is a FIFO";
+        QTest::newRow("a device at the name") << "adevice"
+                                              << "It is a device";
     }
     void exportFailureSaysWhy()
     {
@@ -273,6 +279,13 @@ private Q_SLOTS:
         const QString kept = m_env->path() + QStringLiteral("/kept.csv");
         writeFile(kept, "my own\n");
         QVERIFY(QFile::setPermissions(kept, QFile::ReadOwner));
+        const QByteArray fifo = QFile::encodeName(m_env->path() + QStringLiteral("/afifo"));
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+        // The null device's numbers, made here: a program that wrongly replaced it replaces
+        // only this one.
+        const QByteArray device = QFile::encodeName(m_env->path() + QStringLiteral("/adevice"));
+        if (place == QLatin1String("adevice") && ::mknod(device.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("no device can be made here (not root)");
         put({run(1, 0, 9, "Work", 25)});
         makeTimer();
         HistoryWindow &window = open();
@@ -286,6 +299,10 @@ private Q_SLOTS:
         QCOMPARE(readFile(m_env->path() + QStringLiteral("/afile")), QByteArray("mine"));
         QCOMPARE(readFile(kept), QByteArray("my own\n"));
         QVERIFY(QFileInfo(m_env->path() + QStringLiteral("/adir")).isDir());
+        struct stat st {};
+        QVERIFY(::lstat(fifo.constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        if (place == QLatin1String("adevice"))
+            QVERIFY(::lstat(device.constData(), &st) == 0 && S_ISCHR(st.st_mode));
         QCOMPARE(window.Model()->rowCount(), 1);
     }
 
