@@ -649,8 +649,8 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
         <translation>es läuft keine Sequenz; next beendet eine Phase einer Sequenz</translation>
     </message>
     <message>
-        <source>the settings could not be saved, so the timer stays open: %1</source>
-        <translation>die Einstellungen konnten nicht gespeichert werden, daher bleibt der Timer offen: %1</translation>
+        <source>the timer is closed, but its settings could not be saved: %1</source>
+        <translation>der Timer wird beendet, aber seine Einstellungen konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no stored sequence, and as a sequence: %2</source>

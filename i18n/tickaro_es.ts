@@ -649,8 +649,8 @@ Estado de salida: 0 hecho (un cambio que no se pudo guardar se indica en la sali
         <translation>no hay ninguna secuencia en marcha; next termina una fase de una secuencia</translation>
     </message>
     <message>
-        <source>the settings could not be saved, so the timer stays open: %1</source>
-        <translation>no se pudo guardar la configuración, así que el temporizador sigue abierto: %1</translation>
+        <source>the timer is closed, but its settings could not be saved: %1</source>
+        <translation>el temporizador se cierra, pero no se pudo guardar su configuración: %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no stored sequence, and as a sequence: %2</source>

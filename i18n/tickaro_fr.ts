@@ -649,8 +649,8 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
         <translation>aucune séquence n&apos;est en cours&#xa0;; next termine une phase d&apos;une séquence</translation>
     </message>
     <message>
-        <source>the settings could not be saved, so the timer stays open: %1</source>
-        <translation>les paramètres n&apos;ont pas pu être enregistrés, le minuteur reste donc ouvert&#xa0;: %1</translation>
+        <source>the timer is closed, but its settings could not be saved: %1</source>
+        <translation>le minuteur est fermé, mais ses paramètres n&apos;ont pas pu être enregistrés&#xa0;: %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no stored sequence, and as a sequence: %2</source>

@@ -649,8 +649,8 @@ Stato di uscita: 0 fatto (una modifica che non è stato possibile salvare viene 
         <translation>nessuna sequenza in corso; next termina una fase di una sequenza</translation>
     </message>
     <message>
-        <source>the settings could not be saved, so the timer stays open: %1</source>
-        <translation>non è stato possibile salvare le impostazioni, quindi il timer resta aperto: %1</translation>
+        <source>the timer is closed, but its settings could not be saved: %1</source>
+        <translation>il timer viene chiuso, ma non è stato possibile salvare le sue impostazioni: %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no stored sequence, and as a sequence: %2</source>

@@ -643,8 +643,8 @@ start、toggle、countdown、sequence はタイマーが動いていなければ
         <translation>シーケンスは動作していません。next はシーケンスのフェーズを終えるコマンドです</translation>
     </message>
     <message>
-        <source>the settings could not be saved, so the timer stays open: %1</source>
-        <translation>設定を保存できなかったため、タイマーは開いたままです: %1</translation>
+        <source>the timer is closed, but its settings could not be saved: %1</source>
+        <translation>タイマーは終了しましたが、設定を保存できませんでした: %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no stored sequence, and as a sequence: %2</source>

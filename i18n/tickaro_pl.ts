@@ -655,8 +655,8 @@ Kod wyjścia: 0 wykonano (zmiana, której nie można było zapisać, jest zgłas
         <translation>nie trwa żadna sekwencja; next kończy fazę sekwencji</translation>
     </message>
     <message>
-        <source>the settings could not be saved, so the timer stays open: %1</source>
-        <translation>nie można zapisać ustawień, więc minutnik pozostaje otwarty: %1</translation>
+        <source>the timer is closed, but its settings could not be saved: %1</source>
+        <translation>minutnik został zamknięty, ale nie można zapisać jego ustawień: %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no stored sequence, and as a sequence: %2</source>

@@ -649,8 +649,8 @@ Status de saída: 0 feito (uma alteração que não pôde ser salva é informada
         <translation>nenhuma sequência está em andamento; next encerra uma fase de uma sequência</translation>
     </message>
     <message>
-        <source>the settings could not be saved, so the timer stays open: %1</source>
-        <translation>não foi possível salvar as configurações, por isso o temporizador continua aberto: %1</translation>
+        <source>the timer is closed, but its settings could not be saved: %1</source>
+        <translation>o temporizador foi fechado, mas não foi possível salvar as configurações dele: %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no stored sequence, and as a sequence: %2</source>

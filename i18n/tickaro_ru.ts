@@ -655,8 +655,8 @@ start, toggle, countdown и sequence сначала запускают тайм�
         <translation>последовательность не запущена; next завершает её этап</translation>
     </message>
     <message>
-        <source>the settings could not be saved, so the timer stays open: %1</source>
-        <translation>не удалось сохранить настройки, поэтому таймер остаётся открытым: %1</translation>
+        <source>the timer is closed, but its settings could not be saved: %1</source>
+        <translation>таймер закрыт, но его настройки не удалось сохранить: %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no stored sequence, and as a sequence: %2</source>

@@ -655,8 +655,8 @@ start, toggle, countdown і sequence спершу запускають тайм�
         <translation>послідовність не запущено; next завершує її етап</translation>
     </message>
     <message>
-        <source>the settings could not be saved, so the timer stays open: %1</source>
-        <translation>не вдалося зберегти параметри, тому таймер лишається відкритим: %1</translation>
+        <source>the timer is closed, but its settings could not be saved: %1</source>
+        <translation>таймер закрито, але його параметри не вдалося зберегти: %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no stored sequence, and as a sequence: %2</source>

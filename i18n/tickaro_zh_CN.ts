@@ -643,8 +643,8 @@ could not be done (the reason is printed), 2 a usage error.
         <translation>没有序列在运行；next 用于结束序列的阶段</translation>
     </message>
     <message>
-        <source>the settings could not be saved, so the timer stays open: %1</source>
-        <translation>无法保存设置，因此计时器保持打开：%1</translation>
+        <source>the timer is closed, but its settings could not be saved: %1</source>
+        <translation>计时器已关闭，但无法保存其设置：%1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no stored sequence, and as a sequence: %2</source>

@@ -157,7 +157,7 @@ const Form kForms[] = {
     {QT_TRANSLATE_NOOP("CoreText", "the timer counts forward; only a countdown can be added to")},
     {QT_TRANSLATE_NOOP("CoreText", "the countdown is at its top already (%1)")},
     {QT_TRANSLATE_NOOP("CoreText", "no sequence runs; next ends a phase of one")},
-    {QT_TRANSLATE_NOOP("CoreText", "the settings could not be saved, so the timer stays open: %1"), "1"},
+    {QT_TRANSLATE_NOOP("CoreText", "the timer is closed, but its settings could not be saved: %1"), "1"},
 };
 
 // Longer messages are not looked at: every message of the table is far shorter, and the

@@ -413,8 +413,15 @@ RemoteControl::Answer RemoteControl::quit()
         if (form.SettingsLoaded() && form.Options().IsOn(TimerOptions::Flag::SaveWhenExit))
             form.SaveSettings(form.IniFileName);
     });
-    if (!trouble.isEmpty())
-        return failed(QStringLiteral("the settings could not be saved, so the timer stays open: %1").arg(trouble));
+    if (!trouble.isEmpty()) {
+        // Quit means quit, as a logout's SIGTERM does: a file that cannot be written now will
+        // not be by a timer left open, and the caller is told what was not saved. The file
+        // itself is left as it stands.
+        QTimer::singleShot(0, &form, [&form] { form.CloseUnattended(); });
+        return {{},
+                Remote::ErrorNotSaved,
+                QStringLiteral("the timer is closed, but its settings could not be saved: %1").arg(trouble)};
+    }
     // After the answer has gone out: the program then ends.
     QTimer::singleShot(0, &form, [&form] { form.close(); });
     return done();

@@ -19,9 +19,11 @@
 #include <QDBusPendingCall>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <csignal>
@@ -790,16 +792,22 @@ private Q_SLOTS:
             QVERIFY2(said.startsWith(done + unwritable.chopped(1)), qPrintable(said));
         }
         QCOMPARE(form.ShownText(), QStringLiteral("00:06:00")); // done all the same
-        const QDBusPendingCall quit = callAsync(name, QStringLiteral("Quit"));
-        QTRY_VERIFY_WITH_TIMEOUT(quit.isFinished(), 10000);
-        QCOMPARE(quit.error().message(),
-                 QStringLiteral("the settings could not be saved, so the timer stays open: ") + unwritable);
-        QCoreApplication::processEvents(); // a close the answer scheduled would come now
-        QVERIFY(form.isVisible());
         QCOMPARE(boxes.texts, QStringList());
         // The window's own change still says it, once.
         form.ui->NShowTitle->trigger();
         QTRY_COMPARE(boxes.texts, QStringList{unwritable});
+        // Quit closes all the same, and tells the caller what was not saved; the close asks
+        // nothing, and whatever stands at the file's name is left as it is.
+        QSignalSpy closed(&form, &TForm1::Closed);
+        const QDBusPendingCall quit = callAsync(name, QStringLiteral("Quit"));
+        QTRY_VERIFY_WITH_TIMEOUT(quit.isFinished(), 10000);
+        QCOMPARE(quit.error().name(), Remote::ErrorNotSaved);
+        QCOMPARE(quit.error().message(),
+                 QStringLiteral("the timer is closed, but its settings could not be saved: ") + unwritable);
+        QTRY_COMPARE(closed.count(), 1);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(boxes.texts, QStringList{unwritable});
+        QVERIFY(QFileInfo(form.IniFileName).isDir());
     }
 
     // No DBUS_SESSION_BUS_ADDRESS: the user's own bus at $XDG_RUNTIME_DIR/bus is used, and
@@ -857,7 +865,8 @@ private Q_SLOTS:
     }
 
     // What was done is said as done: a countdown whose save fails is set; the command says
-    // both and exits 0. One that does nothing (quit) still fails.
+    // both and exits 0. So does quit: the timer ends, and the command says what it could
+    // not save.
     void aChangeThatCannotBeSavedIsStillDone()
     {
         QCOMPARE(run({QStringLiteral("countdown"), QStringLiteral("5m")}).code, 0);
@@ -872,8 +881,12 @@ private Q_SLOTS:
         QVERIFY2(result.err.startsWith(said) && result.err.count('\n') == 1, result.err.constData());
         QCOMPARE(result.out, QByteArray());
         QCOMPARE(status(), QByteArray("00:04:00\tstopped\n"));
-        QCOMPARE(run({QStringLiteral("quit")}).code, 1);
-        QVERIFY(registered(QString()));
+        const Run quit = run({QStringLiteral("quit")});
+        QCOMPARE(quit.code, 0);
+        QCOMPARE(quit.err, "tickaro: the timer is closed, but its settings could not be saved: Unable to write to "
+                               + ini.toLocal8Bit() + ". It is a directory, so it is left as it is.\n");
+        QTRY_VERIFY_WITH_TIMEOUT(!registered(QString()), 10000);
+        QVERIFY(QFileInfo(ini).isDir());
     }
 
     // A 10-MB argument is refused by its size, in a short answer; nothing is started.
