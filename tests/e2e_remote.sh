@@ -3,17 +3,19 @@
 # The command line against the real program on a real X server and window manager, on a
 # private session bus: a second start raises and activates the running window and ends,
 # as "show" does, and both restore a minimised one; a named timer has a window of its own
-# titled "NAME - Tickaro"; commands reach each timer without its window having the focus.
+# titled "NAME - Tickaro"; commands reach each timer without its window having the focus;
+# one client's calls sent without waiting are carried out in the order they were sent.
 # Usage: dbus-run-session -- e2e_remote.sh PATH_TO_TICKARO
 set -euo pipefail
 
 program=${1:?usage: dbus-run-session -- e2e_remote.sh PATH_TO_TICKARO}
 
-source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/x_session.sh"
+here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
+source "$here/x_session.sh"
 
 [[ -x "$program" ]] || fail "program '$program' is not an executable file"
 require_session_bus
-require_tools Xvfb openbox xdotool xmessage timeout
+require_tools Xvfb openbox xdotool xmessage timeout /usr/bin/python3
 
 start_e2e_session
 echo "Xvfb is on display $DISPLAY"
@@ -102,3 +104,18 @@ wait_until 10 app_ended || fail "the program was still running 10 s after 'quit'
 wait "$app_pid" || fail "the program ended with a failure after 'quit'"
 app_pid=
 echo "quit ends both"
+
+# One client's calls, sent without waiting from the moment the name is taken (while the
+# timer still starts, and after), are carried out in the order they were sent.
+for round in 1 2 3 4 5 6; do
+    XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" \
+        XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$program" --name order \
+        >>"$work/tickaro.log" 2>&1 &
+    app_pid=$!
+    out_of_order=$(/usr/bin/python3 "$here/bus_order.py" io.github.tickaro.Tickaro.order 30) ||
+        fail "round $round: calls sent without waiting were carried out out of order: $out_of_order"
+    tickaro --name order quit
+    wait "$app_pid" || fail "the timer 'order' ended with a failure after 'quit'"
+    app_pid=
+done
+echo "calls sent without waiting are carried out in the order they were sent"
