@@ -36,6 +36,12 @@ QString pathOf(const QVariant &value)
     return value.toString();
 }
 
+// The interface's version, a number as documented; anything else is no interface to use.
+unsigned versionOf(const QVariant &value)
+{
+    return value.userType() == QMetaType::UInt ? value.toUInt() : 0;
+}
+
 QList<PortalShortcut> shortcutsOf(const QVariant &value)
 {
     if (value.userType() == qMetaTypeId<QDBusArgument>()) {
@@ -84,7 +90,7 @@ PortalShortcuts::PortalShortcuts(const QDBusConnection &bus, QObject *parent) : 
         if (reply.isError())
             asked(0, QString::fromStdString(Excerpt(reply.error().message().toStdString(), 120)));
         else
-            asked(reply.value().variant().toUInt(), QString());
+            asked(versionOf(reply.value().variant()), QString());
     });
 }
 
@@ -297,8 +303,10 @@ void PortalShortcuts::response(const QDBusMessage &message)
     if (!answer)
         return;
     m_bus.disconnect(kService, path, kRequest, QStringLiteral("Response"), this, SLOT(response(QDBusMessage)));
+    // (u, a{sv}) as documented; anything else is no answer to take at its word (a text "0"
+    // is no success).
     const QVariantList arguments = message.arguments();
-    if (arguments.size() < 2) {
+    if (message.signature() != QLatin1String("ua{sv}")) {
         answer(2, {});
         return;
     }

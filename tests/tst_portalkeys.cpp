@@ -43,6 +43,10 @@ public:
     unsigned version = 2;
     bool holdQuestion = false; // the version's answer waits for answerQuestion()
     unsigned bindAnswer = 0; // the Response code to BindShortcuts
+    // A portal that answers out of shape: the version's answer, and the arguments of the
+    // Response to a method (empty: as documented).
+    QVariant versionAnswer;
+    std::function<QVariantList(const QString &member, const QVariantList &documented)> responseShape;
 
     struct Bind {
         QString session;
@@ -89,7 +93,8 @@ public:
                 message.setDelayedReply(true);
                 m_question = message;
             } else {
-                m_bus.send(message.createReply(QVariant::fromValue(QDBusVariant(QVariant(version)))));
+                m_bus.send(message.createReply(
+                    QVariant::fromValue(QDBusVariant(versionAnswer.isValid() ? versionAnswer : QVariant(version)))));
             }
             return true;
         }
@@ -134,6 +139,8 @@ public:
         QDBusMessage response = QDBusMessage::createSignal(request, QStringLiteral("org.freedesktop.portal.Request"),
                                                            QStringLiteral("Response"));
         response << code << results;
+        if (responseShape)
+            response.setArguments(responseShape(member, response.arguments()));
         m_bus.send(response);
         return true;
     }
@@ -155,6 +162,8 @@ private:
     QDBusMessage m_question;
 };
 } // namespace
+using PortalShape = std::function<QVariantList(const QString &, const QVariantList &)>;
+Q_DECLARE_METATYPE(PortalShape)
 
 class TestPortalKeys : public QObject {
     Q_OBJECT
@@ -340,6 +349,74 @@ private Q_SLOTS:
         setKey(Key::Lap, QStringLiteral("Ctrl+Alt+L"));
         QTRY_COMPARE(state(), PortalShortcuts::Status::Bound);
         QCOMPARE(m_portal->binds.size(), 2);
+    }
+
+    // A portal that answers out of shape is never taken at its word, and never ends or
+    // holds up the timer: a version that is no number is no portal; a Response whose code
+    // is no number, or whose results are no dictionary, is a refusal; shortcuts of another
+    // shape, or far too many, give no triggers. The count works throughout.
+    void portalOutOfShape_data()
+    {
+        using Shape = PortalShape;
+        QTest::addColumn<QVariant>("version");
+        QTest::addColumn<Shape>("shape");
+        QTest::addColumn<int>("status");
+        const auto at = [](const char *method, const std::function<QVariantList(const QVariantList &)> &change) {
+            return Shape([method, change](const QString &member, const QVariantList &documented) {
+                return member == QLatin1String(method) ? change(documented) : documented;
+            });
+        };
+        const auto absent = int(PortalShortcuts::Status::Absent);
+        const auto refused = int(PortalShortcuts::Status::Refused);
+        const auto bound = int(PortalShortcuts::Status::Bound);
+        QTest::newRow("version as a text") << QVariant(QStringLiteral("two")) << Shape() << absent;
+        QTest::newRow("version as the text 2") << QVariant(QStringLiteral("2")) << Shape() << absent;
+        QTest::newRow("version as a list") << QVariant(QStringList{QStringLiteral("2")}) << Shape() << absent;
+        QTest::newRow("code as a text") << QVariant() << at("CreateSession", [](QVariantList a) {
+            a[0] = QStringLiteral("0");
+            return a;
+        }) << refused;
+        QTest::newRow("code alone") << QVariant()
+                                    << at("CreateSession", [](QVariantList a) { return QVariantList{a.at(0)}; })
+                                    << refused;
+        QTest::newRow("results as a list of texts") << QVariant() << at("CreateSession", [](QVariantList a) {
+            a[1] = QStringList{QStringLiteral("session_handle"), QStringLiteral("/x")};
+            return a;
+        }) << refused;
+        QTest::newRow("session handle as a number") << QVariant() << at("CreateSession", [](QVariantList a) {
+            a[1] = QVariantMap{{QStringLiteral("session_handle"), 42}};
+            return a;
+        }) << refused;
+        QTest::newRow("shortcuts as texts") << QVariant() << at("BindShortcuts", [](QVariantList a) {
+            a[1] = QVariantMap{{QStringLiteral("shortcuts"), QStringList{QStringLiteral("StartStop")}}};
+            return a;
+        }) << bound;
+        QTest::newRow("100,000 shortcuts") << QVariant() << at("ListShortcuts", [](QVariantList a) {
+            QList<PortalShortcut> many;
+            for (int i = 0; i < 100000; ++i)
+                many.append(
+                    {QStringLiteral("StartStop"), {{QStringLiteral("trigger_description"), QString(100, u'x')}}});
+            a[1] = QVariantMap{{QStringLiteral("shortcuts"), QVariant::fromValue(many)}};
+            return a;
+        }) << bound;
+    }
+    void portalOutOfShape()
+    {
+        using Shape = PortalShape;
+        QFETCH(QVariant, version);
+        QFETCH(Shape, shape);
+        QFETCH(int, status);
+        m_portal->versionAnswer = version;
+        m_portal->responseShape = shape;
+        start("[Extras]\nKeyStartStop=Ctrl+Alt+S\n");
+        QTRY_COMPARE(int(state()), status);
+        QCOMPARE(m_timer->Keys().InUse() == GlobalKeys::Way::Portal, status != int(PortalShortcuts::Status::Absent));
+        if (status == int(PortalShortcuts::Status::Bound))
+            QVERIFY(m_timer->Keys().Portal().Triggers().size() <= 1);
+        // The count is not held up by any of it.
+        m_form1->StartStopCommand();
+        QVERIFY(m_form1->IsRunning());
+        m_form1->StopCommand();
     }
 
     // A portal without global shortcuts (Debian 12's), or version 1 without the dialog.
