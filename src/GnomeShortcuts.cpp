@@ -18,7 +18,8 @@ const char kListSchema[] = "org.gnome.settings-daemon.plugins.media-keys";
 const char kListKey[] = "custom-keybindings";
 const char kEntrySchema[] = "org.gnome.settings-daemon.plugins.media-keys.custom-keybinding";
 const QString kEntries = QStringLiteral("/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/");
-// Entries read from GNOME's list: far more than anyone keeps.
+// Entries of GNOME's list looked into for a key another holds: far more than anyone keeps.
+// The list itself is always read and written back whole.
 constexpr int kMostEntries = 1000;
 
 struct Text {
@@ -53,7 +54,7 @@ QStringList readList(GSettings *settings)
 {
     QStringList list;
     gchar **paths = g_settings_get_strv(settings, kListKey);
-    for (gchar **path = paths; path && *path && list.size() < kMostEntries; ++path)
+    for (gchar **path = paths; path && *path; ++path)
         list << QString::fromUtf8(*path);
     g_strfreev(paths);
     return list;
@@ -191,7 +192,8 @@ GnomeShortcuts::Holder GnomeShortcuts::HolderOf(const QString &binding) const
         own << EntryPath(m_name, Key(i));
     const QString wanted = normalised(binding);
     const Settings list(g_settings_new_full(listSchema.get(), nullptr, nullptr));
-    for (const QString &path : readList(list.get())) {
+    const QStringList paths = readList(list.get());
+    for (const QString &path : paths.mid(0, kMostEntries)) {
         // dconf takes only paths of its own form; another program may have written anything.
         if (own.contains(path) || !path.startsWith(u'/') || !path.endsWith(u'/') || path.contains(QStringLiteral("//")))
             continue;

@@ -269,6 +269,33 @@ private Q_SLOTS:
         gsettings({QStringLiteral("reset-recursively"), kEntry + u':' + odd});
     }
 
+    // GNOME's list as another program may leave it: longer than any one keeps, with paths
+    // that are not of dconf's form. The timer adds its entry after them and leaves every one
+    // of them where it was.
+    void aLongListOfOddPathsKeptWhole()
+    {
+        QStringList others;
+        for (int i = 0; i < 1500; ++i)
+            others << kBase + QStringLiteral("custom%1/").arg(i);
+        others.insert(3, QStringLiteral("relative/"));
+        others.insert(7, QStringLiteral("/no/slash/at/the/end"));
+        others.insert(9, QStringLiteral("/two//slashes/"));
+        others.insert(11, QString());
+        QCOMPARE(gsettings({QStringLiteral("set"), kList, QStringLiteral("custom-keybindings"), printedList(others)}),
+                 QString());
+        start("[Extras]\nKeyStartStop=Ctrl+Alt+S\n");
+        m_form2->show();
+        m_form2->Keys().WayButton().click();
+        const QString startStop = kBase + QStringLiteral("tickaro-startstop/");
+        QTRY_COMPARE(list(), printedList(others + QStringList{startStop}));
+        QCOMPARE(command(startStop), runs({QStringLiteral("toggle")}));
+        // Found again past the thousandth entry, and changed in place.
+        m_timer.reset();
+        start("[Extras]\nKeyStartStop=Ctrl+Alt+Y\n");
+        QTRY_COMPARE(entry(startStop, QStringLiteral("binding")), printed(QStringLiteral("<Control><Alt>y")));
+        QCOMPARE(list(), printedList(others + QStringList{startStop}));
+    }
+
     // How a command is written for GNOME, which reads it with GLib's shell parser: every
     // word comes back as it was, or the command is refused.
     void command_data()
