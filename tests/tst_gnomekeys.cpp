@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -294,6 +295,27 @@ private Q_SLOTS:
         start("[Extras]\nKeyStartStop=Ctrl+Alt+Y\n");
         QTRY_COMPARE(entry(startStop, QStringLiteral("binding")), printed(QStringLiteral("<Control><Alt>y")));
         QCOMPARE(list(), printedList(others + QStringList{startStop}));
+    }
+
+    // dconf that cannot store the change (its database cannot be replaced): said in the
+    // dialog, not taken as done, and GNOME's list as it was.
+    void aRefusedWriteIsSaid()
+    {
+        const QString database = m_dconfHome.filePath(QStringLiteral("dconf/user"));
+        const QString kept = database + QStringLiteral(".kept");
+        QVERIFY(QFile::rename(database, kept));
+        QVERIFY(QDir().mkpath(database)); // the service writes beside it and renames over it
+        const auto restore = qScopeGuard([&] {
+            QDir(database).removeRecursively();
+            QFile::rename(kept, database);
+        });
+        const QString before = list();
+        start("[Extras]\nKeyStartStop=Ctrl+Alt+S\n");
+        m_form2->show();
+        m_form2->Keys().WayButton().click();
+        QTRY_COMPARE(m_timer->Keys().WayText(),
+                     QStringLiteral("GNOME's shortcuts could not be written: GNOME's settings could not be written."));
+        QCOMPARE(list(), before);
     }
 
     // How a command is written for GNOME, which reads it with GLib's shell parser: every
