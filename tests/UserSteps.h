@@ -9,7 +9,7 @@
 #include <QString>
 
 struct UserStep {
-    enum class Kind { StartStop, Start, Stop, Reset, Lap, AddMinute, Ticks, StartSequence };
+    enum class Kind { StartStop, Start, Stop, Reset, Lap, AddMinute, Skip, Exit, Ticks, StartSequence };
     Kind kind = Kind::Ticks;
     qint64 ticks = 0; // Ticks: how many, a hundredth each
     QString sequence; // StartSequence: its text
@@ -23,6 +23,8 @@ inline const UserStep kStop{UserStep::Kind::Stop, 0, {}};
 inline const UserStep kReset{UserStep::Kind::Reset, 0, {}};
 inline const UserStep kLap{UserStep::Kind::Lap, 0, {}};
 inline const UserStep kAddMinute{UserStep::Kind::AddMinute, 0, {}};
+inline const UserStep kSkip{UserStep::Kind::Skip, 0, {}}; // a sequence's phase ended now
+inline const UserStep kExit{UserStep::Kind::Exit, 0, {}}; // the window closed, as Exit closes it
 
 inline UserStep handOver(qint64 ticks)
 {

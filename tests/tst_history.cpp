@@ -11,12 +11,15 @@
 #include "TestSupport.h"
 #include "TimerAssembly.h"
 #include "Unit1.h"
+#include "UserSteps.h"
 
 #include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(HistoryRecord)
 
 namespace {
 
@@ -26,7 +29,29 @@ void keepShown(const QString &text)
     shown << text;
 }
 
-// A record as the table writes it: kind|label|sequence|planned|counted|overtime|ended|laps.
+// The fields of a record that a run decides (not its key, timer, clock times or sleep).
+HistoryRecord expect(const char *kind, const char *label, const char *sequence, std::int64_t planned,
+                     std::int64_t counted, std::int64_t overtime, const char *ended, std::int64_t laps)
+{
+    HistoryRecord r;
+    r.kind = kind;
+    r.label = label;
+    r.sequence = sequence;
+    r.planned = planned;
+    r.counted = counted;
+    r.overtime = overtime;
+    r.ended = ended;
+    r.laps = laps;
+    return r;
+}
+
+HistoryRecord decided(const HistoryRecord &r)
+{
+    return expect(r.kind.c_str(), r.label.c_str(), r.sequence.c_str(), r.planned, r.counted, r.overtime,
+                  r.ended.c_str(), r.laps);
+}
+
+// A record as a failure message shows it: kind|label|sequence|planned|counted|overtime|ended|laps.
 QString summary(const HistoryRecord &r)
 {
     return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
@@ -36,6 +61,16 @@ QString summary(const HistoryRecord &r)
         .arg(r.overtime)
         .arg(QString::fromStdString(r.ended))
         .arg(r.laps);
+}
+
+using Records = QList<HistoryRecord>;
+
+QString summaries(const Records &records)
+{
+    QStringList out;
+    for (const HistoryRecord &r : records)
+        out << summary(r);
+    return out.join(u' ');
 }
 
 } // namespace
@@ -63,44 +98,53 @@ private:
             TForm1::TickHandOver(m_form1);
         m_form1->CatchUp();
     }
-    // Steps of a user, one word each: start (the start/stop command), reset, add, lap,
-    // skip, exit, tN (N ticks of a hundredth), seq:TEXT (a sequence started).
-    void play(const QString &steps)
+    // The steps by the window's own commands; ticks handed over as the timer does.
+    void play(const UserSteps &steps)
     {
-        for (const QString &step : steps.split(u' ', Qt::SkipEmptyParts)) {
-            if (step == QLatin1String("start")) {
+        for (const UserStep &step : steps) {
+            switch (step.kind) {
+            case UserStep::Kind::StartStop:
                 m_form1->StartStopCommand();
-            } else if (step == QLatin1String("reset")) {
+                break;
+            case UserStep::Kind::Reset:
                 m_form1->ResetCommand();
-            } else if (step == QLatin1String("add")) {
+                break;
+            case UserStep::Kind::AddMinute:
                 m_form1->AddMinuteCommand();
-            } else if (step == QLatin1String("lap")) {
+                break;
+            case UserStep::Kind::Lap:
                 m_timer->Laps().Lap();
-            } else if (step == QLatin1String("skip")) {
+                break;
+            case UserStep::Kind::Skip:
                 QVERIFY(m_form1->Runner().Skip());
-            } else if (step == QLatin1String("exit")) {
+                break;
+            case UserStep::Kind::Exit:
                 m_form1->close();
-            } else if (step.startsWith(u't')) {
-                ticks(step.mid(1).toInt());
-            } else if (step.startsWith(QLatin1String("seq:"))) {
+                break;
+            case UserStep::Kind::Ticks:
+                ticks(int(step.ticks));
+                break;
+            case UserStep::Kind::StartSequence: {
                 QString why;
-                QVERIFY2(m_form1->StartSequence(step.mid(4).replace(u'_', u' '), &why), qPrintable(why));
-            } else {
-                QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+                QVERIFY2(m_form1->StartSequence(step.sequence, &why), qPrintable(why));
+                break;
+            }
+            default:
+                QFAIL("a step these runs do not take");
             }
         }
     }
-    QStringList recorded()
+    // What the file holds, oldest first.
+    Records recorded()
     {
         m_timer->History().Flush();
         HistoryStore store(HistoryStore::DefaultPath());
-        QStringList out;
+        Records out;
         const auto records = store.Records({});
-        for (auto it = records.rbegin(); it != records.rend(); ++it) // oldest first
-            out << summary(*it);
+        for (auto it = records.rbegin(); it != records.rend(); ++it)
+            out << decided(*it);
         return out;
     }
-
 private Q_SLOTS:
     void initTestCase() { TApplication::SetMessageSink(&keepShown); }
     void init()
@@ -117,45 +161,53 @@ private Q_SLOTS:
     void runsGiveRecords_data()
     {
         QTest::addColumn<QByteArray>("settings");
-        QTest::addColumn<QString>("steps");
-        QTest::addColumn<QStringList>("records");
+        QTest::addColumn<UserSteps>("steps");
+        QTest::addColumn<Records>("records");
         const QByteArray countdown = "[Setting]\nRevCount=1\nRevTime=00000300\n";
-        QTest::newRow("countdown to zero")
-            << countdown << "start t300" << QStringList{QStringLiteral("countdown|||300|300|0|zero|0")};
+        QTest::newRow("countdown to zero") << countdown << UserSteps{kStartStop, handOver(300)}
+                                           << Records{expect("countdown", "", "", 300, 300, 0, "zero", 0)};
         QTest::newRow("countdown paused, reset part-way")
-            << countdown << "start t100 start start t50 reset"
-            << QStringList{QStringLiteral("countdown|||300|150|0|reset|0")};
+            << countdown << UserSteps{kStartStop, handOver(100), kStartStop, kStartStop, handOver(50), kReset}
+            << Records{expect("countdown", "", "", 300, 150, 0, "reset", 0)};
         QTest::newRow("auto reset") << countdown + "AutoReset=1\n"
-                                    << "start t300 start t10 reset"
-                                    << QStringList{QStringLiteral("countdown|||300|300|0|zero|0"),
-                                                   QStringLiteral("countdown|||300|10|0|reset|0")};
+                                    << UserSteps{kStartStop, handOver(300), kStartStop, handOver(10), kReset}
+                                    << Records{expect("countdown", "", "", 300, 300, 0, "zero", 0),
+                                               expect("countdown", "", "", 300, 10, 0, "reset", 0)};
         QTest::newRow("overtime") << countdown + "[Extras]\nOvertime=1\n"
-                                  << "start t300 t40 start reset"
-                                  << QStringList{QStringLiteral("countdown|||300|340|40|zero|0")};
-        QTest::newRow("add a minute") << countdown << "start t100 add t6200"
-                                      << QStringList{QStringLiteral("countdown|||300|6300|0|zero|0")};
+                                  << UserSteps{kStartStop, handOver(300), handOver(40), kStartStop, kReset}
+                                  << Records{expect("countdown", "", "", 300, 340, 40, "zero", 0)};
+        QTest::newRow("add a minute") << countdown << UserSteps{kStartStop, handOver(100), kAddMinute, handOver(6200)}
+                                      << Records{expect("countdown", "", "", 300, 6300, 0, "zero", 0)};
         QTest::newRow("stopwatch with laps, stopped and reset")
-            << QByteArray("[Setting]\nRevCount=0\n") << "start t120 lap t30 lap start reset"
-            << QStringList{QStringLiteral("stopwatch|||0|150|0|reset|2")};
-        QTest::newRow("nothing counted, nothing kept") << countdown << "reset reset" << QStringList{};
-        QTest::newRow("exit") << countdown << "start t42 exit"
-                              << QStringList{QStringLiteral("countdown|||300|42|0|exit|0")};
+            << QByteArray("[Setting]\nRevCount=0\n")
+            << UserSteps{kStartStop, handOver(120), kLap, handOver(30), kLap, kStartStop, kReset}
+            << Records{expect("stopwatch", "", "", 0, 150, 0, "reset", 2)};
+        QTest::newRow("nothing counted, nothing kept") << countdown << UserSteps{kReset, kReset} << Records{};
+        QTest::newRow("exit") << countdown << UserSteps{kStartStop, handOver(42), kExit}
+                              << Records{expect("countdown", "", "", 300, 42, 0, "exit", 0)};
         QTest::newRow("sequence with a skip and a wait")
-            << QByteArray() << "seq:S:_A_2s_wait,_B_3s,_C_1s t200 start t50 skip t100"
-            << QStringList{QStringLiteral("phase|A|S|200|200|0|zero|0"), QStringLiteral("phase|B|S|300|50|0|skipped|0"),
-                           QStringLiteral("phase|C|S|100|100|0|zero|0")};
+            << QByteArray()
+            << UserSteps{startSequence(QStringLiteral("S: A 2s wait, B 3s, C 1s")),
+                         handOver(200),
+                         kStartStop,
+                         handOver(50),
+                         kSkip,
+                         handOver(100)}
+            << Records{expect("phase", "A", "S", 200, 200, 0, "zero", 0),
+                       expect("phase", "B", "S", 300, 50, 0, "skipped", 0),
+                       expect("phase", "C", "S", 100, 100, 0, "zero", 0)};
         QTest::newRow("option off") << countdown + "[Extras]\nHistory=0\n"
-                                    << "start t300" << QStringList{};
+                                    << UserSteps{kStartStop, handOver(300)} << Records{};
     }
     void runsGiveRecords()
     {
         QFETCH(QByteArray, settings);
-        QFETCH(QString, steps);
-        QFETCH(QStringList, records);
+        QFETCH(UserSteps, steps);
+        QFETCH(Records, records);
         makeTimer(settings);
         play(steps);
-        const QStringList got = recorded();
-        QVERIFY2(got == records, qPrintable(got.join(u' ')));
+        const Records got = recorded();
+        QVERIFY2(got == records, qPrintable(summaries(got)));
         QCOMPARE(shown, QStringList());
     }
 
@@ -164,7 +216,7 @@ private Q_SLOTS:
     void killedRunIsFinishedByTheResume()
     {
         makeTimer("[Setting]\nRevCount=1\nRevTime=00000300\n");
-        play(QStringLiteral("start t100"));
+        play({kStartStop, handOver(100)});
         const HistoryRecord before = [this] {
             m_timer->History().Flush();
             HistoryStore store(HistoryStore::DefaultPath());
@@ -181,10 +233,9 @@ private Q_SLOTS:
         m_timer->Start();
         QVERIFY(m_form1->IsRunning());
         m_form1->MMTimer->FInterval = 100000;
-        play(QStringLiteral("t300 reset"));
-        const QStringList got = recorded();
-        QCOMPARE(got.size(), 1);
-        QVERIFY2(got[0].startsWith(QStringLiteral("countdown|||300|300|0|zero")), qPrintable(got[0]));
+        play({handOver(300), kReset});
+        const Records got = recorded();
+        QVERIFY2(got == Records{expect("countdown", "", "", 300, 300, 0, "zero", 0)}, qPrintable(summaries(got)));
         HistoryStore store(HistoryStore::DefaultPath());
         QCOMPARE(store.Records({})[0].run, before.run);
         QCOMPARE(store.Records({})[0].startMs, before.startMs);
@@ -197,8 +248,8 @@ private Q_SLOTS:
     {
         QVERIFY(QDir().mkpath(m_env->dataDir() + QStringLiteral("/history.sqlite")));
         makeTimer("[Setting]\nRevCount=1\nRevTime=00000300\n");
-        play(QStringLiteral("start t300 start t120 lap t30 start reset"));
-        QCOMPARE(recorded(), QStringList());
+        play({kStartStop, handOver(300), kStartStop, handOver(120), kLap, handOver(30), kStartStop, kReset});
+        QCOMPARE(recorded(), Records{});
         QTRY_COMPARE(shown.size(), 1); // said once, for both
         m_timer.reset(); // as a kill leaves it
         QVERIFY(QDir(m_env->dataDir() + QStringLiteral("/history.sqlite")).removeRecursively());
@@ -207,9 +258,11 @@ private Q_SLOTS:
                 TimerAssembly::Options{QString(), TimerAssembly::SettingsLoad::WithDialog, nullptr});
             m_form1 = &m_timer->Form();
             m_timer->Start();
-            const QStringList got = recorded();
-            QCOMPARE(got, (QStringList{QStringLiteral("countdown|||300|300|0|zero|0"),
-                                       QStringLiteral("countdown|||300|150|0|reset|1")}));
+            const Records got = recorded();
+            QVERIFY2(got
+                         == (Records{expect("countdown", "", "", 300, 300, 0, "zero", 0),
+                                     expect("countdown", "", "", 300, 150, 0, "reset", 1)}),
+                     qPrintable(summaries(got)));
             // Confirmed: the run file is gone, and a start after this one writes nothing.
             QTRY_VERIFY(!QFile::exists(m_env->stateDir() + QStringLiteral("/history-run.ini")));
             m_timer.reset();
@@ -223,7 +276,7 @@ private Q_SLOTS:
         writeFile(m_env->dataDir() + QStringLiteral("/history.sqlite"), QByteArray(8192, 'x'));
         makeTimer("[Setting]\nRevCount=1\nRevTime=00000100\n");
         QSignalSpy trouble(&m_timer->History(), &HistoryRecorder::Trouble);
-        play(QStringLiteral("start t100 start t100"));
+        play({kStartStop, handOver(100), kStartStop, handOver(100)});
         QCOMPARE(recorded().size(), 2);
         QTRY_COMPARE(trouble.count(), 1);
         QVERIFY(trouble.at(0).at(0).toString().contains(QStringLiteral("history.sqlite.broken")));
