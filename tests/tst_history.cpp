@@ -269,6 +269,47 @@ private Q_SLOTS:
         }
     }
 
+    // A run that could not be written (a directory in the file's place, as a full disk or a
+    // file held locked refuses it) is written while the program still runs, once the file
+    // takes records again: at the next record, or by the writer's own later try when no
+    // other record comes. Once, never twice, and the run file then goes.
+    void anEndedRunNotYetWrittenIsWrittenOnceTheFileTakesIt_data()
+    {
+        QTest::addColumn<UserSteps>("after");
+        QTest::addColumn<Records>("records");
+        const HistoryRecord first = expect("countdown", "", "", 300, 300, 0, "zero", 0);
+        QTest::newRow("by the next record") << UserSteps{kReset, kStartStop, handOver(100), kReset}
+                                            << Records{first, expect("countdown", "", "", 300, 100, 0, "reset", 0)};
+        QTest::newRow("by a later try alone") << UserSteps{} << Records{first};
+    }
+    void anEndedRunNotYetWrittenIsWrittenOnceTheFileTakesIt()
+    {
+        QFETCH(UserSteps, after);
+        QFETCH(Records, records);
+        const QString file = m_env->dataDir() + QStringLiteral("/history.sqlite");
+        QVERIFY(QDir().mkpath(file));
+        makeTimer("[Setting]\nRevCount=1\nRevTime=00000300\n");
+        play({kStartStop, handOver(300)});
+        QCOMPARE(recorded(), Records{});
+        QTRY_COMPARE(shown.size(), 1);
+        QVERIFY(QFile::exists(m_env->stateDir() + QStringLiteral("/history-run.ini")));
+        QVERIFY(QDir(file).removeRecursively());
+        play(after);
+        QTRY_COMPARE_WITH_TIMEOUT(recorded().size(), records.size(), 15000);
+        QTRY_VERIFY(!QFile::exists(m_env->stateDir() + QStringLiteral("/history-run.ini")));
+        // Later tries and the next start find nothing more to write.
+        QTest::qWait(100);
+        m_timer.reset();
+        makeTimer("[Setting]\nRevCount=1\nRevTime=00000300\n");
+        const Records got = recorded();
+        QVERIFY2(got == records, qPrintable(summaries(got)));
+        QCOMPARE(shown.size(), 1);
+        HistoryStore store(file.toStdString());
+        HistoryFilter all;
+        all.finishedOnly = false;
+        QCOMPARE(store.Records(all).size(), std::size_t(records.size()));
+    }
+
     // A history file that cannot be read is set aside and said once; the count runs on.
     void damagedFileIsSaidOnce()
     {
