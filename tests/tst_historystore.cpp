@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
 #include <sched.h>
 #include <sys/mount.h>
@@ -391,6 +392,42 @@ private Q_SLOTS:
             QSKIP("no mount namespace of its own here (not root)");
         QCOMPARE(WEXITSTATUS(status), 0);
         QCOMPARE(HistoryStore(path).Records({}).size(), size_t(2));
+    }
+
+    // Another timer found the file damaged and set it aside, with its journal, as the store
+    // does, and began a new one: a store that still has the old one open goes on with the new
+    // file (its records, its mark), leaves the set-aside file as it was, and takes nothing of
+    // the new one's journal when it closes.
+    void aFileSetAsideByAnotherTimerIsLeftForTheNewOne()
+    {
+        const std::string path = dbPath().toStdString();
+        auto stayed = std::make_unique<HistoryStore>(path);
+        QVERIFY(stayed->Put(record("old", kMorning)));
+        const HistoryMark before = stayed->Mark();
+        QCOMPARE(stayed->Mark(), before); // nothing committed by another since
+        QVERIFY(QFile::rename(dbPath(), dbPath() + QStringLiteral(".broken")));
+        QVERIFY(QFile::rename(dbPath() + QStringLiteral("-wal"), dbPath() + QStringLiteral(".broken-wal")));
+        QVERIFY(QFile::remove(dbPath() + QStringLiteral("-shm")));
+        const QByteArray aside =
+            readAll(dbPath() + QStringLiteral(".broken")) + readAll(dbPath() + QStringLiteral(".broken-wal"));
+        HistoryStore other(path);
+        QVERIFY(other.Put(record("new", kMorning + 1)));
+        QVERIFY(!(stayed->Mark() == before));
+        QVERIFY(stayed->Put(record("after", kMorning + 2)));
+        const auto runs = [](HistoryStore &store) {
+            std::vector<std::string> out;
+            for (const HistoryRecord &r : store.Records({}))
+                out.push_back(r.run);
+            return out;
+        };
+        const std::vector<std::string> both{"after", "new"};
+        QCOMPARE(runs(other), both);
+        QCOMPARE(runs(*stayed), both);
+        stayed.reset();
+        QCOMPARE(readAll(dbPath() + QStringLiteral(".broken")) + readAll(dbPath() + QStringLiteral(".broken-wal")),
+                 aside);
+        HistoryStore later(path);
+        QCOMPARE(runs(later), both);
     }
 
     // A file the store cannot open (here: a directory in its place) is said once, and writes go on failing quietly.

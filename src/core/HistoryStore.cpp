@@ -17,6 +17,7 @@
 #include <thread>
 #include <utility>
 
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 
 namespace {
@@ -147,10 +148,23 @@ std::string HistoryStore::TakeNotice()
     return std::exchange(m_notice, {});
 }
 
+bool HistoryStore::stillThere()
+{
+    struct stat now {};
+    return ::lstat(m_path.c_str(), &now) == 0 && std::uint64_t(now.st_dev) == m_device
+           && std::uint64_t(now.st_ino) == m_inode;
+}
+
 HistoryStore::Open HistoryStore::open(bool create, const char *what)
 {
-    if (m_db != nullptr)
-        return Open::Ready;
+    if (m_db != nullptr) {
+        if (stillThere())
+            return Open::Ready;
+        // Set aside (renamed) by another timer, which began a new file at the path: records
+        // written on into the old one would be lost to every reader. (SQLite neither
+        // checkpoints nor removes the journal of a file that moved when it closes it.)
+        close();
+    }
     std::error_code error;
     const std::filesystem::path path(m_path);
     if (!create && !std::filesystem::exists(path, error))
@@ -211,8 +225,15 @@ HistoryStore::Open HistoryStore::open(bool create, const char *what)
             code = code == SQLITE_ROW && sqlite3_column_int(check.get(), 0) == 1 ? SQLITE_OK : SQLITE_NOTADB;
         }
     }
-    if (code == SQLITE_OK)
+    if (code == SQLITE_OK) {
+        struct stat opened {};
+        if (::lstat(m_path.c_str(), &opened) == 0) {
+            m_device = std::uint64_t(opened.st_dev);
+            m_inode = std::uint64_t(opened.st_ino);
+        }
+        ++m_opened;
         return Open::Ready;
+    }
     if ((code & 0xff) == SQLITE_BUSY && busyRetry()) {
         close();
         return open(create, what);
@@ -422,4 +443,20 @@ bool HistoryStore::Clear()
     const Outcome outcome =
         query(false, "write", [&] { return sqlite3_exec(m_db, "DELETE FROM runs", nullptr, nullptr, nullptr); });
     return outcome != Outcome::Failed;
+}
+
+HistoryMark HistoryStore::Mark()
+{
+    HistoryMark mark;
+    query(false, "read", [&] {
+        int code = SQLITE_OK;
+        Statement statement = prepare(m_db, "PRAGMA data_version", &code);
+        if (code == SQLITE_OK && (code = sqlite3_step(statement.get())) == SQLITE_ROW) {
+            mark.file = m_opened;
+            mark.version = sqlite3_column_int64(statement.get(), 0);
+            code = SQLITE_DONE;
+        }
+        return code;
+    });
+    return mark;
 }

@@ -53,6 +53,14 @@ struct HistoryTotal {
     std::int64_t runs = 0;
 };
 
+// Where the file stands: changes whenever another connection (another timer, this timer's
+// writer) commits to it, or another file takes its place.
+struct HistoryMark {
+    std::uint64_t file = 0; // which file: 0 while there is none
+    std::int64_t version = 0;
+    bool operator==(const HistoryMark &) const = default;
+};
+
 class HistoryStore {
 public:
     static constexpr int kSchemaVersion = 1;
@@ -80,6 +88,8 @@ public:
     std::vector<HistoryTotal> Totals(std::int64_t sinceMs, std::int64_t utcOffsetMs, bool *failed = nullptr);
     // Empties the history.
     bool Clear();
+    // Where the file stands now, for a reader to tell whether to read again.
+    HistoryMark Mark();
 
     // What went wrong that the user should read, each kind once for as long as the store
     // lives (a damaged file set aside, a full disk); empty when there is nothing new.
@@ -95,6 +105,9 @@ private:
     enum class Outcome { Done, Missing, Failed };
     Outcome query(bool create, const char *what, const std::function<int()> &once);
     void close();
+    // Whether the open connection is still to the file at the path: another timer may have
+    // set a damaged file aside and begun a new one there.
+    bool stillThere();
     // After an error of SQLite: sets a damaged file aside (true: try again on a new file),
     // or keeps the reason to say.
     bool handleError(int code, const char *what);
@@ -103,6 +116,9 @@ private:
 
     std::string m_path;
     sqlite3 *m_db = nullptr;
+    std::uint64_t m_device = 0; // the open file's, to tell it from one put in its place
+    std::uint64_t m_inode = 0;
+    std::uint64_t m_opened = 0; // files opened so far
     std::string m_notice;
     unsigned m_said = 0;
     int m_busyRetries = 0; // per call
