@@ -3,6 +3,7 @@
 
 #include "SequenceRunner.h"
 #include "TrayHost.h"
+#include "TrayItemName.h"
 #include "TrayPicture.h"
 #include "Unit1.h"
 #include "WindowTitles.h"
@@ -17,6 +18,8 @@
 namespace {
 // Closer than a second, so that a display changing every second never waits for a timer.
 constexpr int kMinRefreshMs = 900;
+// The toolkit numbers the bus items of a process in the order their icons were made.
+int iconsMade = 0;
 } // namespace
 
 TrayIcon::TrayIcon(TForm1 &form) : m_form(form), m_menu(std::make_unique<QMenu>())
@@ -90,6 +93,7 @@ void TrayIcon::ApplyOption()
         if (m_icon && m_form.isHidden())
             ToggleWindow();
         m_icon.reset();
+        m_named = false;
         return;
     }
     if (m_icon)
@@ -105,12 +109,19 @@ void TrayIcon::ApplyOption()
     if (!m_host->Present())
         return;
     m_icon = std::make_unique<QSystemTrayIcon>();
+    ++iconsMade;
     m_icon->setContextMenu(m_menu.get());
     connect(m_icon.get(), &QSystemTrayIcon::activated, this, &TrayIcon::activated);
     m_faceShown = false;
     m_toolTip.clear();
     refresh();
     m_icon->show();
+    // A named timer's item in a panel's lists: its title as its window's ("tea - Tickaro"),
+    // its id, which panels keep and list too, beside the program's ("Tickaro tea"). The
+    // default timer's keeps the toolkit's names, the program's.
+    const QString name = m_form.TimerName();
+    if (!name.isEmpty())
+        m_named = NameTrayItem(*m_icon, iconsMade, MainWindowTitle(name, QString()), QStringLiteral("Tickaro ") + name);
 }
 
 void TrayIcon::ToggleWindow()

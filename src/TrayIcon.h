@@ -42,6 +42,8 @@ public:
     QString ToolTip() const { return m_toolTip; }
     QAction *ShowHideAction() const { return m_showHide; }
     QMenu *Menu() const { return m_menu.get(); }
+    // Whether the bus item carries the timer's name (a named timer's, over the bus).
+    bool ItemNamed() const { return m_named; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<QSystemTrayIcon> m_icon;
     PanelFace m_face;
     bool m_faceShown = false;
+    bool m_named = false;
     QString m_toolTip;
     bool m_refreshQueued = false;
     QElapsedTimer m_sinceRefresh;

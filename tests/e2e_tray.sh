@@ -4,7 +4,8 @@
 # private session bus: an X11 tray (trayer) docks the icon, a middle click on it starts the
 # count and a left click hides and shows the window, and a tray started again docks it
 # again; closing the window still ends the program; a panel with a StatusNotifierWatcher (xfce4-panel) gets the icon over the bus,
-# and gets it again when the panel restarts.
+# and gets it again when the panel restarts; a second timer, named, gets an item of its own,
+# named after it, beside the first's.
 # Usage: dbus-run-session -- e2e_tray.sh PATH_TO_TICKARO
 set -euo pipefail
 
@@ -19,8 +20,8 @@ xfconfd=$(compgen -G '/usr/lib/*/xfce4/xfconf/xfconfd' | head -n 1) || true
 [[ -x $xfconfd ]] || fail "xfconfd is not installed (Debian: xfconf)"
 
 start_e2e_session
-tray_pid= conf_pid= panel_pid=
-trap 'stop_pids "$tray_pid" "$panel_pid" "$conf_pid" "$app_pid" "$wm_pid" "$xvfb_pid"; rm -rf "$work"' EXIT
+tray_pid= conf_pid= panel_pid= tea_pid=
+trap 'stop_pids "$tray_pid" "$panel_pid" "$conf_pid" "$tea_pid" "$app_pid" "$wm_pid" "$xvfb_pid"; rm -rf "$work"' EXIT
 echo "Xvfb is on display $DISPLAY"
 
 # The window manager's key and the program's own go to the window with the focus: the
@@ -93,7 +94,8 @@ watcher_items() {
         org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
         string:RegisteredStatusNotifierItems 2>/dev/null
 }
-# The program's item among those the watcher holds: its bus name in `item`.
+# The item of the program with process id PID (the one start_tickaro started if none is
+# given) among those the watcher holds: its bus name in `item`.
 registered() {
     local entry name pid
     item=
@@ -101,7 +103,7 @@ registered() {
         name=${entry%%/*}
         pid=$(dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
             org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null | awk '{ print $2 }')
-        if [[ $pid == "$app_pid" ]]; then
+        if [[ $pid == "${1:-$app_pid}" ]]; then
             item=$name
             return 0
         fi
@@ -132,6 +134,44 @@ wait_until 10 watcher_gone || fail "the panel's watcher stayed on the bus after 
 start_panel
 wait_until 20 registered || fail "the icon was not registered again with the panel started again: $(watcher_items)"
 echo "the panel started again gets it again"
+
+# --- Two timers in one panel -------------------------------------------------------------------
+# item_property ITEM NAME: a string property of a StatusNotifierItem, as the panel reads it.
+item_property() {
+    dbus-send --session --print-reply=literal --dest="$1" /StatusNotifierItem org.freedesktop.DBus.Properties.Get \
+        string:org.kde.StatusNotifierItem "string:$2" 2>&1 | sed 's/^ *variant *//'
+}
+default_item=$item
+[[ $(item_property "$default_item" Title) == Tickaro && $(item_property "$default_item" Id) == Tickaro ]] ||
+    fail "the default timer's item is not named Tickaro: $(item_property "$default_item" Title)"
+XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" \
+    XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$program" --name tea >>"$work/tea.log" 2>&1 &
+tea_pid=$!
+wait_until 20 registered "$tea_pid" || fail "the timer named tea got no item in the panel: $(watcher_items)"
+tea_item=$item
+title=$(item_property "$tea_item" Title) id=$(item_property "$tea_item" Id)
+[[ $title == "tea - Tickaro" && $id == "Tickaro tea" ]] || fail "the item of the timer named tea reads '$title' ($id)"
+[[ $(item_property "$default_item" Title) == Tickaro ]] || fail "the default timer's item changed its name"
+# The tooltip, the window's title and class are as before.
+tip=$(dbus-send --session --print-reply=literal --dest="$tea_item" /StatusNotifierItem \
+    org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem string:ToolTip 2>&1) || true
+[[ $tip == *tea* && $tip == *"min, stopped"* ]] || fail "the item's tooltip is not the timer's: $tip"
+tea_win=$(timeout 20 xdotool search --sync --onlyvisible --pid "$tea_pid" --name '^tea - Tickaro$' 2>/dev/null |
+    head -n 1) || fail "the timer named tea has no window titled 'tea - Tickaro'"
+xprop -id "$tea_win" WM_CLASS | grep -q '"Tickaro"$' || fail "the window's class changed: $(xprop -id "$tea_win" WM_CLASS)"
+echo "two timers in the panel: 'Tickaro' and '$title' ($id)"
+# The panel's own list of the items it has seen (its settings' list, its hidden items) holds
+# the two apart.
+panel_conf() { XDG_CONFIG_HOME="$work/panel" XDG_RUNTIME_DIR="$work/runtime" xfconf-query -c xfce4-panel "$@"; }
+known=
+for key in $(panel_conf -l 2>/dev/null | grep 'known-items$'); do
+    known+=$(panel_conf -p "$key" 2>/dev/null | tail -n +3)$'\n'
+done
+grep -qx 'Tickaro tea' <<<"$known" && grep -qx Tickaro <<<"$known" ||
+    fail "the panel does not list the two timers apart: ${known//$'\n'/, }"
+echo "the panel lists: ${known//$'\n'/, }"
+kill "$tea_pid"
+wait "$tea_pid" || true
 activate_window
 exit_by_ctrl_x
 echo "PASS"

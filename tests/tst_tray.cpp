@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QThread>
+#include <QtEndian>
 
 #include <memory>
 
@@ -201,6 +202,15 @@ void menuLabels(const QDBusArgument &layout, QStringList &labels)
     layout.endStructure();
 }
 
+// Counts the signals an item sends on the bus.
+class SignalCount : public QObject {
+    Q_OBJECT
+public:
+    int count = 0;
+public Q_SLOTS:
+    void received() { ++count; }
+};
+
 } // namespace
 
 class TstTray : public QObject {
@@ -216,6 +226,8 @@ private Q_SLOTS:
     void drawnWithoutWaiting();
     void followsTheWindow();
     void statusNotifierItem();
+    void itemNamedAfterTheTimer_data();
+    void itemNamedAfterTheTimer();
 
 private:
     QThread m_thread;
@@ -587,6 +599,132 @@ void TstTray::statusNotifierItem()
         QTRY_VERIFY(form.IsRunning());
         form.StopCommand();
     }
+}
+
+void TstTray::itemNamedAfterTheTimer_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("id");
+    // The default timer's item keeps the toolkit's names, the program's.
+    QTest::newRow("default timer") << QString() << QStringLiteral("Tickaro") << QStringLiteral("Tickaro");
+    // A named timer's is named as its window is.
+    QTest::newRow("named") << QStringLiteral("tea") << QStringLiteral("tea - Tickaro") << QStringLiteral("Tickaro tea");
+}
+
+// What a panel lists the item by, read as hosts read it (Get, GetAll, introspection), and
+// the rest of the item as the toolkit gives it: its signals, its clicks, its tooltip.
+void TstTray::itemNamedAfterTheTimer()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QFETCH(QString, id);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("the toolkit offers a StatusNotifierItem on its X11 platform only (tst_tray_bus)");
+    // As the program names itself.
+    QCoreApplication::setApplicationName(QStringLiteral("Tickaro"));
+    QDBusConnection bus(QStringLiteral("watcher"));
+    const int before = int(m_watcher->registeredNow().size());
+    TestEnv env;
+    TimerAssembly timer(TimerAssembly::Options{name, TimerAssembly::SettingsLoad::WithDialog, nullptr});
+    TForm1 &form = timer.Form();
+    form.MMTimer->FInterval = 100000;
+    form.SetCountdown(FromHundredths(30000));
+    timer.Start();
+    QTRY_VERIFY_WITH_TIMEOUT(m_watcher->registeredNow().size() > before, 10000);
+    const QString item = m_watcher->registeredNow().constLast();
+    const QString service = item.section(u'/', 0, 0);
+    // Asked at once, as a host asks when the item registers.
+    QCOMPARE(itemProperty(bus, item, QStringLiteral("Title")).toString(), title);
+    QCOMPARE(itemProperty(bus, item, QStringLiteral("Id")).toString(), id);
+    QCOMPARE(timer.Tray().ItemNamed(), !name.isEmpty());
+
+    QDBusMessage getAll =
+        QDBusMessage::createMethodCall(service, QStringLiteral("/StatusNotifierItem"),
+                                       QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"));
+    getAll << QStringLiteral("org.kde.StatusNotifierItem");
+    const QDBusMessage all = callOn(bus, getAll);
+    QCOMPARE(all.type(), QDBusMessage::ReplyMessage);
+    QVariantMap properties;
+    all.arguments().value(0).value<QDBusArgument>() >> properties;
+    QCOMPARE(properties.value(QStringLiteral("Title")).toString(), title);
+    QCOMPARE(properties.value(QStringLiteral("Id")).toString(), id);
+    QCOMPARE(properties.value(QStringLiteral("Status")).toString(), QStringLiteral("Active"));
+    QCOMPARE(properties.value(QStringLiteral("Category")).toString(), QStringLiteral("ApplicationStatus"));
+    QVERIFY(properties.contains(QStringLiteral("ToolTip")));
+    QVERIFY(properties.contains(QStringLiteral("Menu")));
+    // The 22 px picture, pixel for pixel the icon's (ARGB, in network byte order).
+    QImage sent;
+    const auto pixmaps = properties.value(QStringLiteral("IconPixmap")).value<QDBusArgument>();
+    pixmaps.beginArray();
+    while (!pixmaps.atEnd()) {
+        int w = 0, h = 0;
+        QByteArray bytes;
+        pixmaps.beginStructure();
+        pixmaps >> w >> h >> bytes;
+        pixmaps.endStructure();
+        if (w == 22 && h == 22 && bytes.size() == 22 * 22 * 4) {
+            sent = QImage(22, 22, QImage::Format_ARGB32);
+            for (int i = 0; i < 22 * 22; ++i)
+                sent.setPixel(i % 22, i / 22, qFromBigEndian<quint32>(bytes.constData() + 4 * i));
+        }
+    }
+    pixmaps.endArray();
+    QVERIFY2(!sent.isNull(), "no 22 px picture in GetAll");
+    QCOMPARE(sent,
+             timer.Tray().Icon()->icon().pixmap(QSize(22, 22), 1.0).toImage().convertToFormat(QImage::Format_ARGB32));
+
+    // One interface of that name, with its names and its signals.
+    const QDBusMessage introspected =
+        callOn(bus, QDBusMessage::createMethodCall(service, QStringLiteral("/StatusNotifierItem"),
+                                                   QStringLiteral("org.freedesktop.DBus.Introspectable"),
+                                                   QStringLiteral("Introspect")));
+    const QString xml = introspected.arguments().value(0).toString();
+    QCOMPARE(xml.count(QStringLiteral("<interface name=\"org.kde.StatusNotifierItem\">")), 1);
+    for (const char *part : {"name=\"Title\"", "name=\"Id\"", "type=\"a(iiay)\" name=\"IconPixmap\"",
+                             "<signal name=\"NewIcon\"/>", "<method name=\"Activate\">"})
+        QVERIFY2(xml.contains(QLatin1String(part)), part);
+
+    // A new picture and a new tooltip still reach the host.
+    SignalCount icons, tips;
+    QVERIFY(bus.connect(service, QStringLiteral("/StatusNotifierItem"), QStringLiteral("org.kde.StatusNotifierItem"),
+                        QStringLiteral("NewIcon"), &icons, SLOT(received())));
+    QVERIFY(bus.connect(service, QStringLiteral("/StatusNotifierItem"), QStringLiteral("org.kde.StatusNotifierItem"),
+                        QStringLiteral("NewToolTip"), &tips, SLOT(received())));
+    // A round trip after the match rules: the bus has them before the count starts.
+    callOn(bus, QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                               QStringLiteral("/org/freedesktop/DBus"),
+                                               QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")));
+    form.StartStopCommand();
+    QTRY_VERIFY_WITH_TIMEOUT(icons.count > 0 && tips.count > 0, 5000);
+    const auto tip = itemProperty(bus, item, QStringLiteral("ToolTip")).value<QDBusArgument>();
+    QString iconName, tipTitle;
+    tip.beginStructure();
+    tip >> iconName;
+    tip.beginArray();
+    while (!tip.atEnd()) {
+        int w = 0, h = 0;
+        QByteArray bytes;
+        tip.beginStructure();
+        tip >> w >> h >> bytes;
+        tip.endStructure();
+    }
+    tip.endArray();
+    tip >> tipTitle;
+    tip.endStructure();
+    QVERIFY2(tipTitle.contains(QStringLiteral("running")), qPrintable(tipTitle));
+    // The host's clicks still act.
+    QDBusMessage middle = QDBusMessage::createMethodCall(service, QStringLiteral("/StatusNotifierItem"),
+                                                         QStringLiteral("org.kde.StatusNotifierItem"),
+                                                         QStringLiteral("SecondaryActivate"));
+    middle << 0 << 0;
+    callOn(bus, middle);
+    QTRY_VERIFY(!form.IsRunning());
+    // What the window and the rest of the desktop show of the program is unchanged.
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Tickaro"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Tickaro"));
+    QVERIFY(timer.Tray().Icon());
+    QCOMPARE(form.windowTitle(), name.isEmpty() ? QStringLiteral("Tickaro") : title);
 }
 
 QTEST_MAIN(TstTray)
