@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace {
 const QString kWatcher = QStringLiteral("org.kde.StatusNotifierWatcher");
@@ -38,10 +39,13 @@ TrayHost::TrayHost(QDBusConnection bus) : m_bus(std::move(bus))
                 [this](const QString &, const QString &, const QString &owner) {
                     m_tries = 0;
                     m_again.stop();
-                    if (owner.isEmpty())
+                    if (owner.isEmpty()) {
+                        // What the one that left may still answer is not taken.
+                        m_askAgain = m_asking;
                         setStatusNotifier(false);
-                    else
+                    } else {
                         askWatcher();
+                    }
                 });
         m_again.setSingleShot(true);
         connect(&m_again, &QTimer::timeout, this, &TrayHost::askWatcher);
@@ -86,19 +90,31 @@ void TrayHost::hostRegistered()
 
 void TrayHost::askWatcher()
 {
+    // One question at a time: a burst of signals (anyone on the bus may send them) asks once
+    // more when the answer is in, not once each, which would hold as many calls open.
+    if (m_asking) {
+        m_askAgain = true;
+        return;
+    }
+    m_asking = true;
     QDBusMessage get = QDBusMessage::createMethodCall(
         kWatcher, kWatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << kWatcher << QStringLiteral("IsStatusNotifierHostRegistered");
-    const unsigned asked = ++m_asked;
     auto *answer = new QDBusPendingCallWatcher(m_bus.asyncCall(get), this);
-    connect(answer, &QDBusPendingCallWatcher::finished, this, [this, asked](QDBusPendingCallWatcher *call) {
+    connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
         call->deleteLater();
+        m_asking = false;
+        // Asked for anew meanwhile: this answer may be the old watcher's, or from before.
+        if (std::exchange(m_askAgain, false)) {
+            askWatcher();
+            return;
+        }
         const QDBusPendingReply<QDBusVariant> reply = *call;
         // No watcher (yet): a new one asks again. One that says no: a host's registration
-        // asks again, and so do the retries (1, 2, 4, 8 and 16 s on).
-        if (asked != m_asked)
-            return;
-        const bool host = !reply.isError() && reply.value().variant().toBool();
+        // asks again, and so do the retries (1, 2, 4, 8 and 16 s on). An answer that is no
+        // boolean says no.
+        const QVariant value = reply.isError() ? QVariant() : reply.value().variant();
+        const bool host = value.userType() == QMetaType::Bool && value.toBool();
         if (!host && !reply.isError() && m_tries < kTries)
             m_again.start(1000 << m_tries++);
         setStatusNotifier(host);

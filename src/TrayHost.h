@@ -46,7 +46,8 @@ private:
     QDBusConnection m_bus;
     bool m_statusNotifier = false;
     bool m_x11Tray = false;
-    unsigned m_asked = 0; // answers to older questions are dropped
+    bool m_asking = false; // a question is out
+    bool m_askAgain = false; // and its answer is not the one wanted
     // A watcher without a host yet is asked again a few times, further apart each time:
     // a panel that is its own host may never signal the host's arrival.
     QTimer m_again;

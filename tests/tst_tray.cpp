@@ -6,6 +6,7 @@
 #include "PanelShapes.h"
 #include "TestEnv.h"
 #include "TimerAssembly.h"
+#include "TrayHost.h"
 #include "TrayIcon.h"
 #include "TrayPicture.h"
 #include "Unit1.h"
@@ -25,6 +26,7 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -38,7 +40,12 @@ class Watcher : public QObject {
     Q_PROPERTY(int ProtocolVersion READ protocolVersion)
     Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ items)
 public:
-    bool hostRegistered() const { return true; }
+    bool hostRegistered() const
+    {
+        ++asked;
+        return true;
+    }
+    mutable std::atomic<int> asked{0}; // how often the host's property was read
     int protocolVersion() const { return 0; }
     QStringList items() const
     {
@@ -228,6 +235,7 @@ private Q_SLOTS:
     void statusNotifierItem();
     void itemNamedAfterTheTimer_data();
     void itemNamedAfterTheTimer();
+    void aBurstOfHostSignalsAsksOnce();
 
 private:
     QThread m_thread;
@@ -725,6 +733,27 @@ void TstTray::itemNamedAfterTheTimer()
     QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Tickaro"));
     QVERIFY(timer.Tray().Icon());
     QCOMPARE(form.windowTitle(), name.isEmpty() ? QStringLiteral("Tickaro") : title);
+}
+
+// StatusNotifierHostRegistered may come from anyone on the bus, any number of times: the
+// watcher is asked one question at a time, not once for each (10,000 signals held as many
+// calls open, which the bus caps per connection, so the timer's own calls were refused, and
+// left the program 32 MB larger).
+void TstTray::aBurstOfHostSignalsAsksOnce()
+{
+    TrayHost host(QDBusConnection::sessionBus());
+    QTRY_VERIFY(host.StatusNotifierHost());
+    QTest::qWait(200);
+    const int before = m_watcher->asked;
+    QDBusConnection bus(QStringLiteral("watcher"));
+    for (int i = 0; i < 2000; ++i)
+        bus.send(QDBusMessage::createSignal(QStringLiteral("/StatusNotifierWatcher"),
+                                            QStringLiteral("org.kde.StatusNotifierWatcher"),
+                                            QStringLiteral("StatusNotifierHostRegistered")));
+    QTRY_VERIFY(m_watcher->asked > before); // it was asked anew
+    QTest::qWait(1000);
+    QVERIFY2(m_watcher->asked - before < 20, qPrintable(QString::number(m_watcher->asked - before)));
+    QVERIFY(host.StatusNotifierHost());
 }
 
 QTEST_MAIN(TstTray)
