@@ -15,7 +15,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The X11 platform plugin, the SVG icon engine, the display and dialog fonts, and the default alarm sounds.
+# The X11 platform plugin, the SVG icon engine, the display and dialog fonts, the default
+# alarm sounds, and the libraries loaded when first needed, which dpkg-shlibdeps cannot see:
+# SQLite (the history) and GIO (GNOME's shortcuts; in GLib's package).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, libqt6svg6, fonts-liberation2, fonts-arphic-uming, sound-theme-freedesktop")
+    "qt6-qpa-plugins, libqt6svg6, fonts-liberation2, fonts-arphic-uming, sound-theme-freedesktop, libsqlite3-0, libglib2.0-0")
 include(CPack)

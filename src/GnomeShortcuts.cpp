@@ -2,12 +2,9 @@
 #include "GnomeShortcuts.h"
 
 #include "Excerpt.h"
+#include "GioLibrary.h"
 
 #include <QCoreApplication>
-
-#define G_SETTINGS_ENABLE_BACKEND
-#include <gio/gio.h>
-#include <gio/gsettingsbackend.h>
 
 #include <cstring>
 #include <memory>
@@ -34,26 +31,36 @@ const char *const kActionNames[TimerOptions::kKeys] = {
     QT_TRANSLATE_NOOP("GnomeShortcuts", "Lap"),        QT_TRANSLATE_NOOP("GnomeShortcuts", "Add a Minute"),
     QT_TRANSLATE_NOOP("GnomeShortcuts", "Skip"),       QT_TRANSLATE_NOOP("GnomeShortcuts", "Show")};
 
+// Every GIO call goes through here; a schema is looked up only once GIO is loaded, so a
+// settings object exists only where `gio` is set.
+const GioLibrary *gio()
+{
+    return GioLibrary::Get();
+}
+
 struct Unref {
-    void operator()(gpointer object) const { g_object_unref(object); }
+    void operator()(gpointer object) const { gio()->object_unref(object); }
 };
 using Settings = std::unique_ptr<GSettings, Unref>;
 struct SchemaUnref {
-    void operator()(GSettingsSchema *schema) const { g_settings_schema_unref(schema); }
+    void operator()(GSettingsSchema *schema) const { gio()->settings_schema_unref(schema); }
 };
 using Schema = std::unique_ptr<GSettingsSchema, SchemaUnref>;
 
 // Looked up, never assumed: GSettings ends the program for a schema it does not have.
+// Without GIO there is none.
 Schema schema(const char *id)
 {
-    GSettingsSchemaSource *source = g_settings_schema_source_get_default();
-    return Schema(source ? g_settings_schema_source_lookup(source, id, TRUE) : nullptr);
+    if (gio() == nullptr)
+        return nullptr;
+    GSettingsSchemaSource *source = gio()->settings_schema_source_get_default();
+    return Schema(source ? gio()->settings_schema_source_lookup(source, id, TRUE) : nullptr);
 }
 
 QStringList readList(GSettings *settings)
 {
     QStringList list;
-    gchar **paths = g_settings_get_strv(settings, kListKey);
+    gchar **paths = gio()->settings_get_strv(settings, kListKey);
     for (gchar **path = paths; path && *path; ++path)
         list << QString::fromUtf8(*path);
     g_strfreev(paths);
@@ -87,7 +94,7 @@ QString normalised(const QString &accelerator)
 
 QString readString(GSettings *settings, const char *key)
 {
-    gchar *value = g_settings_get_string(settings, key);
+    gchar *value = gio()->settings_get_string(settings, key);
     const QString text = QString::fromUtf8(value);
     g_free(value);
     return text;
@@ -95,10 +102,10 @@ QString readString(GSettings *settings, const char *key)
 
 void writeIfChanged(GSettings *settings, const char *key, const QString &value)
 {
-    gchar *now = g_settings_get_string(settings, key);
+    gchar *now = gio()->settings_get_string(settings, key);
     const QByteArray wanted = value.toUtf8();
     if (std::strcmp(now, wanted.constData()) != 0)
-        g_settings_set_string(settings, key, wanted.constData());
+        gio()->settings_set_string(settings, key, wanted.constData());
     g_free(now);
 }
 } // namespace
@@ -111,7 +118,7 @@ bool GnomeShortcuts::Offered()
     if (!gnome)
         return false;
     const Schema list = schema(kListSchema);
-    return list && g_settings_schema_has_key(list.get(), kListKey) && schema(kEntrySchema);
+    return list && gio()->settings_schema_has_key(list.get(), kListKey) && schema(kEntrySchema);
 }
 
 QString GnomeShortcuts::Command(const QStringList &arguments, QString *why)
@@ -173,7 +180,7 @@ bool GnomeShortcuts::Added() const
     const Schema list = schema(kListSchema);
     if (!list)
         return false;
-    const Settings settings(g_settings_new_full(list.get(), nullptr, nullptr));
+    const Settings settings(gio()->settings_new_full(list.get(), nullptr, nullptr));
     const QStringList paths = readList(settings.get());
     for (std::size_t i = 0; i < TimerOptions::kKeys; ++i)
         if (paths.contains(EntryPath(m_name, Key(i))))
@@ -191,13 +198,13 @@ GnomeShortcuts::Holder GnomeShortcuts::HolderOf(const QString &binding) const
     for (std::size_t i = 0; i < TimerOptions::kKeys; ++i)
         own << EntryPath(m_name, Key(i));
     const QString wanted = normalised(binding);
-    const Settings list(g_settings_new_full(listSchema.get(), nullptr, nullptr));
+    const Settings list(gio()->settings_new_full(listSchema.get(), nullptr, nullptr));
     const QStringList paths = readList(list.get());
     for (const QString &path : paths.mid(0, kMostEntries)) {
         // dconf takes only paths of its own form; another program may have written anything.
         if (own.contains(path) || !path.startsWith(u'/') || !path.endsWith(u'/') || path.contains(QStringLiteral("//")))
             continue;
-        const Settings entry(g_settings_new_full(entrySchema.get(), nullptr, path.toUtf8().constData()));
+        const Settings entry(gio()->settings_new_full(entrySchema.get(), nullptr, path.toUtf8().constData()));
         if (normalised(readString(entry.get(), "binding")) != wanted)
             continue;
         Holder holder;
@@ -225,9 +232,9 @@ QString GnomeShortcuts::Apply(const std::array<QString, TimerOptions::kKeys> &bi
         return Text::tr("GNOME's shortcut settings are not installed");
     {
         // Without dconf, GSettings keeps values in memory only: GNOME would never see them.
-        GSettingsBackend *backend = g_settings_backend_get_default();
-        const bool memory = std::strcmp(G_OBJECT_TYPE_NAME(backend), "GMemorySettingsBackend") == 0;
-        g_object_unref(backend);
+        GSettingsBackend *backend = gio()->settings_backend_get_default();
+        const bool memory = std::strcmp(gio()->type_name(G_TYPE_FROM_INSTANCE(backend)), "GMemorySettingsBackend") == 0;
+        gio()->object_unref(backend);
         if (memory)
             return Text::tr("GNOME's settings cannot be stored here (no dconf)");
     }
@@ -247,18 +254,18 @@ QString GnomeShortcuts::Apply(const std::array<QString, TimerOptions::kKeys> &bi
         if (commands[i].isEmpty())
             return why;
     }
-    const Settings list(g_settings_new_full(listSchema.get(), nullptr, nullptr));
+    const Settings list(gio()->settings_new_full(listSchema.get(), nullptr, nullptr));
     const QStringList before = readList(list.get());
     QStringList paths = before;
     for (std::size_t i = 0; i < TimerOptions::kKeys; ++i) {
         const QString path = EntryPath(m_name, Key(i));
-        const Settings entry(g_settings_new_full(entrySchema.get(), nullptr, path.toUtf8().constData()));
+        const Settings entry(gio()->settings_new_full(entrySchema.get(), nullptr, path.toUtf8().constData()));
         if (bindings[i].isEmpty()) {
             paths.removeAll(path);
             for (const char *key : {"name", "command", "binding"})
-                if (GVariant *value = g_settings_get_user_value(entry.get(), key)) {
+                if (GVariant *value = gio()->settings_get_user_value(entry.get(), key)) {
                     g_variant_unref(value);
-                    g_settings_reset(entry.get(), key);
+                    gio()->settings_reset(entry.get(), key);
                 }
             continue;
         }
@@ -283,10 +290,10 @@ QString GnomeShortcuts::Apply(const std::array<QString, TimerOptions::kKeys> &bi
         for (const QByteArray &path : std::as_const(bytes))
             strv.push_back(path.constData());
         strv.push_back(nullptr);
-        g_settings_set_strv(list.get(), kListKey, strv.data());
+        gio()->settings_set_strv(list.get(), kListKey, strv.data());
     }
     // Written before the dialog says so; what dconf refused reads back as before.
-    g_settings_sync();
+    gio()->settings_sync();
     if (readList(list.get()) != paths)
         return Text::tr("GNOME's settings could not be written");
     return {};

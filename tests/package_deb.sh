@@ -20,7 +20,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Package) == tickaro ]] || fail "Package is '$(field Package)'"
 [[ $(field Version) == 2.0* ]] || fail "Version is '$(field Version)'"
 depends=$(field Depends)
-for needed in libqt6widgets6 libsndfile1 libsdl2 qt6-qpa-plugins libqt6svg6 fonts-liberation2 fonts-arphic-uming; do
+for needed in libqt6widgets6 libsndfile1 libsdl2 qt6-qpa-plugins libqt6svg6 fonts-liberation2 fonts-arphic-uming \
+    libsqlite3-0 libglib2.0-0; do
     [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 

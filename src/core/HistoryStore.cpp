@@ -4,6 +4,7 @@
 #include "HistoryStore.h"
 
 #include "SmallFile.h"
+#include "SqliteLibrary.h"
 
 #include <cerrno>
 #include <chrono>
@@ -21,6 +22,13 @@
 #include <sys/statvfs.h>
 
 namespace {
+
+// SQLite's functions: loaded by open() before any other call can be reached (every other
+// call needs an open database or a statement of one).
+const SqliteLibrary &sqlite()
+{
+    return *SqliteLibrary::Get();
+}
 
 constexpr unsigned kSaidBroken = 1;
 constexpr unsigned kSaidFull = 2;
@@ -49,27 +57,27 @@ constexpr char kSchema[] = "CREATE TABLE IF NOT EXISTS runs("
                            "CREATE INDEX IF NOT EXISTS runs_start ON runs(start_ms);";
 
 struct StatementDeleter {
-    void operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
+    void operator()(sqlite3_stmt *statement) const { sqlite().finalize(statement); }
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
 Statement prepare(sqlite3 *db, const char *sql, int *code)
 {
     sqlite3_stmt *statement = nullptr;
-    *code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    *code = sqlite().prepare_v2(db, sql, -1, &statement, nullptr);
     return Statement(statement);
 }
 
 void bindText(sqlite3_stmt *statement, int index, const std::string &text)
 {
-    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    sqlite().bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
 std::string columnText(sqlite3_stmt *statement, int column)
 {
-    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+    const auto *text = reinterpret_cast<const char *>(sqlite().column_text(statement, column));
     return text == nullptr ? std::string()
-                           : std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+                           : std::string(text, static_cast<size_t>(sqlite().column_bytes(statement, column)));
 }
 
 bool onReadOnlyFileSystem(const std::string &path)
@@ -128,7 +136,7 @@ std::string HistoryStore::DefaultPath()
 void HistoryStore::close()
 {
     if (m_db != nullptr)
-        sqlite3_close_v2(m_db);
+        sqlite().close_v2(m_db);
     m_db = nullptr;
 }
 
@@ -169,6 +177,13 @@ HistoryStore::Open HistoryStore::open(bool create, const char *what)
     const std::filesystem::path path(m_path);
     if (!create && !std::filesystem::exists(path, error))
         return Open::Missing;
+    std::string unloaded;
+    if (SqliteLibrary::Get(&unloaded) == nullptr) {
+        say(kSaidOther, std::string("The history ")
+                            + (what[0] == 'r' ? "could not be read from " : "could not be written to ") + m_path + ": "
+                            + unloaded + ".");
+        return Open::Failed;
+    }
     if (create)
         std::filesystem::create_directories(path.parent_path(), error);
     // Only regular files are the history and its journals: SQLite would wait on a FIFO, read
@@ -184,10 +199,10 @@ HistoryStore::Open HistoryStore::open(bool create, const char *what)
     // No links followed into the file, no other process's handle shared with a fork.
     const int flags =
         SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_EXRESCODE;
-    int code = sqlite3_open_v2(m_path.c_str(), &m_db, flags, nullptr);
+    int code = sqlite().open_v2(m_path.c_str(), &m_db, flags, nullptr);
     if (code == SQLITE_OK) {
-        sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
-        code = sqlite3_exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
+        sqlite().busy_timeout(m_db, kBusyTimeoutMs);
+        code = sqlite().exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
     }
     // A read-only file system (a backup mounted so) has no room for the WAL's index: read
     // as it stands, which nothing can change while it is mounted so.
@@ -197,9 +212,9 @@ HistoryStore::Open HistoryStore::open(bool create, const char *what)
     if (code == SQLITE_OK) {
         Statement statement = prepare(m_db, "PRAGMA user_version", &code);
         if (code == SQLITE_OK) {
-            code = sqlite3_step(statement.get());
+            code = sqlite().step(statement.get());
             if (code == SQLITE_ROW) {
-                version = sqlite3_column_int(statement.get(), 0);
+                version = sqlite().column_int(statement.get(), 0);
                 code = SQLITE_OK;
             }
         }
@@ -208,21 +223,21 @@ HistoryStore::Open HistoryStore::open(bool create, const char *what)
         // Written by a later version of the program: not ours to change or to read wrongly.
         code = SQLITE_NOTADB;
     } else if (code == SQLITE_OK && version < kSchemaVersion) {
-        code = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        code = sqlite().exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         if (code == SQLITE_OK) {
-            code = sqlite3_exec(m_db, kSchema, nullptr, nullptr, nullptr);
+            code = sqlite().exec(m_db, kSchema, nullptr, nullptr, nullptr);
             if (code == SQLITE_OK)
-                code = sqlite3_exec(m_db, "PRAGMA user_version=1; COMMIT", nullptr, nullptr, nullptr);
+                code = sqlite().exec(m_db, "PRAGMA user_version=1; COMMIT", nullptr, nullptr, nullptr);
             if (code != SQLITE_OK)
-                sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+                sqlite().exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         }
     }
     if (code == SQLITE_OK) {
         // A file with the right version but no table of ours is not one this program made.
         Statement check = prepare(m_db, "SELECT count(*) FROM sqlite_schema WHERE name='runs'", &code);
         if (code == SQLITE_OK) {
-            code = sqlite3_step(check.get());
-            code = code == SQLITE_ROW && sqlite3_column_int(check.get(), 0) == 1 ? SQLITE_OK : SQLITE_NOTADB;
+            code = sqlite().step(check.get());
+            code = code == SQLITE_ROW && sqlite().column_int(check.get(), 0) == 1 ? SQLITE_OK : SQLITE_NOTADB;
         }
     }
     if (code == SQLITE_OK) {
@@ -247,7 +262,7 @@ int HistoryStore::openUnchangeable()
 {
     close();
     const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_EXRESCODE;
-    return sqlite3_open_v2(fileUri(m_path).c_str(), &m_db, flags, nullptr);
+    return sqlite().open_v2(fileUri(m_path).c_str(), &m_db, flags, nullptr);
 }
 
 bool HistoryStore::busyRetry()
@@ -263,7 +278,7 @@ bool HistoryStore::busyRetry()
 
 bool HistoryStore::handleError(int code, const char *what)
 {
-    std::string message = m_db != nullptr ? sqlite3_errmsg(m_db) : sqlite3_errstr(code);
+    std::string message = m_db != nullptr ? sqlite().errmsg(m_db) : sqlite().errstr(code);
     if (m_db != nullptr && (code & 0xff) == SQLITE_NOTADB && message == "not an error")
         message = "not a history file of this version";
     close();
@@ -340,15 +355,15 @@ bool HistoryStore::Put(const HistoryRecord &record)
                          bindText(s, 3, record.kind);
                          bindText(s, 4, record.label);
                          bindText(s, 5, record.sequence);
-                         sqlite3_bind_int64(s, 6, record.planned);
-                         sqlite3_bind_int64(s, 7, record.counted);
-                         sqlite3_bind_int64(s, 8, record.overtime);
-                         sqlite3_bind_int64(s, 9, record.asleep);
-                         sqlite3_bind_int64(s, 10, record.startMs);
-                         sqlite3_bind_int64(s, 11, record.endMs);
+                         sqlite().bind_int64(s, 6, record.planned);
+                         sqlite().bind_int64(s, 7, record.counted);
+                         sqlite().bind_int64(s, 8, record.overtime);
+                         sqlite().bind_int64(s, 9, record.asleep);
+                         sqlite().bind_int64(s, 10, record.startMs);
+                         sqlite().bind_int64(s, 11, record.endMs);
                          bindText(s, 12, record.ended);
-                         sqlite3_bind_int64(s, 13, record.laps);
-                         code = sqlite3_step(s);
+                         sqlite().bind_int64(s, 13, record.laps);
+                         code = sqlite().step(s);
                      }
                      return code;
                  })
@@ -377,31 +392,31 @@ std::vector<HistoryRecord> HistoryStore::Records(const HistoryFilter &filter, bo
                     &code);
         if (code == SQLITE_OK) {
             sqlite3_stmt *s = statement.get();
-            sqlite3_bind_int64(s, 1, filter.sinceMs);
-            sqlite3_bind_int(s, 2, filter.anyTimer ? 1 : 0);
+            sqlite().bind_int64(s, 1, filter.sinceMs);
+            sqlite().bind_int(s, 2, filter.anyTimer ? 1 : 0);
             bindText(s, 3, filter.timer);
-            sqlite3_bind_int(s, 4, filter.finishedOnly ? 1 : 0);
-            sqlite3_bind_int64(s, 5, filter.limit);
+            sqlite().bind_int(s, 4, filter.finishedOnly ? 1 : 0);
+            sqlite().bind_int64(s, 5, filter.limit);
             if (filter.after) {
-                sqlite3_bind_int64(s, 6, filter.afterStartMs);
-                sqlite3_bind_int64(s, 7, filter.afterId);
+                sqlite().bind_int64(s, 6, filter.afterStartMs);
+                sqlite().bind_int64(s, 7, filter.afterId);
             }
-            while ((code = sqlite3_step(s)) == SQLITE_ROW) {
+            while ((code = sqlite().step(s)) == SQLITE_ROW) {
                 HistoryRecord r;
-                r.id = sqlite3_column_int64(s, 0);
+                r.id = sqlite().column_int64(s, 0);
                 r.run = columnText(s, 1);
                 r.timer = columnText(s, 2);
                 r.kind = columnText(s, 3);
                 r.label = columnText(s, 4);
                 r.sequence = columnText(s, 5);
-                r.planned = sqlite3_column_int64(s, 6);
-                r.counted = sqlite3_column_int64(s, 7);
-                r.overtime = sqlite3_column_int64(s, 8);
-                r.asleep = sqlite3_column_int64(s, 9);
-                r.startMs = sqlite3_column_int64(s, 10);
-                r.endMs = sqlite3_column_int64(s, 11);
+                r.planned = sqlite().column_int64(s, 6);
+                r.counted = sqlite().column_int64(s, 7);
+                r.overtime = sqlite().column_int64(s, 8);
+                r.asleep = sqlite().column_int64(s, 9);
+                r.startMs = sqlite().column_int64(s, 10);
+                r.endMs = sqlite().column_int64(s, 11);
                 r.ended = columnText(s, 12);
-                r.laps = sqlite3_column_int64(s, 13);
+                r.laps = sqlite().column_int64(s, 13);
                 records.push_back(std::move(r));
             }
         }
@@ -425,11 +440,11 @@ std::vector<HistoryTotal> HistoryStore::Totals(std::int64_t sinceMs, std::int64_
                                       &code);
         if (code == SQLITE_OK) {
             sqlite3_stmt *s = statement.get();
-            sqlite3_bind_int64(s, 1, sinceMs);
-            sqlite3_bind_int64(s, 2, utcOffsetMs);
-            while ((code = sqlite3_step(s)) == SQLITE_ROW)
+            sqlite().bind_int64(s, 1, sinceMs);
+            sqlite().bind_int64(s, 2, utcOffsetMs);
+            while ((code = sqlite().step(s)) == SQLITE_ROW)
                 totals.push_back(
-                    {columnText(s, 0), columnText(s, 1), sqlite3_column_int64(s, 2), sqlite3_column_int64(s, 3)});
+                    {columnText(s, 0), columnText(s, 1), sqlite().column_int64(s, 2), sqlite().column_int64(s, 3)});
         }
         return code;
     });
@@ -441,7 +456,7 @@ std::vector<HistoryTotal> HistoryStore::Totals(std::int64_t sinceMs, std::int64_
 bool HistoryStore::Clear()
 {
     const Outcome outcome =
-        query(false, "write", [&] { return sqlite3_exec(m_db, "DELETE FROM runs", nullptr, nullptr, nullptr); });
+        query(false, "write", [&] { return sqlite().exec(m_db, "DELETE FROM runs", nullptr, nullptr, nullptr); });
     return outcome != Outcome::Failed;
 }
 
@@ -451,9 +466,9 @@ HistoryMark HistoryStore::Mark()
     query(false, "read", [&] {
         int code = SQLITE_OK;
         Statement statement = prepare(m_db, "PRAGMA data_version", &code);
-        if (code == SQLITE_OK && (code = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        if (code == SQLITE_OK && (code = sqlite().step(statement.get())) == SQLITE_ROW) {
             mark.file = m_opened;
-            mark.version = sqlite3_column_int64(statement.get(), 0);
+            mark.version = sqlite().column_int64(statement.get(), 0);
             code = SQLITE_DONE;
         }
         return code;
