@@ -3,6 +3,7 @@
 // title bar, About and Exit.
 #include "Unit1.h"
 
+#include "Application.h"
 #include "DialogPlacement.h"
 #include "Platform.h"
 #include "ProgressStrip.h"
@@ -216,7 +217,7 @@ void TForm1::NAboutClick()
                        "Free software under the MIT licence."),
                     QMessageBox::Ok, this);
     const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box) * 2;
-    box.setIconPixmap(QApplication::windowIcon().pixmap(QSize(side, side), box.devicePixelRatio()));
+    box.setIconPixmap(TApplication::ScalableProgramIcon().pixmap(QSize(side, side), box.devicePixelRatio()));
     if (const QScreen *shown = screen()) {
         box.adjustSize();
         QRect frame(QPoint(), box.size());

@@ -13,8 +13,12 @@ class TApplication : public QApplication {
 public:
     TApplication(int &argc, char **argv);
 
-    // The program's own icon, which every window carries and About shows.
+    // The program's own icon, which every window carries, at the sizes a window's icon is
+    // handed to the window system in.
     static QIcon ProgramIcon();
+    // The same drawn from the scalable picture at any size (About's, on any screen); it
+    // loads the SVG engine.
+    static QIcon ScalableProgramIcon();
 
     // Last resort for an exception that leaves an event handler: shown, and the
     // event loop goes on.

@@ -28,7 +28,17 @@ echo "the window stays on top"
 # Waited for: the property may come after the window is mapped.
 has_icon() { xprop -id "$win" _NET_WM_ICON 2>/dev/null | grep -q 'Icon ('; }
 wait_until 5 has_icon || fail "the window has no icon of its own"
+# At each size Qt draws a scalable icon at for the window manager.
+sizes=$(xprop -id "$win" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p' | sort -n | paste -sd ' ')
+[[ $sizes == "16x16 32x32 64x64 128x128" ]] || fail "the window's icon comes in sizes '$sizes', not 16, 32, 64 and 128"
 echo "the window carries the program's icon"
+
+# What only rare paths need is loaded when they are first taken: the history's SQLite,
+# GNOME's GIO, the SVG engine.
+for library in libsqlite3 libgio-2.0 libQt6Svg; do
+    ! grep -q "/$library" "/proc/$app_pid/maps" || fail "$library was loaded at start-up"
+done
+echo "start-up loads neither SQLite, GIO nor the SVG engine"
 
 timeout 10 xdotool windowactivate --sync "$win" || fail "the window could not be activated"
 
