@@ -27,6 +27,8 @@ test_packages=(
     # real trays that start after the program: an X11 tray, and a panel with a StatusNotifierWatcher;
     # a task bar's close of a window (wmctrl)
     trayer xfce4-panel wmctrl
+    # a real Wayland compositor and Qt's Wayland platform, for the program run natively on Wayland
+    weston qt6-wayland
     # the accessibility bus and a client that reads it as a screen reader does
     at-spi2-core python3-pyatspi
     # the hardening of the release binaries (hardening-check)

@@ -163,6 +163,15 @@ void TForm1::SetFlagsInPlace(Qt::WindowFlags flags)
         return;
     // Changing the flags of the live window keeps it mapped, so the window manager
     // does not lose "stay on top" or the opacity as it may on unmap and remap.
+    // Qt's Wayland platform keeps the title bar it draws on a shown window whatever its new
+    // flags say (F10 changed nothing to be seen): the window is shown anew. Nothing is lost
+    // by that there: no window manager to forget "stay on top", no place of the program's.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && isVisible()
+        && ((flags ^ windowFlags()) & Qt::FramelessWindowHint)) {
+        setWindowFlags(flags);
+        show();
+        return;
+    }
     const QPoint at = pos();
     overrideWindowFlags(flags);
     if (QWindow *window = windowHandle()) {
