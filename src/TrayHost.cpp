@@ -18,6 +18,10 @@ namespace {
 const QString kWatcher = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
 constexpr int kTries = 5;
+// A watcher without a host is waited for until its second retry (3 s) before an X11 tray
+// is taken instead; a watcher is waited for a second after an X11 tray comes.
+constexpr int kTriesBeforeX11 = 2;
+constexpr int kWatcherGraceMs = 1000;
 
 template <typename Reply> using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
 
@@ -32,6 +36,11 @@ xcb_atom_t internAtom(xcb_connection_t *connection, const QByteArray &name)
 
 TrayHost::TrayHost(QDBusConnection bus) : m_bus(std::move(bus))
 {
+    m_grace.setSingleShot(true);
+    m_grace.setInterval(kWatcherGraceMs);
+    connect(&m_grace, &QTimer::timeout, this, &TrayHost::askWatcher);
+    // Without a bus, nothing is to come from it.
+    m_busSettled = !m_bus.isConnected();
     if (m_bus.isConnected()) {
         // A watcher that starts (or starts again) is asked whether a host has come with it.
         auto *owners = new QDBusServiceWatcher(kWatcher, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
@@ -44,6 +53,9 @@ TrayHost::TrayHost(QDBusConnection bus) : m_bus(std::move(bus))
                         m_askAgain = m_asking;
                         setStatusNotifier(false);
                     } else {
+                        // Its host may take a moment: the X11 tray waits for it.
+                        m_grace.stop();
+                        setBusSettled(false);
                         askWatcher();
                     }
                 });
@@ -118,6 +130,10 @@ void TrayHost::askWatcher()
         if (!host && !reply.isError() && m_tries < kTries)
             m_again.start(1000 << m_tries++);
         setStatusNotifier(host);
+        // No watcher, or one whose host has not come in the retries waited for: the X11
+        // tray, if there is one, is the tray. A watcher that comes later is asked again.
+        if (!host && !m_grace.isActive() && (reply.isError() || m_tries > kTriesBeforeX11))
+            setBusSettled(true);
     });
 }
 
@@ -133,8 +149,26 @@ void TrayHost::setX11Tray(bool on)
 {
     if (on == m_x11Tray)
         return;
+    const bool was = Present();
     m_x11Tray = on;
-    Q_EMIT Changed();
+    // A tray that comes later may be one of a panel whose watcher comes with it, a moment
+    // later: the bus is asked again after a second.
+    if (on && !m_statusNotifier && m_bus.isConnected()) {
+        m_busSettled = false;
+        m_grace.start();
+    }
+    if (Present() != was)
+        Q_EMIT Changed();
+}
+
+void TrayHost::setBusSettled(bool settled)
+{
+    if (settled == m_busSettled)
+        return;
+    const bool was = Present();
+    m_busSettled = settled;
+    if (Present() != was)
+        Q_EMIT Changed();
 }
 
 bool TrayHost::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)

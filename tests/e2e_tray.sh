@@ -11,7 +11,8 @@ set -euo pipefail
 
 program=${1:?usage: dbus-run-session -- e2e_tray.sh PATH_TO_TICKARO}
 
-source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/x_session.sh"
+here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
+source "$here/x_session.sh"
 
 [[ -x "$program" ]] || fail "program '$program' is not an executable file"
 require_session_bus
@@ -20,8 +21,8 @@ xfconfd=$(compgen -G '/usr/lib/*/xfce4/xfconf/xfconfd' | head -n 1) || true
 [[ -x $xfconfd ]] || fail "xfconfd is not installed (Debian: xfconf)"
 
 start_e2e_session
-tray_pid= conf_pid= panel_pid= tea_pid=
-trap 'stop_pids "$tray_pid" "$panel_pid" "$conf_pid" "$tea_pid" "$app_pid" "$wm_pid" "$xvfb_pid"; rm -rf "$work"' EXIT
+tray_pid= conf_pid= panel_pid= tea_pid= watcher_pid=
+trap 'stop_pids "$tray_pid" "$watcher_pid" "$panel_pid" "$conf_pid" "$tea_pid" "$app_pid" "$wm_pid" "$xvfb_pid"; rm -rf "$work"' EXIT
 echo "Xvfb is on display $DISPLAY"
 
 # The window manager's key and the program's own go to the window with the focus: the
@@ -87,6 +88,24 @@ wait "$app_pid" || status=$?
 app_pid=
 ((status == 0)) || fail "the program ended with status $status when its window was closed"
 echo "closing the window ends the program"
+
+# --- A panel that offers both, its bus host a moment after its X11 tray ---------------------
+# The toolkit chooses between the bus and the X11 tray once, at the icon: the bus's item is
+# the panel's own (its menu, its pictures at every size), so it is waited for.
+start_tickaro "$program"
+sleep 1
+/usr/bin/python3 "$here/sni_watcher.py" 1.5 >"$work/watcher.out" 2>"$work/watcher.log" &
+watcher_pid=$!
+start_trayer
+wait_until 5 grep -q '^ready$' "$work/watcher.out" || fail "the test's watcher did not start: $(cat "$work/watcher.log")"
+wait_until 15 grep -q '^item ' "$work/watcher.out" ||
+    fail "the icon did not go to the bus's host that came 1.5 s after the X11 tray (docked there: $(docked && echo yes || echo no))"
+docked && fail "the icon was docked in the X11 tray too"
+echo "a tray offered on both, the bus's host 1.5 s late: the icon goes to the bus ($(grep '^item ' "$work/watcher.out"))"
+stop_pids "$watcher_pid" "$tray_pid"
+watcher_pid= tray_pid=
+activate_window
+exit_by_ctrl_x
 
 # --- A panel on the bus ----------------------------------------------------------------------
 watcher_items() {
