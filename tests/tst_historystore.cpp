@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -95,6 +96,15 @@ private Q_SLOTS:
         qputenv("XDG_DATA_HOME", "relative");
         qputenv("HOME", "/home/u");
         QCOMPARE(HistoryStore::DefaultPath(), std::string("/home/u/.local/share/Tickaro/history.sqlite"));
+        // No HOME, or one that is not absolute: the account's home, never where the program
+        // was started.
+        const passwd *account = ::getpwuid(::getuid());
+        QVERIFY(account != nullptr && account->pw_dir[0] == '/');
+        const std::string own = std::string(account->pw_dir) + "/.local/share/Tickaro/history.sqlite";
+        qputenv("HOME", "here");
+        QCOMPARE(HistoryStore::DefaultPath(), own);
+        qunsetenv("HOME");
+        QCOMPARE(HistoryStore::DefaultPath(), own);
     }
 
     // Reading makes no file; the first write makes it, with its directory.

@@ -17,9 +17,12 @@
 #include <system_error>
 #include <thread>
 #include <utility>
+#include <vector>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace {
 
@@ -127,8 +130,21 @@ std::string HistoryStore::DefaultPath()
     if (data != nullptr && data[0] == '/') {
         base = data;
     } else {
+        // Without an absolute HOME (a service started bare), the account's own home: a
+        // relative path would put the history wherever the program was started.
         const char *home = std::getenv("HOME");
-        base = std::filesystem::path(home != nullptr ? home : "") / ".local/share";
+        std::string dir = home != nullptr && home[0] == '/' ? home : "";
+        if (dir.empty()) {
+            passwd entry{};
+            passwd *found = nullptr;
+            std::vector<char> buffer(16384);
+            if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr
+                && found->pw_dir != nullptr && found->pw_dir[0] == '/')
+                dir = found->pw_dir;
+            else
+                dir = "/";
+        }
+        base = std::filesystem::path(dir) / ".local/share";
     }
     return (base / "Tickaro" / "history.sqlite").string();
 }
