@@ -393,7 +393,8 @@ private Q_SLOTS:
             const bool refused =
                 !store.Put(record("c", kMorning))
                 && store.TakeNotice() == "The history could not be written to " + path + ": Read-only file system.";
-            ::_exit(failed ? 1 : read != 2 ? 2 : !refused ? 3 : 0);
+            const bool kept = !store.Clear() && store.Records({}).size() == 2;
+            ::_exit(failed ? 1 : read != 2 ? 2 : !refused ? 3 : !kept ? 4 : 0);
         }
         int status = 0;
         QCOMPARE(::waitpid(child, &status, 0), child);

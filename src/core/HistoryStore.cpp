@@ -222,7 +222,7 @@ HistoryStore::Open HistoryStore::open(bool create, const char *what)
     }
     // A read-only file system (a backup mounted so) has no room for the WAL's index: read
     // as it stands, which nothing can change while it is mounted so.
-    if (!create && code != SQLITE_OK && onReadOnlyFileSystem(m_path))
+    if (what[0] == 'r' && code != SQLITE_OK && onReadOnlyFileSystem(m_path))
         code = openUnchangeable();
     int version = 0;
     if (code == SQLITE_OK) {
