@@ -7,6 +7,8 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 
 QString HistoryDuration(std::int64_t hundredths)
 {
@@ -155,9 +157,73 @@ void HistoryTableModel::Reload()
     m_failed = false;
     m_anyTimerNamed = false;
     m_loading = false;
+    m_refreshAfter = false;
     ++m_generation;
     endResetModel();
     requestPage();
+}
+
+void HistoryTableModel::Refresh()
+{
+    if (m_rows.empty() || m_failed) {
+        Reload();
+        return;
+    }
+    if (m_loading) {
+        m_refreshAfter = true;
+        return;
+    }
+    m_loading = true;
+    // Every record that starts no earlier than the oldest shown: the rows there, and any new
+    // one among them (a run that started long ago and ended now has its place deep down).
+    HistoryFilter filter;
+    filter.sinceMs = m_rows.back().startMs;
+    const unsigned generation = m_generation;
+    m_reader.Run([this, filter, generation](HistoryStore &store) -> std::function<void()> {
+        bool failed = false;
+        std::vector<HistoryRecord> now = store.Records(filter, &failed);
+        return [this, generation, failed, now = std::move(now)]() mutable {
+            if (generation != m_generation)
+                return;
+            m_loading = false;
+            if (failed) {
+                m_failed = true;
+                Q_EMIT PageLoaded();
+                return;
+            }
+            merge(std::move(now));
+        };
+    });
+}
+
+void HistoryTableModel::merge(std::vector<HistoryRecord> &&now)
+{
+    // Both newest first. A finished record never changes, so a row is its id: one the table
+    // has that the file no longer holds means the history was cleared or replaced.
+    const auto newer = [](const HistoryRecord &a, const HistoryRecord &b) {
+        return a.startMs != b.startMs ? a.startMs > b.startMs : a.id > b.id;
+    };
+    std::size_t row = 0;
+    for (HistoryRecord &record : now) {
+        if (row < m_rows.size() && m_rows[row].id == record.id) {
+            ++row;
+            continue;
+        }
+        if (row < m_rows.size() && !newer(record, m_rows[row])) {
+            Reload();
+            return;
+        }
+        m_anyTimerNamed = m_anyTimerNamed || !record.timer.empty();
+        beginInsertRows(QModelIndex(), int(row), int(row));
+        m_rows.insert(m_rows.begin() + std::ptrdiff_t(row), std::move(record));
+        endInsertRows();
+        ++row;
+    }
+    if (row < m_rows.size()) {
+        Reload();
+        return;
+    }
+    Q_EMIT PageLoaded();
 }
 
 void HistoryTableModel::requestPage()
@@ -180,6 +246,7 @@ void HistoryTableModel::requestPage()
                 return;
             m_loading = false;
             m_failed = failed;
+
             m_atEnd = failed || page.size() < std::size_t(kPageSize);
             m_anyTimerNamed = m_anyTimerNamed || std::any_of(page.begin(), page.end(), [](const HistoryRecord &r) {
                                   return !r.timer.empty();
@@ -191,6 +258,9 @@ void HistoryTableModel::requestPage()
                 endInsertRows();
             }
             Q_EMIT PageLoaded();
+            // A change that came while the page was read.
+            if (std::exchange(m_refreshAfter, false))
+                Refresh();
         };
     });
 }

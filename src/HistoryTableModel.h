@@ -29,6 +29,10 @@ public:
 
     // Empties the table and reads its first page anew.
     void Reload();
+    // Reads the records as far back as the table shows anew and puts the new ones in their
+    // places (another timer's run, this one's), keeping the rows there and the selection;
+    // when some are gone (the history cleared), reads it all anew as Reload does.
+    void Refresh();
     // The record shown in `row`.
     const HistoryRecord &Record(int row) const { return m_rows[std::size_t(row)]; }
     // Every record has been read (no page is left).
@@ -46,6 +50,7 @@ Q_SIGNALS:
 
 private:
     void requestPage();
+    void merge(std::vector<HistoryRecord> &&now);
 
     HistoryReader &m_reader;
     std::vector<HistoryRecord> m_rows;
@@ -53,6 +58,7 @@ private:
     bool m_loading = false;
     bool m_failed = false;
     bool m_anyTimerNamed = false;
+    bool m_refreshAfter = false; // a refresh asked for while a page was read
     unsigned m_generation = 0; // a page asked for before a reload is not shown after it
 };
 

@@ -6,6 +6,7 @@
 #include "DialogPlacement.h"
 #include "HistoryChart.h"
 #include "HistoryCommand.h"
+#include "HistoryFollower.h"
 #include "HistoryReader.h"
 #include "HistoryStore.h"
 #include "HistoryTableModel.h"
@@ -33,7 +34,8 @@ HistoryWindow::HistoryWindow(const QString &timerName, const std::string &databa
     : QWidget(owner, Qt::Window), m_owner(owner), m_reader(std::make_unique<HistoryReader>(databasePath)),
       m_note(new QLabel(this)), m_chart(new HistoryChart(this)), m_model(new HistoryTableModel(*m_reader, this)),
       m_table(new QTableView(this)), m_export(new QPushButton(tr("&Export CSV..."), this)),
-      m_clear(new QPushButton(tr("C&lear History..."), this)), m_close(new QPushButton(tr("Close"), this))
+      m_clear(new QPushButton(tr("C&lear History..."), this)), m_close(new QPushButton(tr("Close"), this)),
+      m_follower(new HistoryFollower(QString::fromStdString(databasePath), this))
 {
     setWindowTitle(TimerWindowTitle(tr("History"), timerName));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -114,6 +116,7 @@ HistoryWindow::HistoryWindow(const QString &timerName, const std::string &databa
     connect(m_export, &QPushButton::clicked, this, [this] { TApplication::Guard([this] { ExportCsv(); }); });
     connect(m_clear, &QPushButton::clicked, this, [this] { TApplication::Guard([this] { ClearHistory(); }); });
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_follower, &HistoryFollower::Changed, this, &HistoryWindow::Refresh);
 }
 
 HistoryWindow::~HistoryWindow()
@@ -136,7 +139,36 @@ void HistoryWindow::Open()
 
 void HistoryWindow::Reload()
 {
+    markSeen();
     m_model->Reload();
+    readTotals();
+}
+
+void HistoryWindow::Refresh()
+{
+    m_reader->Run([this](HistoryStore &store) -> std::function<void()> {
+        const HistoryMark mark = store.Mark();
+        return [this, mark] {
+            if (mark == m_seen)
+                return;
+            m_seen = mark;
+            m_model->Refresh();
+            readTotals();
+        };
+    });
+}
+
+void HistoryWindow::markSeen()
+{
+    // Read before what follows it on the reader's thread: a change after it is seen again.
+    m_reader->Run([this](HistoryStore &store) -> std::function<void()> {
+        const HistoryMark mark = store.Mark();
+        return [this, mark] { m_seen = mark; };
+    });
+}
+
+void HistoryWindow::readTotals()
+{
     // The days as `tickaro stats` counts them: local midnights, today's offset from UTC.
     const QDate today = QDate::currentDate();
     const std::int64_t since = today.addDays(1 - HistoryChart::kDays).startOfDay().toMSecsSinceEpoch();
@@ -270,6 +302,21 @@ bool HistoryWindow::event(QEvent *event)
         }
     }
     return QWidget::event(event);
+}
+
+void HistoryWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Followed while it can be seen; what changed while it was minimised is read now.
+    m_follower->Follow(true);
+    if (event->spontaneous())
+        Refresh();
+}
+
+void HistoryWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_follower->Follow(false);
 }
 
 void HistoryWindow::keyPressEvent(QKeyEvent *event)

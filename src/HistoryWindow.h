@@ -4,6 +4,8 @@
 // `tickaro history --csv` prints, Clear History empties the history after asking.
 #pragma once
 
+#include "HistoryStore.h"
+
 #include <QDate>
 #include <QString>
 #include <QWidget>
@@ -12,6 +14,7 @@
 #include <string>
 
 class HistoryChart;
+class HistoryFollower;
 class HistoryReader;
 class HistoryTableModel;
 class QLabel;
@@ -27,9 +30,12 @@ public:
 
     // Shows the window brought forward, its records and bars read anew.
     void Open();
-    // Reads the records and the bars anew (a run was recorded); the table starts again at
-    // its first page.
+    // Reads the records and the bars anew; the table starts again at its first page.
     void Reload();
+    // Looks whether the file changed since it was last read (a run of this timer's or
+    // another's written) and, if so, puts the new runs in the table and draws the bars
+    // anew. While the window is shown, the file's own changes call it.
+    void Refresh();
     // Whether new runs are being recorded; while not, the window says so.
     void SetRecording(bool recording);
     // Writes every record as CSV to `path` (on the reader's thread), replacing the file
@@ -41,6 +47,7 @@ public:
     void ClearHistory();
 
     HistoryChart *Chart() const { return m_chart; }
+    HistoryFollower *Follower() const { return m_follower; }
     QTableView *Table() const { return m_table; }
     HistoryTableModel *Model() const { return m_model; }
     QLabel *Note() const { return m_note; }
@@ -60,10 +67,15 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void showNotes();
+    void readTotals();
+    // Notes where the file stands, so that Refresh reads only what changed after this.
+    void markSeen();
 
     QWidget *m_owner;
     std::unique_ptr<HistoryReader> m_reader;
@@ -74,6 +86,8 @@ private:
     QPushButton *m_export;
     QPushButton *m_clear;
     QPushButton *m_close;
+    HistoryFollower *m_follower;
+    HistoryMark m_seen; // where the file stood at the last read
     bool m_recording = true;
     bool m_placed = false;
     QString m_trouble; // what the store said, shown until the window is read anew

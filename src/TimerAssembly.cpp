@@ -89,10 +89,11 @@ HistoryWindow &TimerAssembly::HistoryView()
     if (!m_historyWindow) {
         m_historyWindow =
             std::make_unique<HistoryWindow>(m_form->TimerName(), HistoryStore::DefaultPath(), m_form.get());
-        // A run recorded while the window is open shows at once.
+        // A run recorded while the window is open shows at once (another timer's, once the
+        // file tells of it).
         QObject::connect(m_history.get(), &HistoryRecorder::Recorded, m_historyWindow.get(), [this] {
             if (m_historyWindow->isVisible())
-                m_historyWindow->Reload();
+                m_historyWindow->Refresh();
         });
         showHistoryState();
     }

@@ -6,6 +6,7 @@
 #include "Application.h"
 #include "HistoryChart.h"
 #include "HistoryCommand.h"
+#include "HistoryFollower.h"
 #include "HistoryRecorder.h"
 #include "HistoryStore.h"
 #include "HistoryTableModel.h"
@@ -29,6 +30,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include <sys/stat.h>
@@ -98,7 +100,29 @@ template <typename T> void onModal(const std::function<void(T *)> &handle, int a
     });
 }
 
+// What another timer does to the history file while the window is open.
+using Change = std::function<void(const QString &dbPath)>;
+
+QStringList keys(std::initializer_list<const char *> runs)
+{
+    QStringList out;
+    for (const char *run : runs)
+        out << QString::fromLatin1(run);
+    return out;
+}
+
+// The records shown, by run key, top to bottom.
+QStringList shownRuns(const HistoryTableModel &model)
+{
+    QStringList runs;
+    for (int row = 0; row < model.rowCount(); ++row)
+        runs << QString::fromStdString(model.Record(row).run);
+    return runs;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 class TestHistoryWindow : public QObject {
     Q_OBJECT
@@ -375,6 +399,99 @@ private Q_SLOTS:
         QTRY_VERIFY(totals.size() >= 1);
         QCOMPARE(window.Model()->Record(0).ended, std::string("zero"));
         QCOMPARE(window.Chart()->Total(QDate::currentDate(), QString()), std::int64_t(300));
+    }
+
+    // What another timer writes to the file while the window is open shows without opening
+    // it again: new runs in their places (one that started long ago deep down), the row
+    // chosen still chosen, the bars with them; a history cleared elsewhere is read anew; a
+    // first record of all, with no directory yet, too. The other timer is another
+    // connection of this process: the file system's notice and SQLite's change counter are
+    // the same for another process, which cannot be forked here under ThreadSanitizer.
+    void anotherTimersChangesShowInTheOpenWindow_data()
+    {
+        QTest::addColumn<bool>("before"); // three runs of today there before it opens
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QStringList>("runs");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<std::int64_t>("today"); // hundredths of the label on today's bar
+        QTest::addColumn<bool>("kept"); // the rows there and the chosen one kept, not read anew
+        const Change twoRuns = [](const QString &path) {
+            HistoryStore other(path.toStdString());
+            HistoryRecord newest = run(20, 0, 23, "Work", 5);
+            newest.timer = "work";
+            QVERIFY(other.Put(newest));
+            QVERIFY(other.Put(run(21, 0, 10, "Work", 10))); // started between the 9:00 and 11:00 runs
+        };
+        QTest::newRow("another connection's two runs")
+            << true << twoRuns << keys({"run-20", "run-3", "run-2", "run-21", "run-1"}) << QStringLiteral("Work")
+            << std::int64_t(3 * 150000 + 15 * 6000) << true;
+        QTest::newRow("cleared by another") << true << Change([](const QString &path) {
+            HistoryStore other(path.toStdString());
+            QVERIFY(other.Clear());
+        }) << QStringList{} << QStringLiteral("Work")
+                                            << std::int64_t(0) << false;
+        QTest::newRow("the first record of all") << false << Change([](const QString &path) {
+            HistoryStore other(path.toStdString());
+            QVERIFY(other.Put(run(40, 0, 8, "Read", 3)));
+        }) << keys({"run-40"}) << QStringLiteral("Read")
+                                                 << std::int64_t(3 * 6000) << false;
+    }
+    void anotherTimersChangesShowInTheOpenWindow()
+    {
+        QFETCH(bool, before);
+        QFETCH(Change, change);
+        QFETCH(QStringList, runs);
+        QFETCH(QString, label);
+        QFETCH(std::int64_t, today);
+        QFETCH(bool, kept);
+        // Three runs of 25 minutes today, at 9:00, 11:00 and 13:00.
+        if (before)
+            put({run(1, 0, 9, "Work", 25), run(2, 0, 11, "Work", 25), run(3, 0, 13, "Work", 25)});
+        else
+            QVERIFY(!QFileInfo::exists(m_env->dataDir()));
+        makeTimer();
+        HistoryWindow &window = open();
+        QVERIFY(window.Follower()->Following());
+        QTableView *table = window.Table();
+        if (before)
+            table->selectRow(1); // run-2
+        QSignalSpy resets(window.Model(), &QAbstractItemModel::modelReset);
+        QSignalSpy totals(&window, &HistoryWindow::TotalsLoaded);
+        change(dbPath());
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE(shownRuns(*window.Model()), runs);
+        QTRY_VERIFY(totals.size() >= 1);
+        settle(window);
+        QCOMPARE(shownRuns(*window.Model()), runs);
+        QCOMPARE(window.Chart()->Total(QDate::currentDate(), label), today);
+        QCOMPARE(resets.isEmpty(), kept);
+        if (kept) {
+            QCOMPARE(window.Model()->Record(table->currentIndex().row()).run, std::string("run-2"));
+            QVERIFY(table->selectionModel()->isRowSelected(table->currentIndex().row(), {}));
+        }
+    }
+
+    // Closed, the window watches nothing and reads nothing; opened again, it shows what
+    // came meanwhile.
+    void aClosedWindowFollowsNothing()
+    {
+        put({run(1, 0, 9, "Work", 25)});
+        makeTimer();
+        HistoryWindow &window = open();
+        QVERIFY(!window.Follower()->Watched().isEmpty());
+        window.close();
+        QVERIFY(!window.Follower()->Following());
+        QCOMPARE(window.Follower()->Watched(), QStringList());
+        QSignalSpy pages(window.Model(), &HistoryTableModel::PageLoaded);
+        put({run(2, 0, 10, "Work", 25)});
+        QTest::qWait(500);
+        QCOMPARE(pages.size(), 0);
+        QCOMPARE(window.Model()->rowCount(), 1);
+        m_timer->Form().ui->NHistory->trigger();
+        settle(window);
+        QCOMPARE(shownRuns(*window.Model()), (keys({"run-2", "run-1"})));
+        QVERIFY(window.Follower()->Following());
     }
 
     // History off: the menu says so, and so does the window, which still shows what was kept.
