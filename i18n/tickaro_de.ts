@@ -78,14 +78,6 @@
         <translation>1 bis 32 ASCII-Buchstaben, Ziffern und _, nicht mit einer Ziffer am Anfang</translation>
     </message>
     <message>
-        <source>the sequence &apos;%1&apos; is %2 bytes long; at most %3 bytes are taken</source>
-        <translation>die Sequenz &apos;%1&apos; ist %2 Byte lang; höchstens %3 Byte werden angenommen</translation>
-    </message>
-    <message>
-        <source>the word &apos;%1&apos; is %2 bytes long; at most %3 bytes are taken</source>
-        <translation>das Wort &apos;%1&apos; ist %2 Byte lang; höchstens %3 Byte werden angenommen</translation>
-    </message>
-    <message>
         <source>--name needs a name</source>
         <translation>--name braucht einen Namen</translation>
     </message>
@@ -194,6 +186,27 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
     <message>
         <source>could not write the output: %1</source>
         <translation>die Ausgabe konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>at most %n bytes are taken</source>
+        <translation>
+            <numerusform>höchstens %n Byte wird angenommen</numerusform>
+            <numerusform>höchstens %n Byte werden angenommen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the sequence &apos;%1&apos; is %n bytes long; %2</source>
+        <translation>
+            <numerusform>die Sequenz &apos;%1&apos; ist %n Byte lang; %2</numerusform>
+            <numerusform>die Sequenz &apos;%1&apos; ist %n Byte lang; %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the word &apos;%1&apos; is %n bytes long; %2</source>
+        <translation>
+            <numerusform>das Wort &apos;%1&apos; ist %n Byte lang; %2</numerusform>
+            <numerusform>das Wort &apos;%1&apos; ist %n Byte lang; %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -485,10 +498,6 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
         <translation>hat keine Runde (x1 bis x%1 oder forever)</translation>
     </message>
     <message>
-        <source>has more than %1 rounds (x1 to x%2, or forever)</source>
-        <translation>hat mehr als %1 Runden (x1 bis x%2 oder forever)</translation>
-    </message>
-    <message>
         <source>has %1 after phase %2&apos;s duration, where only wait, xN or forever may follow</source>
         <translation>hat %1 nach der Dauer von Phase %2, wo nur wait, xN oder forever folgen dürfen</translation>
     </message>
@@ -625,10 +634,6 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
         <translation>dieser Timer führt keine Runden</translation>
     </message>
     <message>
-        <source>the list of laps is full (%1 laps); reset to start a new one</source>
-        <translation>die Rundenliste ist voll (%1 Runden); setzen Sie zurück, um eine neue zu beginnen</translation>
-    </message>
-    <message>
         <source>the count is stopped; a lap is taken while it runs</source>
         <translation>die Zählung ist gestoppt; eine Runde wird genommen, während sie läuft</translation>
     </message>
@@ -679,6 +684,20 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
     <message>
         <source>fails to create timer event</source>
         <translation>kann das Zeitgeberereignis nicht anlegen</translation>
+    </message>
+    <message numerus="yes">
+        <source>has more than %n rounds (x1 to x%1, or forever)</source>
+        <translation>
+            <numerusform>hat mehr als %n Runde (x1 bis x%1 oder forever)</numerusform>
+            <numerusform>hat mehr als %n Runden (x1 bis x%1 oder forever)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the list of laps is full (%n laps); reset to start a new one</source>
+        <translation>
+            <numerusform>die Rundenliste ist voll (%n Runde); setzen Sie zurück, um eine neue zu beginnen</numerusform>
+            <numerusform>die Rundenliste ist voll (%n Runden); setzen Sie zurück, um eine neue zu beginnen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -735,10 +754,6 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
         <translation>Der Befehl am Ende konnte nicht starten</translation>
     </message>
     <message>
-        <source>the command at the end was not run: %1 commands of earlier ends are still running: %2</source>
-        <translation>der Befehl am Ende wurde nicht ausgeführt: %1 Befehle früherer Enden laufen noch: %2</translation>
-    </message>
-    <message>
         <source>The command at the end did not run</source>
         <translation>Der Befehl am Ende wurde nicht ausgeführt</translation>
     </message>
@@ -748,10 +763,6 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
             <numerusform>%n Befehl eines früheren Endes läuft noch.</numerusform>
             <numerusform>%n Befehle früherer Enden laufen noch.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>the command at the end was not run for %1 ends: %2 commands of earlier ends are still running: %3</source>
-        <translation>der Befehl am Ende wurde für %1 Enden nicht ausgeführt: %2 Befehle früherer Enden laufen noch: %3</translation>
     </message>
     <message numerus="yes">
         <source>The command at the end did not run for %n ends</source>
@@ -763,6 +774,27 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
     <message>
         <source>The command at the end failed</source>
         <translation>Der Befehl am Ende ist fehlgeschlagen</translation>
+    </message>
+    <message numerus="yes">
+        <source>the command at the end was not run: %n commands of earlier ends are still running: %1</source>
+        <translation>
+            <numerusform>der Befehl am Ende wurde nicht ausgeführt: %n Befehl eines früheren Endes läuft noch: %1</numerusform>
+            <numerusform>der Befehl am Ende wurde nicht ausgeführt: %n Befehle früherer Enden laufen noch: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the command at the end was not run for %n ends: %1: %2</source>
+        <translation>
+            <numerusform>der Befehl am Ende wurde für %n Ende nicht ausgeführt: %1: %2</numerusform>
+            <numerusform>der Befehl am Ende wurde für %n Enden nicht ausgeführt: %1: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n commands of earlier ends are still running</source>
+        <translation>
+            <numerusform>%n Befehl eines früheren Endes läuft noch</numerusform>
+            <numerusform>%n Befehle früherer Enden laufen noch</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1135,10 +1167,6 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
         <translation>Der Verlauf konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>Exported to %1 (runs: %2).</source>
-        <translation>Nach %1 exportiert (Läufe: %2).</translation>
-    </message>
-    <message>
         <source>Unable to write to %1. The history could not be read</source>
         <translation>%1 kann nicht geschrieben werden. Der Verlauf konnte nicht gelesen werden</translation>
     </message>
@@ -1177,6 +1205,14 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
     <message>
         <source>The history could not be cleared.</source>
         <translation>Der Verlauf konnte nicht geleert werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported to %1 (runs: %Ln).</source>
+        <extracomment>how many runs the file holds; &quot;(runs: 1)&quot; reads right in English for any count</extracomment>
+        <translation>
+            <numerusform>Nach %1 exportiert (%Ln Lauf).</numerusform>
+            <numerusform>Nach %1 exportiert (%Ln Läufe).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1695,10 +1731,6 @@ Freie Software unter der MIT-Lizenz.</translation>
         <translation>Das gespeicherte %1 kann kein globales Kürzel sein: %2. Es wird nicht verwendet und bleibt in der Einstellungsdatei, wie es ist.</translation>
     </message>
     <message>
-        <source>The stored %1 is %2 bytes long, more than the settings file gives back whole (%3), so it is not used. It is kept in the settings file as it is.</source>
-        <translation>Das gespeicherte %1 ist %2 Byte lang, mehr als die Einstellungsdatei vollständig zurückgibt (%3), daher wird es nicht verwendet. Es bleibt in der Einstellungsdatei, wie es ist.</translation>
-    </message>
-    <message>
         <source>Tickaro menu</source>
         <translation>Tickaro-Menü</translation>
     </message>
@@ -1741,6 +1773,13 @@ Die Audiodatei &quot;%2&quot; kann nicht abgespielt werden.</translation>
     <message>
         <source>History (not recording)...</source>
         <translation>Verlauf (keine Aufzeichnung)...</translation>
+    </message>
+    <message numerus="yes">
+        <source>The stored %1 is %n bytes long, more than the settings file gives back whole (%2), so it is not used. It is kept in the settings file as it is.</source>
+        <translation>
+            <numerusform>Das gespeicherte %1 ist %n Byte lang, mehr als die Einstellungsdatei vollständig zurückgibt (%2), daher wird es nicht verwendet. Es bleibt in der Einstellungsdatei, wie es ist.</numerusform>
+            <numerusform>Das gespeicherte %1 ist %n Byte lang, mehr als die Einstellungsdatei vollständig zurückgibt (%2), daher wird es nicht verwendet. Es bleibt in der Einstellungsdatei, wie es ist.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1926,10 +1965,6 @@ Die Audiodatei &quot;%2&quot; kann nicht abgespielt werden.</translation>
         <translation>Gilt nicht, solange &quot;%1&quot; angekreuzt ist: Der Countdown läuft weiter</translation>
     </message>
     <message>
-        <source>The command to run at the end is %1 bytes long; the settings file keeps at most %2 bytes. Shorten it, or put it in a script and run that.</source>
-        <translation>Der Befehl für das Ende ist %1 Byte lang; die Einstellungsdatei bewahrt höchstens %2 Byte. Kürzen Sie ihn oder schreiben Sie ihn in ein Skript und führen Sie dieses aus.</translation>
-    </message>
-    <message>
         <source>Sound files the alarm plays (*.wav *.flac *.oga *.ogg *.opus *.mp3 *.aiff *.aif *.au *.snd)</source>
         <translation>Audiodateien, die der Alarm abspielt (*.wav *.flac *.oga *.ogg *.opus *.mp3 *.aiff *.aif *.au *.snd)</translation>
     </message>
@@ -1942,10 +1977,6 @@ Die Audiodatei &quot;%2&quot; kann nicht abgespielt werden.</translation>
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>The sound file&apos;s path is %1 bytes long; the settings file keeps at most %2 bytes. Choose a file with a shorter path.</source>
-        <translation>Der Pfad der Audiodatei ist %1 Byte lang; die Einstellungsdatei bewahrt höchstens %2 Byte. Wählen Sie eine Datei mit kürzerem Pfad.</translation>
-    </message>
-    <message>
         <source>Nothing to play: the sound file &quot;%1&quot; cannot be played; %2, and the desktop&apos;s alarm sound is not installed.</source>
         <translation>Nichts abzuspielen: Die Audiodatei &quot;%1&quot; kann nicht abgespielt werden; %2, und der Alarmton der Arbeitsumgebung ist nicht installiert.</translation>
     </message>
@@ -1954,6 +1985,27 @@ Die Audiodatei &quot;%2&quot; kann nicht abgespielt werden.</translation>
         <translation>
             <numerusform>In die Einstellungsdatei passen keine weiteren Vorgaben (höchstens %n); entfernen Sie zuerst eine.</numerusform>
             <numerusform>In die Einstellungsdatei passen keine weiteren Vorgaben (höchstens %n); entfernen Sie zuerst eine.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the settings file keeps at most %n bytes</source>
+        <translation>
+            <numerusform>die Einstellungsdatei bewahrt höchstens %n Byte</numerusform>
+            <numerusform>die Einstellungsdatei bewahrt höchstens %n Byte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The command to run at the end is %n bytes long; %1. Shorten it, or put it in a script and run that.</source>
+        <translation>
+            <numerusform>Der Befehl für das Ende ist %n Byte lang; %1. Kürzen Sie ihn oder schreiben Sie ihn in ein Skript und führen Sie dieses aus.</numerusform>
+            <numerusform>Der Befehl für das Ende ist %n Byte lang; %1. Kürzen Sie ihn oder schreiben Sie ihn in ein Skript und führen Sie dieses aus.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The sound file&apos;s path is %n bytes long; %1. Choose a file with a shorter path.</source>
+        <translation>
+            <numerusform>Der Pfad der Audiodatei ist %n Byte lang; %1. Wählen Sie eine Datei mit kürzerem Pfad.</numerusform>
+            <numerusform>Der Pfad der Audiodatei ist %n Byte lang; %1. Wählen Sie eine Datei mit kürzerem Pfad.</numerusform>
         </translation>
     </message>
 </context>

@@ -78,14 +78,6 @@
         <translation>de 1 a 32 letras ASCII, cifras y _, sin empezar por una cifra</translation>
     </message>
     <message>
-        <source>the sequence &apos;%1&apos; is %2 bytes long; at most %3 bytes are taken</source>
-        <translation>la secuencia &apos;%1&apos; ocupa %2 bytes; se admiten como máximo %3 bytes</translation>
-    </message>
-    <message>
-        <source>the word &apos;%1&apos; is %2 bytes long; at most %3 bytes are taken</source>
-        <translation>la palabra &apos;%1&apos; ocupa %2 bytes; se admiten como máximo %3 bytes</translation>
-    </message>
-    <message>
         <source>--name needs a name</source>
         <translation>--name necesita un nombre</translation>
     </message>
@@ -194,6 +186,27 @@ Estado de salida: 0 hecho (un cambio que no se pudo guardar se indica en la sali
     <message>
         <source>could not write the output: %1</source>
         <translation>no se pudo escribir la salida: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>at most %n bytes are taken</source>
+        <translation>
+            <numerusform>se admite como máximo %n byte</numerusform>
+            <numerusform>se admiten como máximo %n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the sequence &apos;%1&apos; is %n bytes long; %2</source>
+        <translation>
+            <numerusform>la secuencia &apos;%1&apos; ocupa %n byte; %2</numerusform>
+            <numerusform>la secuencia &apos;%1&apos; ocupa %n bytes; %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the word &apos;%1&apos; is %n bytes long; %2</source>
+        <translation>
+            <numerusform>la palabra &apos;%1&apos; ocupa %n byte; %2</numerusform>
+            <numerusform>la palabra &apos;%1&apos; ocupa %n bytes; %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -485,10 +498,6 @@ Estado de salida: 0 hecho (un cambio que no se pudo guardar se indica en la sali
         <translation>no tiene ningún ciclo (de x1 a x%1, o forever)</translation>
     </message>
     <message>
-        <source>has more than %1 rounds (x1 to x%2, or forever)</source>
-        <translation>tiene más de %1 ciclos (de x1 a x%2, o forever)</translation>
-    </message>
-    <message>
         <source>has %1 after phase %2&apos;s duration, where only wait, xN or forever may follow</source>
         <translation>tiene %1 después de la duración de la fase %2, donde solo pueden seguir wait, xN o forever</translation>
     </message>
@@ -625,10 +634,6 @@ Estado de salida: 0 hecho (un cambio que no se pudo guardar se indica en la sali
         <translation>este temporizador no guarda vueltas</translation>
     </message>
     <message>
-        <source>the list of laps is full (%1 laps); reset to start a new one</source>
-        <translation>la lista de vueltas está llena (%1 vueltas); restablezca para empezar una nueva</translation>
-    </message>
-    <message>
         <source>the count is stopped; a lap is taken while it runs</source>
         <translation>la cuenta está detenida; una vuelta se marca mientras está en marcha</translation>
     </message>
@@ -679,6 +684,20 @@ Estado de salida: 0 hecho (un cambio que no se pudo guardar se indica en la sali
     <message>
         <source>fails to create timer event</source>
         <translation>no se puede crear el evento del temporizador</translation>
+    </message>
+    <message numerus="yes">
+        <source>has more than %n rounds (x1 to x%1, or forever)</source>
+        <translation>
+            <numerusform>tiene más de %n ciclo (de x1 a x%1, o forever)</numerusform>
+            <numerusform>tiene más de %n ciclos (de x1 a x%1, o forever)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the list of laps is full (%n laps); reset to start a new one</source>
+        <translation>
+            <numerusform>la lista de vueltas está llena (%n vuelta); restablezca para empezar una nueva</numerusform>
+            <numerusform>la lista de vueltas está llena (%n vueltas); restablezca para empezar una nueva</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -735,10 +754,6 @@ Estado de salida: 0 hecho (un cambio que no se pudo guardar se indica en la sali
         <translation>La orden del final no pudo iniciarse</translation>
     </message>
     <message>
-        <source>the command at the end was not run: %1 commands of earlier ends are still running: %2</source>
-        <translation>la orden del final no se ejecutó: %1 órdenes de finales anteriores siguen en ejecución: %2</translation>
-    </message>
-    <message>
         <source>The command at the end did not run</source>
         <translation>La orden del final no se ejecutó</translation>
     </message>
@@ -748,10 +763,6 @@ Estado de salida: 0 hecho (un cambio que no se pudo guardar se indica en la sali
             <numerusform>%n orden de un final anterior sigue en ejecución.</numerusform>
             <numerusform>%n órdenes de finales anteriores siguen en ejecución.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>the command at the end was not run for %1 ends: %2 commands of earlier ends are still running: %3</source>
-        <translation>la orden del final no se ejecutó en %1 finales: %2 órdenes de finales anteriores siguen en ejecución: %3</translation>
     </message>
     <message numerus="yes">
         <source>The command at the end did not run for %n ends</source>
@@ -763,6 +774,27 @@ Estado de salida: 0 hecho (un cambio que no se pudo guardar se indica en la sali
     <message>
         <source>The command at the end failed</source>
         <translation>La orden del final falló</translation>
+    </message>
+    <message numerus="yes">
+        <source>the command at the end was not run: %n commands of earlier ends are still running: %1</source>
+        <translation>
+            <numerusform>la orden del final no se ejecutó: %n orden de un final anterior sigue en ejecución: %1</numerusform>
+            <numerusform>la orden del final no se ejecutó: %n órdenes de finales anteriores siguen en ejecución: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the command at the end was not run for %n ends: %1: %2</source>
+        <translation>
+            <numerusform>la orden del final no se ejecutó en %n final: %1: %2</numerusform>
+            <numerusform>la orden del final no se ejecutó en %n finales: %1: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n commands of earlier ends are still running</source>
+        <translation>
+            <numerusform>%n orden de un final anterior sigue en ejecución</numerusform>
+            <numerusform>%n órdenes de finales anteriores siguen en ejecución</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1135,10 +1167,6 @@ Estado de salida: 0 hecho (un cambio que no se pudo guardar se indica en la sali
         <translation>No se pudo leer el historial.</translation>
     </message>
     <message>
-        <source>Exported to %1 (runs: %2).</source>
-        <translation>Exportado a %1 (cuentas: %2).</translation>
-    </message>
-    <message>
         <source>Unable to write to %1. The history could not be read</source>
         <translation>No se puede escribir en %1. No se pudo leer el historial</translation>
     </message>
@@ -1177,6 +1205,14 @@ Estado de salida: 0 hecho (un cambio que no se pudo guardar se indica en la sali
     <message>
         <source>The history could not be cleared.</source>
         <translation>No se pudo vaciar el historial.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported to %1 (runs: %Ln).</source>
+        <extracomment>how many runs the file holds; &quot;(runs: 1)&quot; reads right in English for any count</extracomment>
+        <translation>
+            <numerusform>Exportado a %1 (%Ln cuenta).</numerusform>
+            <numerusform>Exportado a %1 (%Ln cuentas).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1695,10 +1731,6 @@ Software libre con la licencia MIT.</translation>
         <translation>El valor guardado de %1 no puede ser un atajo global: %2. No se usa y se conserva tal cual en el archivo de configuración.</translation>
     </message>
     <message>
-        <source>The stored %1 is %2 bytes long, more than the settings file gives back whole (%3), so it is not used. It is kept in the settings file as it is.</source>
-        <translation>El valor guardado de %1 ocupa %2 bytes, más de lo que el archivo de configuración devuelve completo (%3), así que no se usa. Se conserva tal cual en el archivo de configuración.</translation>
-    </message>
-    <message>
         <source>Tickaro menu</source>
         <translation>Menú de Tickaro</translation>
     </message>
@@ -1741,6 +1773,13 @@ No se puede reproducir el archivo de sonido &quot;%2&quot;.</translation>
     <message>
         <source>History (not recording)...</source>
         <translation>Historial (sin registrar)...</translation>
+    </message>
+    <message numerus="yes">
+        <source>The stored %1 is %n bytes long, more than the settings file gives back whole (%2), so it is not used. It is kept in the settings file as it is.</source>
+        <translation>
+            <numerusform>El valor guardado de %1 ocupa %n byte, más de lo que el archivo de configuración devuelve completo (%2), así que no se usa. Se conserva tal cual en el archivo de configuración.</numerusform>
+            <numerusform>El valor guardado de %1 ocupa %n bytes, más de lo que el archivo de configuración devuelve completo (%2), así que no se usa. Se conserva tal cual en el archivo de configuración.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1926,10 +1965,6 @@ No se puede reproducir el archivo de sonido &quot;%2&quot;.</translation>
         <translation>No se aplica mientras &quot;%1&quot; esté marcado: la cuenta atrás continúa</translation>
     </message>
     <message>
-        <source>The command to run at the end is %1 bytes long; the settings file keeps at most %2 bytes. Shorten it, or put it in a script and run that.</source>
-        <translation>La orden que ejecutar al final ocupa %1 bytes; el archivo de configuración guarda como máximo %2 bytes. Acórtela, o póngala en un script y ejecute este.</translation>
-    </message>
-    <message>
         <source>Sound files the alarm plays (*.wav *.flac *.oga *.ogg *.opus *.mp3 *.aiff *.aif *.au *.snd)</source>
         <translation>Archivos de sonido que reproduce la alarma (*.wav *.flac *.oga *.ogg *.opus *.mp3 *.aiff *.aif *.au *.snd)</translation>
     </message>
@@ -1942,10 +1977,6 @@ No se puede reproducir el archivo de sonido &quot;%2&quot;.</translation>
         <translation>Todos los archivos (*)</translation>
     </message>
     <message>
-        <source>The sound file&apos;s path is %1 bytes long; the settings file keeps at most %2 bytes. Choose a file with a shorter path.</source>
-        <translation>La ruta del archivo de sonido ocupa %1 bytes; el archivo de configuración guarda como máximo %2 bytes. Elija un archivo con una ruta más corta.</translation>
-    </message>
-    <message>
         <source>Nothing to play: the sound file &quot;%1&quot; cannot be played; %2, and the desktop&apos;s alarm sound is not installed.</source>
         <translation>Nada que reproducir: no se puede reproducir el archivo de sonido &quot;%1&quot;; %2, y el sonido de alarma del escritorio no está instalado.</translation>
     </message>
@@ -1954,6 +1985,27 @@ No se puede reproducir el archivo de sonido &quot;%2&quot;.</translation>
         <translation>
             <numerusform>No cabe ningún preajuste más en el archivo de configuración (como máximo %n); quite uno primero.</numerusform>
             <numerusform>No caben más preajustes en el archivo de configuración (como máximo %n); quite uno primero.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the settings file keeps at most %n bytes</source>
+        <translation>
+            <numerusform>el archivo de configuración guarda como máximo %n byte</numerusform>
+            <numerusform>el archivo de configuración guarda como máximo %n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The command to run at the end is %n bytes long; %1. Shorten it, or put it in a script and run that.</source>
+        <translation>
+            <numerusform>La orden que ejecutar al final ocupa %n byte; %1. Acórtela, o póngala en un script y ejecute este.</numerusform>
+            <numerusform>La orden que ejecutar al final ocupa %n bytes; %1. Acórtela, o póngala en un script y ejecute este.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The sound file&apos;s path is %n bytes long; %1. Choose a file with a shorter path.</source>
+        <translation>
+            <numerusform>La ruta del archivo de sonido ocupa %n byte; %1. Elija un archivo con una ruta más corta.</numerusform>
+            <numerusform>La ruta del archivo de sonido ocupa %n bytes; %1. Elija un archivo con una ruta más corta.</numerusform>
         </translation>
     </message>
 </context>

@@ -78,14 +78,6 @@
         <translation>1 à 32 lettres ASCII, chiffres et _, sans commencer par un chiffre</translation>
     </message>
     <message>
-        <source>the sequence &apos;%1&apos; is %2 bytes long; at most %3 bytes are taken</source>
-        <translation>la séquence &apos;%1&apos; fait %2 octets&#xa0;; %3 octets au plus sont acceptés</translation>
-    </message>
-    <message>
-        <source>the word &apos;%1&apos; is %2 bytes long; at most %3 bytes are taken</source>
-        <translation>le mot &apos;%1&apos; fait %2 octets&#xa0;; %3 octets au plus sont acceptés</translation>
-    </message>
-    <message>
         <source>--name needs a name</source>
         <translation>--name nécessite un nom</translation>
     </message>
@@ -194,6 +186,27 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
     <message>
         <source>could not write the output: %1</source>
         <translation>impossible d&apos;écrire la sortie&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>at most %n bytes are taken</source>
+        <translation>
+            <numerusform>%n octet au plus est accepté</numerusform>
+            <numerusform>%n octets au plus sont acceptés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the sequence &apos;%1&apos; is %n bytes long; %2</source>
+        <translation>
+            <numerusform>la séquence &apos;%1&apos; fait %n octet&#xa0;; %2</numerusform>
+            <numerusform>la séquence &apos;%1&apos; fait %n octets&#xa0;; %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the word &apos;%1&apos; is %n bytes long; %2</source>
+        <translation>
+            <numerusform>le mot &apos;%1&apos; fait %n octet&#xa0;; %2</numerusform>
+            <numerusform>le mot &apos;%1&apos; fait %n octets&#xa0;; %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -485,10 +498,6 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
         <translation>n&apos;a aucun cycle (x1 à x%1, ou forever)</translation>
     </message>
     <message>
-        <source>has more than %1 rounds (x1 to x%2, or forever)</source>
-        <translation>a plus de %1 cycles (x1 à x%2, ou forever)</translation>
-    </message>
-    <message>
         <source>has %1 after phase %2&apos;s duration, where only wait, xN or forever may follow</source>
         <translation>a %1 après la durée de la phase %2, où seuls wait, xN ou forever peuvent suivre</translation>
     </message>
@@ -625,10 +634,6 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
         <translation>ce minuteur ne garde aucun tour</translation>
     </message>
     <message>
-        <source>the list of laps is full (%1 laps); reset to start a new one</source>
-        <translation>la liste des tours est pleine (%1 tours)&#xa0;; réinitialisez pour en commencer une nouvelle</translation>
-    </message>
-    <message>
         <source>the count is stopped; a lap is taken while it runs</source>
         <translation>le comptage est arrêté&#xa0;; un tour se prend pendant qu&apos;il est en cours</translation>
     </message>
@@ -679,6 +684,20 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
     <message>
         <source>fails to create timer event</source>
         <translation>ne parvient pas à créer l&apos;événement de minuterie</translation>
+    </message>
+    <message numerus="yes">
+        <source>has more than %n rounds (x1 to x%1, or forever)</source>
+        <translation>
+            <numerusform>a plus de %n cycle (x1 à x%1, ou forever)</numerusform>
+            <numerusform>a plus de %n cycles (x1 à x%1, ou forever)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the list of laps is full (%n laps); reset to start a new one</source>
+        <translation>
+            <numerusform>la liste des tours est pleine (%n tour)&#xa0;; réinitialisez pour en commencer une nouvelle</numerusform>
+            <numerusform>la liste des tours est pleine (%n tours)&#xa0;; réinitialisez pour en commencer une nouvelle</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -735,10 +754,6 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
         <translation>La commande de fin n&apos;a pas pu démarrer</translation>
     </message>
     <message>
-        <source>the command at the end was not run: %1 commands of earlier ends are still running: %2</source>
-        <translation>la commande de fin n&apos;a pas été exécutée&#xa0;: %1 commandes de fins précédentes sont encore en cours&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>The command at the end did not run</source>
         <translation>La commande de fin n&apos;a pas été exécutée</translation>
     </message>
@@ -748,10 +763,6 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
             <numerusform>%n commande d&apos;une fin précédente est encore en cours.</numerusform>
             <numerusform>%n commandes de fins précédentes sont encore en cours.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>the command at the end was not run for %1 ends: %2 commands of earlier ends are still running: %3</source>
-        <translation>la commande de fin n&apos;a pas été exécutée pour %1 fins&#xa0;: %2 commandes de fins précédentes sont encore en cours&#xa0;: %3</translation>
     </message>
     <message numerus="yes">
         <source>The command at the end did not run for %n ends</source>
@@ -763,6 +774,27 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
     <message>
         <source>The command at the end failed</source>
         <translation>La commande de fin a échoué</translation>
+    </message>
+    <message numerus="yes">
+        <source>the command at the end was not run: %n commands of earlier ends are still running: %1</source>
+        <translation>
+            <numerusform>la commande de fin n&apos;a pas été exécutée&#xa0;: %n commande d&apos;une fin précédente est encore en cours&#xa0;: %1</numerusform>
+            <numerusform>la commande de fin n&apos;a pas été exécutée&#xa0;: %n commandes de fins précédentes sont encore en cours&#xa0;: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the command at the end was not run for %n ends: %1: %2</source>
+        <translation>
+            <numerusform>la commande de fin n&apos;a pas été exécutée pour %n fin&#xa0;: %1&#xa0;: %2</numerusform>
+            <numerusform>la commande de fin n&apos;a pas été exécutée pour %n fins&#xa0;: %1&#xa0;: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n commands of earlier ends are still running</source>
+        <translation>
+            <numerusform>%n commande d&apos;une fin précédente est encore en cours</numerusform>
+            <numerusform>%n commandes de fins précédentes sont encore en cours</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1135,10 +1167,6 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
         <translation>L&apos;historique n&apos;a pas pu être lu.</translation>
     </message>
     <message>
-        <source>Exported to %1 (runs: %2).</source>
-        <translation>Exporté dans %1 (comptes&#xa0;: %2).</translation>
-    </message>
-    <message>
         <source>Unable to write to %1. The history could not be read</source>
         <translation>Impossible d&apos;écrire dans %1. L&apos;historique n&apos;a pas pu être lu</translation>
     </message>
@@ -1177,6 +1205,14 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
     <message>
         <source>The history could not be cleared.</source>
         <translation>L&apos;historique n&apos;a pas pu être effacé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported to %1 (runs: %Ln).</source>
+        <extracomment>how many runs the file holds; &quot;(runs: 1)&quot; reads right in English for any count</extracomment>
+        <translation>
+            <numerusform>Exporté dans %1 (%Ln compte).</numerusform>
+            <numerusform>Exporté dans %1 (%Ln comptes).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1695,10 +1731,6 @@ Logiciel libre sous licence MIT.</translation>
         <translation>La valeur enregistrée de %1 ne peut pas être un raccourci global&#xa0;: %2. Elle n&apos;est pas utilisée et reste telle quelle dans le fichier de paramètres.</translation>
     </message>
     <message>
-        <source>The stored %1 is %2 bytes long, more than the settings file gives back whole (%3), so it is not used. It is kept in the settings file as it is.</source>
-        <translation>La valeur enregistrée de %1 fait %2 octets, plus que ce que le fichier de paramètres restitue en entier (%3), elle n&apos;est donc pas utilisée. Elle reste telle quelle dans le fichier de paramètres.</translation>
-    </message>
-    <message>
         <source>Tickaro menu</source>
         <translation>Menu de Tickaro</translation>
     </message>
@@ -1741,6 +1773,13 @@ Le fichier son &quot;%2&quot; ne peut pas être lu.</translation>
     <message>
         <source>History (not recording)...</source>
         <translation>Historique (non enregistré)...</translation>
+    </message>
+    <message numerus="yes">
+        <source>The stored %1 is %n bytes long, more than the settings file gives back whole (%2), so it is not used. It is kept in the settings file as it is.</source>
+        <translation>
+            <numerusform>La valeur enregistrée de %1 fait %n octet, plus que ce que le fichier de paramètres restitue en entier (%2), elle n&apos;est donc pas utilisée. Elle reste telle quelle dans le fichier de paramètres.</numerusform>
+            <numerusform>La valeur enregistrée de %1 fait %n octets, plus que ce que le fichier de paramètres restitue en entier (%2), elle n&apos;est donc pas utilisée. Elle reste telle quelle dans le fichier de paramètres.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1926,10 +1965,6 @@ Le fichier son &quot;%2&quot; ne peut pas être lu.</translation>
         <translation>Sans effet tant que &quot;%1&quot; est coché&#xa0;: le compte à rebours continue</translation>
     </message>
     <message>
-        <source>The command to run at the end is %1 bytes long; the settings file keeps at most %2 bytes. Shorten it, or put it in a script and run that.</source>
-        <translation>La commande à exécuter à la fin fait %1 octets&#xa0;; le fichier de paramètres en garde %2 au plus. Raccourcissez-la, ou mettez-la dans un script et exécutez celui-ci.</translation>
-    </message>
-    <message>
         <source>Sound files the alarm plays (*.wav *.flac *.oga *.ogg *.opus *.mp3 *.aiff *.aif *.au *.snd)</source>
         <translation>Fichiers son que l&apos;alarme peut lire (*.wav *.flac *.oga *.ogg *.opus *.mp3 *.aiff *.aif *.au *.snd)</translation>
     </message>
@@ -1942,10 +1977,6 @@ Le fichier son &quot;%2&quot; ne peut pas être lu.</translation>
         <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
-        <source>The sound file&apos;s path is %1 bytes long; the settings file keeps at most %2 bytes. Choose a file with a shorter path.</source>
-        <translation>Le chemin du fichier son fait %1 octets&#xa0;; le fichier de paramètres en garde %2 au plus. Choisissez un fichier dont le chemin est plus court.</translation>
-    </message>
-    <message>
         <source>Nothing to play: the sound file &quot;%1&quot; cannot be played; %2, and the desktop&apos;s alarm sound is not installed.</source>
         <translation>Rien à lire&#xa0;: le fichier son &quot;%1&quot; ne peut pas être lu&#xa0;; %2, et le son d&apos;alarme du bureau n&apos;est pas installé.</translation>
     </message>
@@ -1954,6 +1985,27 @@ Le fichier son &quot;%2&quot; ne peut pas être lu.</translation>
         <translation>
             <numerusform>Plus aucun préréglage ne tient dans le fichier de paramètres (%n au plus)&#xa0;; supprimez-en d&apos;abord un.</numerusform>
             <numerusform>Plus aucun préréglage ne tient dans le fichier de paramètres (%n au plus)&#xa0;; supprimez-en d&apos;abord un.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the settings file keeps at most %n bytes</source>
+        <translation>
+            <numerusform>le fichier de paramètres garde %n octet au plus</numerusform>
+            <numerusform>le fichier de paramètres garde %n octets au plus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The command to run at the end is %n bytes long; %1. Shorten it, or put it in a script and run that.</source>
+        <translation>
+            <numerusform>La commande à exécuter à la fin fait %n octet&#xa0;; %1. Raccourcissez-la, ou mettez-la dans un script et exécutez celui-ci.</numerusform>
+            <numerusform>La commande à exécuter à la fin fait %n octets&#xa0;; %1. Raccourcissez-la, ou mettez-la dans un script et exécutez celui-ci.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The sound file&apos;s path is %n bytes long; %1. Choose a file with a shorter path.</source>
+        <translation>
+            <numerusform>Le chemin du fichier son fait %n octet&#xa0;; %1. Choisissez un fichier dont le chemin est plus court.</numerusform>
+            <numerusform>Le chemin du fichier son fait %n octets&#xa0;; %1. Choisissez un fichier dont le chemin est plus court.</numerusform>
         </translation>
     </message>
 </context>

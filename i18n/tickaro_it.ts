@@ -78,14 +78,6 @@
         <translation>da 1 a 32 lettere ASCII, cifre e _, senza iniziare con una cifra</translation>
     </message>
     <message>
-        <source>the sequence &apos;%1&apos; is %2 bytes long; at most %3 bytes are taken</source>
-        <translation>la sequenza &apos;%1&apos; è lunga %2 byte; sono accettati al massimo %3 byte</translation>
-    </message>
-    <message>
-        <source>the word &apos;%1&apos; is %2 bytes long; at most %3 bytes are taken</source>
-        <translation>la parola &apos;%1&apos; è lunga %2 byte; sono accettati al massimo %3 byte</translation>
-    </message>
-    <message>
         <source>--name needs a name</source>
         <translation>--name richiede un nome</translation>
     </message>
@@ -194,6 +186,27 @@ Stato di uscita: 0 fatto (una modifica che non è stato possibile salvare viene 
     <message>
         <source>could not write the output: %1</source>
         <translation>impossibile scrivere l&apos;output: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>at most %n bytes are taken</source>
+        <translation>
+            <numerusform>è accettato al massimo %n byte</numerusform>
+            <numerusform>sono accettati al massimo %n byte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the sequence &apos;%1&apos; is %n bytes long; %2</source>
+        <translation>
+            <numerusform>la sequenza &apos;%1&apos; è lunga %n byte; %2</numerusform>
+            <numerusform>la sequenza &apos;%1&apos; è lunga %n byte; %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the word &apos;%1&apos; is %n bytes long; %2</source>
+        <translation>
+            <numerusform>la parola &apos;%1&apos; è lunga %n byte; %2</numerusform>
+            <numerusform>la parola &apos;%1&apos; è lunga %n byte; %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -485,10 +498,6 @@ Stato di uscita: 0 fatto (una modifica che non è stato possibile salvare viene 
         <translation>non ha alcun ciclo (da x1 a x%1, o forever)</translation>
     </message>
     <message>
-        <source>has more than %1 rounds (x1 to x%2, or forever)</source>
-        <translation>ha più di %1 cicli (da x1 a x%2, o forever)</translation>
-    </message>
-    <message>
         <source>has %1 after phase %2&apos;s duration, where only wait, xN or forever may follow</source>
         <translation>ha %1 dopo la durata della fase %2, dove possono seguire solo wait, xN o forever</translation>
     </message>
@@ -625,10 +634,6 @@ Stato di uscita: 0 fatto (una modifica che non è stato possibile salvare viene 
         <translation>questo timer non registra giri</translation>
     </message>
     <message>
-        <source>the list of laps is full (%1 laps); reset to start a new one</source>
-        <translation>l&apos;elenco dei giri è pieno (%1 giri); azzerare per iniziarne uno nuovo</translation>
-    </message>
-    <message>
         <source>the count is stopped; a lap is taken while it runs</source>
         <translation>il conteggio è fermo; un giro si registra mentre è in corso</translation>
     </message>
@@ -679,6 +684,20 @@ Stato di uscita: 0 fatto (una modifica che non è stato possibile salvare viene 
     <message>
         <source>fails to create timer event</source>
         <translation>impossibile creare l&apos;evento del timer</translation>
+    </message>
+    <message numerus="yes">
+        <source>has more than %n rounds (x1 to x%1, or forever)</source>
+        <translation>
+            <numerusform>ha più di %n ciclo (da x1 a x%1, o forever)</numerusform>
+            <numerusform>ha più di %n cicli (da x1 a x%1, o forever)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the list of laps is full (%n laps); reset to start a new one</source>
+        <translation>
+            <numerusform>l&apos;elenco dei giri è pieno (%n giro); azzerare per iniziarne uno nuovo</numerusform>
+            <numerusform>l&apos;elenco dei giri è pieno (%n giri); azzerare per iniziarne uno nuovo</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -735,10 +754,6 @@ Stato di uscita: 0 fatto (una modifica che non è stato possibile salvare viene 
         <translation>Impossibile avviare il comando di fine</translation>
     </message>
     <message>
-        <source>the command at the end was not run: %1 commands of earlier ends are still running: %2</source>
-        <translation>il comando di fine non è stato eseguito: %1 comandi di fini precedenti sono ancora in esecuzione: %2</translation>
-    </message>
-    <message>
         <source>The command at the end did not run</source>
         <translation>Il comando di fine non è stato eseguito</translation>
     </message>
@@ -748,10 +763,6 @@ Stato di uscita: 0 fatto (una modifica che non è stato possibile salvare viene 
             <numerusform>%n comando di una fine precedente è ancora in esecuzione.</numerusform>
             <numerusform>%n comandi di fini precedenti sono ancora in esecuzione.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>the command at the end was not run for %1 ends: %2 commands of earlier ends are still running: %3</source>
-        <translation>il comando di fine non è stato eseguito per %1 fini: %2 comandi di fini precedenti sono ancora in esecuzione: %3</translation>
     </message>
     <message numerus="yes">
         <source>The command at the end did not run for %n ends</source>
@@ -763,6 +774,27 @@ Stato di uscita: 0 fatto (una modifica che non è stato possibile salvare viene 
     <message>
         <source>The command at the end failed</source>
         <translation>Il comando di fine non è riuscito</translation>
+    </message>
+    <message numerus="yes">
+        <source>the command at the end was not run: %n commands of earlier ends are still running: %1</source>
+        <translation>
+            <numerusform>il comando di fine non è stato eseguito: %n comando di una fine precedente è ancora in esecuzione: %1</numerusform>
+            <numerusform>il comando di fine non è stato eseguito: %n comandi di fini precedenti sono ancora in esecuzione: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the command at the end was not run for %n ends: %1: %2</source>
+        <translation>
+            <numerusform>il comando di fine non è stato eseguito per %n fine: %1: %2</numerusform>
+            <numerusform>il comando di fine non è stato eseguito per %n fini: %1: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n commands of earlier ends are still running</source>
+        <translation>
+            <numerusform>%n comando di una fine precedente è ancora in esecuzione</numerusform>
+            <numerusform>%n comandi di fini precedenti sono ancora in esecuzione</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1135,10 +1167,6 @@ Stato di uscita: 0 fatto (una modifica che non è stato possibile salvare viene 
         <translation>Impossibile leggere la cronologia.</translation>
     </message>
     <message>
-        <source>Exported to %1 (runs: %2).</source>
-        <translation>Esportato in %1 (conteggi: %2).</translation>
-    </message>
-    <message>
         <source>Unable to write to %1. The history could not be read</source>
         <translation>Impossibile scrivere in %1. Impossibile leggere la cronologia</translation>
     </message>
@@ -1177,6 +1205,14 @@ Stato di uscita: 0 fatto (una modifica che non è stato possibile salvare viene 
     <message>
         <source>The history could not be cleared.</source>
         <translation>Impossibile svuotare la cronologia.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported to %1 (runs: %Ln).</source>
+        <extracomment>how many runs the file holds; &quot;(runs: 1)&quot; reads right in English for any count</extracomment>
+        <translation>
+            <numerusform>Esportato in %1 (%Ln conteggio).</numerusform>
+            <numerusform>Esportato in %1 (%Ln conteggi).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1695,10 +1731,6 @@ Software libero con licenza MIT.</translation>
         <translation>Il valore salvato di %1 non può essere una scorciatoia globale: %2. Non viene usato e resta così com&apos;è nel file delle impostazioni.</translation>
     </message>
     <message>
-        <source>The stored %1 is %2 bytes long, more than the settings file gives back whole (%3), so it is not used. It is kept in the settings file as it is.</source>
-        <translation>Il valore salvato di %1 è lungo %2 byte, più di quanto il file delle impostazioni restituisca per intero (%3), quindi non viene usato. Resta così com&apos;è nel file delle impostazioni.</translation>
-    </message>
-    <message>
         <source>Tickaro menu</source>
         <translation>Menu di Tickaro</translation>
     </message>
@@ -1741,6 +1773,13 @@ Impossibile riprodurre il file audio &quot;%2&quot;.</translation>
     <message>
         <source>History (not recording)...</source>
         <translation>Cronologia (non registra)...</translation>
+    </message>
+    <message numerus="yes">
+        <source>The stored %1 is %n bytes long, more than the settings file gives back whole (%2), so it is not used. It is kept in the settings file as it is.</source>
+        <translation>
+            <numerusform>Il valore salvato di %1 è lungo %n byte, più di quanto il file delle impostazioni restituisca per intero (%2), quindi non viene usato. Resta così com&apos;è nel file delle impostazioni.</numerusform>
+            <numerusform>Il valore salvato di %1 è lungo %n byte, più di quanto il file delle impostazioni restituisca per intero (%2), quindi non viene usato. Resta così com&apos;è nel file delle impostazioni.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1926,10 +1965,6 @@ Impossibile riprodurre il file audio &quot;%2&quot;.</translation>
         <translation>Non si applica mentre &quot;%1&quot; è spuntato: il conto alla rovescia continua</translation>
     </message>
     <message>
-        <source>The command to run at the end is %1 bytes long; the settings file keeps at most %2 bytes. Shorten it, or put it in a script and run that.</source>
-        <translation>Il comando da eseguire alla fine è lungo %1 byte; il file delle impostazioni ne conserva al massimo %2. Accorciarlo, o metterlo in uno script ed eseguire quello.</translation>
-    </message>
-    <message>
         <source>Sound files the alarm plays (*.wav *.flac *.oga *.ogg *.opus *.mp3 *.aiff *.aif *.au *.snd)</source>
         <translation>File audio che l&apos;allarme riproduce (*.wav *.flac *.oga *.ogg *.opus *.mp3 *.aiff *.aif *.au *.snd)</translation>
     </message>
@@ -1942,10 +1977,6 @@ Impossibile riprodurre il file audio &quot;%2&quot;.</translation>
         <translation>Tutti i file (*)</translation>
     </message>
     <message>
-        <source>The sound file&apos;s path is %1 bytes long; the settings file keeps at most %2 bytes. Choose a file with a shorter path.</source>
-        <translation>Il percorso del file audio è lungo %1 byte; il file delle impostazioni ne conserva al massimo %2. Scegliere un file con un percorso più breve.</translation>
-    </message>
-    <message>
         <source>Nothing to play: the sound file &quot;%1&quot; cannot be played; %2, and the desktop&apos;s alarm sound is not installed.</source>
         <translation>Niente da riprodurre: impossibile riprodurre il file audio &quot;%1&quot;; %2, e il suono di allarme del desktop non è installato.</translation>
     </message>
@@ -1954,6 +1985,27 @@ Impossibile riprodurre il file audio &quot;%2&quot;.</translation>
         <translation>
             <numerusform>Nel file delle impostazioni non entrano altre preimpostazioni (al massimo %n); rimuoverne prima una.</numerusform>
             <numerusform>Nel file delle impostazioni non entrano altre preimpostazioni (al massimo %n); rimuoverne prima una.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the settings file keeps at most %n bytes</source>
+        <translation>
+            <numerusform>il file delle impostazioni ne conserva al massimo %n</numerusform>
+            <numerusform>il file delle impostazioni ne conserva al massimo %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The command to run at the end is %n bytes long; %1. Shorten it, or put it in a script and run that.</source>
+        <translation>
+            <numerusform>Il comando da eseguire alla fine è lungo %n byte; %1. Accorciarlo, o metterlo in uno script ed eseguire quello.</numerusform>
+            <numerusform>Il comando da eseguire alla fine è lungo %n byte; %1. Accorciarlo, o metterlo in uno script ed eseguire quello.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The sound file&apos;s path is %n bytes long; %1. Choose a file with a shorter path.</source>
+        <translation>
+            <numerusform>Il percorso del file audio è lungo %n byte; %1. Scegliere un file con un percorso più breve.</numerusform>
+            <numerusform>Il percorso del file audio è lungo %n byte; %1. Scegliere un file con un percorso più breve.</numerusform>
         </translation>
     </message>
 </context>

@@ -78,14 +78,6 @@
         <translation>1 から 32 文字の ASCII 英字、数字、_ で、数字で始まらないもの</translation>
     </message>
     <message>
-        <source>the sequence &apos;%1&apos; is %2 bytes long; at most %3 bytes are taken</source>
-        <translation>シーケンス &apos;%1&apos; の長さは %2 バイトです。受け付けるのは %3 バイトまでです</translation>
-    </message>
-    <message>
-        <source>the word &apos;%1&apos; is %2 bytes long; at most %3 bytes are taken</source>
-        <translation>語 &apos;%1&apos; の長さは %2 バイトです。受け付けるのは %3 バイトまでです</translation>
-    </message>
-    <message>
         <source>--name needs a name</source>
         <translation>--name には名前が必要です</translation>
     </message>
@@ -194,6 +186,24 @@ start、toggle、countdown、sequence はタイマーが動いていなければ
     <message>
         <source>could not write the output: %1</source>
         <translation>出力を書き込めませんでした: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>at most %n bytes are taken</source>
+        <translation>
+            <numerusform>受け付けるのは %n バイトまでです</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the sequence &apos;%1&apos; is %n bytes long; %2</source>
+        <translation>
+            <numerusform>シーケンス &apos;%1&apos; の長さは %n バイトです。%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the word &apos;%1&apos; is %n bytes long; %2</source>
+        <translation>
+            <numerusform>語 &apos;%1&apos; の長さは %n バイトです。%2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -479,10 +489,6 @@ start、toggle、countdown、sequence はタイマーが動いていなければ
         <translation>ラウンドがありません (x1 から x%1、または forever)</translation>
     </message>
     <message>
-        <source>has more than %1 rounds (x1 to x%2, or forever)</source>
-        <translation>ラウンドが %1 回を超えています (x1 から x%2、または forever)</translation>
-    </message>
-    <message>
         <source>has %1 after phase %2&apos;s duration, where only wait, xN or forever may follow</source>
         <translation>フェーズ %2 の長さの後に %1 があります。そこには wait、xN、forever しか続けられません</translation>
     </message>
@@ -619,10 +625,6 @@ start、toggle、countdown、sequence はタイマーが動いていなければ
         <translation>このタイマーはラップを記録しません</translation>
     </message>
     <message>
-        <source>the list of laps is full (%1 laps); reset to start a new one</source>
-        <translation>ラップの一覧がいっぱいです (%1 ラップ)。リセットして新しく始めてください</translation>
-    </message>
-    <message>
         <source>the count is stopped; a lap is taken while it runs</source>
         <translation>計測は停止中です。ラップは計測中に記録されます</translation>
     </message>
@@ -673,6 +675,18 @@ start、toggle、countdown、sequence はタイマーが動いていなければ
     <message>
         <source>fails to create timer event</source>
         <translation>タイマーイベントを作成できません</translation>
+    </message>
+    <message numerus="yes">
+        <source>has more than %n rounds (x1 to x%1, or forever)</source>
+        <translation>
+            <numerusform>ラウンドが %n 回を超えています (x1 から x%1、または forever)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the list of laps is full (%n laps); reset to start a new one</source>
+        <translation>
+            <numerusform>ラップの一覧がいっぱいです (%n ラップ)。リセットして新しく始めてください</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -729,10 +743,6 @@ start、toggle、countdown、sequence はタイマーが動いていなければ
         <translation>終了時のコマンドを開始できませんでした</translation>
     </message>
     <message>
-        <source>the command at the end was not run: %1 commands of earlier ends are still running: %2</source>
-        <translation>終了時のコマンドを実行しませんでした: 以前の終了時のコマンドが %1 個まだ実行中です: %2</translation>
-    </message>
-    <message>
         <source>The command at the end did not run</source>
         <translation>終了時のコマンドを実行しませんでした</translation>
     </message>
@@ -741,10 +751,6 @@ start、toggle、countdown、sequence はタイマーが動いていなければ
         <translation>
             <numerusform>以前の終了時のコマンドが %n 個まだ実行中です。</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>the command at the end was not run for %1 ends: %2 commands of earlier ends are still running: %3</source>
-        <translation>%1 回の終了で終了時のコマンドを実行しませんでした: 以前の終了時のコマンドが %2 個まだ実行中です: %3</translation>
     </message>
     <message numerus="yes">
         <source>The command at the end did not run for %n ends</source>
@@ -755,6 +761,24 @@ start、toggle、countdown、sequence はタイマーが動いていなければ
     <message>
         <source>The command at the end failed</source>
         <translation>終了時のコマンドが失敗しました</translation>
+    </message>
+    <message numerus="yes">
+        <source>the command at the end was not run: %n commands of earlier ends are still running: %1</source>
+        <translation>
+            <numerusform>終了時のコマンドを実行しませんでした: 以前の終了時のコマンドが %n 個まだ実行中です: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the command at the end was not run for %n ends: %1: %2</source>
+        <translation>
+            <numerusform>%n 回の終了で終了時のコマンドを実行しませんでした: %1: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n commands of earlier ends are still running</source>
+        <translation>
+            <numerusform>以前の終了時のコマンドが %n 個まだ実行中です</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1127,10 +1151,6 @@ start、toggle、countdown、sequence はタイマーが動いていなければ
         <translation>履歴を読み込めませんでした。</translation>
     </message>
     <message>
-        <source>Exported to %1 (runs: %2).</source>
-        <translation>%1 にエクスポートしました (計測: %2)。</translation>
-    </message>
-    <message>
         <source>Unable to write to %1. The history could not be read</source>
         <translation>%1 に書き込めません。履歴を読み込めませんでした</translation>
     </message>
@@ -1169,6 +1189,13 @@ start、toggle、countdown、sequence はタイマーが動いていなければ
     <message>
         <source>The history could not be cleared.</source>
         <translation>履歴を消去できませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported to %1 (runs: %Ln).</source>
+        <extracomment>how many runs the file holds; &quot;(runs: 1)&quot; reads right in English for any count</extracomment>
+        <translation>
+            <numerusform>%1 にエクスポートしました (計測 %Ln 件)。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1684,10 +1711,6 @@ MIT ライセンスのフリーソフトウェアです。</translation>
         <translation>保存されている %1 はグローバルキーにできません: %2。使用せず、設定ファイルにはそのまま残します。</translation>
     </message>
     <message>
-        <source>The stored %1 is %2 bytes long, more than the settings file gives back whole (%3), so it is not used. It is kept in the settings file as it is.</source>
-        <translation>保存されている %1 の長さは %2 バイトで、設定ファイルがそのまま返せる長さ (%3) を超えるため使用しません。設定ファイルにはそのまま残します。</translation>
-    </message>
-    <message>
         <source>Tickaro menu</source>
         <translation>Tickaro のメニュー</translation>
     </message>
@@ -1730,6 +1753,12 @@ The sound file &quot;%2&quot; cannot be played.</source>
     <message>
         <source>History (not recording)...</source>
         <translation>履歴 (記録オフ)...</translation>
+    </message>
+    <message numerus="yes">
+        <source>The stored %1 is %n bytes long, more than the settings file gives back whole (%2), so it is not used. It is kept in the settings file as it is.</source>
+        <translation>
+            <numerusform>保存されている %1 の長さは %n バイトで、設定ファイルがそのまま返せる長さ (%2) を超えるため使用しません。設定ファイルにはそのまま残します。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1915,10 +1944,6 @@ The sound file &quot;%2&quot; cannot be played.</source>
         <translation>「%1」がオンの間は適用されません: カウントダウンは続きます</translation>
     </message>
     <message>
-        <source>The command to run at the end is %1 bytes long; the settings file keeps at most %2 bytes. Shorten it, or put it in a script and run that.</source>
-        <translation>終了時に実行するコマンドの長さは %1 バイトですが、設定ファイルに保存できるのは %2 バイトまでです。短くするか、スクリプトにしてそれを実行してください。</translation>
-    </message>
-    <message>
         <source>Sound files the alarm plays (*.wav *.flac *.oga *.ogg *.opus *.mp3 *.aiff *.aif *.au *.snd)</source>
         <translation>アラームで再生できるサウンドファイル (*.wav *.flac *.oga *.ogg *.opus *.mp3 *.aiff *.aif *.au *.snd)</translation>
     </message>
@@ -1931,10 +1956,6 @@ The sound file &quot;%2&quot; cannot be played.</source>
         <translation>すべてのファイル (*)</translation>
     </message>
     <message>
-        <source>The sound file&apos;s path is %1 bytes long; the settings file keeps at most %2 bytes. Choose a file with a shorter path.</source>
-        <translation>サウンドファイルのパスの長さは %1 バイトですが、設定ファイルに保存できるのは %2 バイトまでです。パスの短いファイルを選んでください。</translation>
-    </message>
-    <message>
         <source>Nothing to play: the sound file &quot;%1&quot; cannot be played; %2, and the desktop&apos;s alarm sound is not installed.</source>
         <translation>再生するものがありません: サウンドファイル「%1」を再生できず (%2)、デスクトップのアラーム音もインストールされていません。</translation>
     </message>
@@ -1942,6 +1963,24 @@ The sound file &quot;%2&quot; cannot be played.</source>
         <source>No more presets fit in the settings file (%n at most); remove one first.</source>
         <translation>
             <numerusform>設定ファイルにこれ以上プリセットを入れられません (最大 %n 個)。先に 1 つ削除してください。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the settings file keeps at most %n bytes</source>
+        <translation>
+            <numerusform>設定ファイルに保存できるのは %n バイトまでです</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The command to run at the end is %n bytes long; %1. Shorten it, or put it in a script and run that.</source>
+        <translation>
+            <numerusform>終了時に実行するコマンドの長さは %n バイトですが、%1。短くするか、スクリプトにしてそれを実行してください。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The sound file&apos;s path is %n bytes long; %1. Choose a file with a shorter path.</source>
+        <translation>
+            <numerusform>サウンドファイルのパスの長さは %n バイトですが、%1。パスの短いファイルを選んでください。</numerusform>
         </translation>
     </message>
 </context>

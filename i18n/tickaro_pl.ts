@@ -78,14 +78,6 @@
         <translation>od 1 do 32 liter ASCII, cyfr i _, bez cyfry na początku</translation>
     </message>
     <message>
-        <source>the sequence &apos;%1&apos; is %2 bytes long; at most %3 bytes are taken</source>
-        <translation>sekwencja „%1” ma %2 bajtów; przyjmowanych jest najwyżej %3 bajtów</translation>
-    </message>
-    <message>
-        <source>the word &apos;%1&apos; is %2 bytes long; at most %3 bytes are taken</source>
-        <translation>słowo „%1” ma %2 bajtów; przyjmowanych jest najwyżej %3 bajtów</translation>
-    </message>
-    <message>
         <source>--name needs a name</source>
         <translation>--name wymaga nazwy</translation>
     </message>
@@ -194,6 +186,30 @@ Kod wyjścia: 0 wykonano (zmiana, której nie można było zapisać, jest zgłas
     <message>
         <source>could not write the output: %1</source>
         <translation>nie można zapisać wyjścia: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>at most %n bytes are taken</source>
+        <translation>
+            <numerusform>przyjmowany jest najwyżej %n bajt</numerusform>
+            <numerusform>przyjmowane są najwyżej %n bajty</numerusform>
+            <numerusform>przyjmowanych jest najwyżej %n bajtów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the sequence &apos;%1&apos; is %n bytes long; %2</source>
+        <translation>
+            <numerusform>sekwencja „%1” ma %n bajt; %2</numerusform>
+            <numerusform>sekwencja „%1” ma %n bajty; %2</numerusform>
+            <numerusform>sekwencja „%1” ma %n bajtów; %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the word &apos;%1&apos; is %n bytes long; %2</source>
+        <translation>
+            <numerusform>słowo „%1” ma %n bajt; %2</numerusform>
+            <numerusform>słowo „%1” ma %n bajty; %2</numerusform>
+            <numerusform>słowo „%1” ma %n bajtów; %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -491,10 +507,6 @@ Kod wyjścia: 0 wykonano (zmiana, której nie można było zapisać, jest zgłas
         <translation>nie ma żadnego cyklu (od x1 do x%1 lub forever)</translation>
     </message>
     <message>
-        <source>has more than %1 rounds (x1 to x%2, or forever)</source>
-        <translation>ma więcej niż %1 cykli (od x1 do x%2 lub forever)</translation>
-    </message>
-    <message>
         <source>has %1 after phase %2&apos;s duration, where only wait, xN or forever may follow</source>
         <translation>ma %1 po czasie trwania fazy %2, gdzie może wystąpić tylko wait, xN lub forever</translation>
     </message>
@@ -631,10 +643,6 @@ Kod wyjścia: 0 wykonano (zmiana, której nie można było zapisać, jest zgłas
         <translation>ten minutnik nie zapisuje okrążeń</translation>
     </message>
     <message>
-        <source>the list of laps is full (%1 laps); reset to start a new one</source>
-        <translation>lista okrążeń jest pełna (%1 okrążeń); należy wyzerować, aby zacząć nową</translation>
-    </message>
-    <message>
         <source>the count is stopped; a lap is taken while it runs</source>
         <translation>liczenie jest zatrzymane; okrążenie zapisuje się, gdy liczenie trwa</translation>
     </message>
@@ -685,6 +693,22 @@ Kod wyjścia: 0 wykonano (zmiana, której nie można było zapisać, jest zgłas
     <message>
         <source>fails to create timer event</source>
         <translation>nie udaje się utworzyć zdarzenia zegara</translation>
+    </message>
+    <message numerus="yes">
+        <source>has more than %n rounds (x1 to x%1, or forever)</source>
+        <translation>
+            <numerusform>ma więcej niż %n cykl (od x1 do x%1 lub forever)</numerusform>
+            <numerusform>ma więcej niż %n cykle (od x1 do x%1 lub forever)</numerusform>
+            <numerusform>ma więcej niż %n cykli (od x1 do x%1 lub forever)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the list of laps is full (%n laps); reset to start a new one</source>
+        <translation>
+            <numerusform>lista okrążeń jest pełna (%n okrążenie); należy wyzerować, aby zacząć nową</numerusform>
+            <numerusform>lista okrążeń jest pełna (%n okrążenia); należy wyzerować, aby zacząć nową</numerusform>
+            <numerusform>lista okrążeń jest pełna (%n okrążeń); należy wyzerować, aby zacząć nową</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -741,10 +765,6 @@ Kod wyjścia: 0 wykonano (zmiana, której nie można było zapisać, jest zgłas
         <translation>Nie można uruchomić polecenia na końcu</translation>
     </message>
     <message>
-        <source>the command at the end was not run: %1 commands of earlier ends are still running: %2</source>
-        <translation>polecenie na końcu nie zostało wykonane: wciąż działa %1 poleceń wcześniejszych końców: %2</translation>
-    </message>
-    <message>
         <source>The command at the end did not run</source>
         <translation>Polecenie na końcu nie zostało wykonane</translation>
     </message>
@@ -755,10 +775,6 @@ Kod wyjścia: 0 wykonano (zmiana, której nie można było zapisać, jest zgłas
             <numerusform>Wciąż działają %n polecenia wcześniejszych końców.</numerusform>
             <numerusform>Wciąż działa %n poleceń wcześniejszych końców.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>the command at the end was not run for %1 ends: %2 commands of earlier ends are still running: %3</source>
-        <translation>polecenie na końcu nie zostało wykonane dla %1 końców: wciąż działa %2 poleceń wcześniejszych końców: %3</translation>
     </message>
     <message numerus="yes">
         <source>The command at the end did not run for %n ends</source>
@@ -771,6 +787,30 @@ Kod wyjścia: 0 wykonano (zmiana, której nie można było zapisać, jest zgłas
     <message>
         <source>The command at the end failed</source>
         <translation>Polecenie na końcu się nie powiodło</translation>
+    </message>
+    <message numerus="yes">
+        <source>the command at the end was not run: %n commands of earlier ends are still running: %1</source>
+        <translation>
+            <numerusform>polecenie na końcu nie zostało wykonane: wciąż działa %n polecenie wcześniejszego końca: %1</numerusform>
+            <numerusform>polecenie na końcu nie zostało wykonane: wciąż działają %n polecenia wcześniejszych końców: %1</numerusform>
+            <numerusform>polecenie na końcu nie zostało wykonane: wciąż działa %n poleceń wcześniejszych końców: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the command at the end was not run for %n ends: %1: %2</source>
+        <translation>
+            <numerusform>polecenie na końcu nie zostało wykonane dla %n końca: %1: %2</numerusform>
+            <numerusform>polecenie na końcu nie zostało wykonane dla %n końców: %1: %2</numerusform>
+            <numerusform>polecenie na końcu nie zostało wykonane dla %n końców: %1: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n commands of earlier ends are still running</source>
+        <translation>
+            <numerusform>wciąż działa %n polecenie wcześniejszego końca</numerusform>
+            <numerusform>wciąż działają %n polecenia wcześniejszych końców</numerusform>
+            <numerusform>wciąż działa %n poleceń wcześniejszych końców</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1143,10 +1183,6 @@ Kod wyjścia: 0 wykonano (zmiana, której nie można było zapisać, jest zgłas
         <translation>Nie można odczytać historii.</translation>
     </message>
     <message>
-        <source>Exported to %1 (runs: %2).</source>
-        <translation>Wyeksportowano do %1 (odliczania: %2).</translation>
-    </message>
-    <message>
         <source>Unable to write to %1. The history could not be read</source>
         <translation>Nie można zapisać do %1. Nie można odczytać historii</translation>
     </message>
@@ -1185,6 +1221,15 @@ Kod wyjścia: 0 wykonano (zmiana, której nie można było zapisać, jest zgłas
     <message>
         <source>The history could not be cleared.</source>
         <translation>Nie można wyczyścić historii.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported to %1 (runs: %Ln).</source>
+        <extracomment>how many runs the file holds; &quot;(runs: 1)&quot; reads right in English for any count</extracomment>
+        <translation>
+            <numerusform>Wyeksportowano do %1 (%Ln odliczanie).</numerusform>
+            <numerusform>Wyeksportowano do %1 (%Ln odliczania).</numerusform>
+            <numerusform>Wyeksportowano do %1 (%Ln odliczań).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1706,10 +1751,6 @@ Wolne oprogramowanie na licencji MIT.</translation>
         <translation>Zapisana wartość %1 nie może być skrótem globalnym: %2. Nie jest używana i pozostaje bez zmian w pliku ustawień.</translation>
     </message>
     <message>
-        <source>The stored %1 is %2 bytes long, more than the settings file gives back whole (%3), so it is not used. It is kept in the settings file as it is.</source>
-        <translation>Zapisana wartość %1 ma %2 bajtów, więcej niż plik ustawień zwraca w całości (%3), więc nie jest używana. Pozostaje bez zmian w pliku ustawień.</translation>
-    </message>
-    <message>
         <source>Tickaro menu</source>
         <translation>Menu Tickaro</translation>
     </message>
@@ -1752,6 +1793,14 @@ Nie można odtworzyć pliku dźwiękowego &quot;%2&quot;.</translation>
     <message>
         <source>History (not recording)...</source>
         <translation>Historia (bez zapisu)...</translation>
+    </message>
+    <message numerus="yes">
+        <source>The stored %1 is %n bytes long, more than the settings file gives back whole (%2), so it is not used. It is kept in the settings file as it is.</source>
+        <translation>
+            <numerusform>Zapisana wartość %1 ma %n bajt, więcej niż plik ustawień zwraca w całości (%2), więc nie jest używana. Pozostaje bez zmian w pliku ustawień.</numerusform>
+            <numerusform>Zapisana wartość %1 ma %n bajty, więcej niż plik ustawień zwraca w całości (%2), więc nie jest używana. Pozostaje bez zmian w pliku ustawień.</numerusform>
+            <numerusform>Zapisana wartość %1 ma %n bajtów, więcej niż plik ustawień zwraca w całości (%2), więc nie jest używana. Pozostaje bez zmian w pliku ustawień.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1937,10 +1986,6 @@ Nie można odtworzyć pliku dźwiękowego &quot;%2&quot;.</translation>
         <translation>Nie ma zastosowania, gdy zaznaczono „%1”: odliczanie trwa dalej</translation>
     </message>
     <message>
-        <source>The command to run at the end is %1 bytes long; the settings file keeps at most %2 bytes. Shorten it, or put it in a script and run that.</source>
-        <translation>Polecenie wykonywane na końcu ma %1 bajtów; plik ustawień przechowuje najwyżej %2 bajtów. Należy je skrócić lub umieścić w skrypcie i wykonać ten skrypt.</translation>
-    </message>
-    <message>
         <source>Sound files the alarm plays (*.wav *.flac *.oga *.ogg *.opus *.mp3 *.aiff *.aif *.au *.snd)</source>
         <translation>Pliki dźwiękowe odtwarzane przez alarm (*.wav *.flac *.oga *.ogg *.opus *.mp3 *.aiff *.aif *.au *.snd)</translation>
     </message>
@@ -1953,10 +1998,6 @@ Nie można odtworzyć pliku dźwiękowego &quot;%2&quot;.</translation>
         <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
-        <source>The sound file&apos;s path is %1 bytes long; the settings file keeps at most %2 bytes. Choose a file with a shorter path.</source>
-        <translation>Ścieżka pliku dźwiękowego ma %1 bajtów; plik ustawień przechowuje najwyżej %2 bajtów. Należy wybrać plik o krótszej ścieżce.</translation>
-    </message>
-    <message>
         <source>Nothing to play: the sound file &quot;%1&quot; cannot be played; %2, and the desktop&apos;s alarm sound is not installed.</source>
         <translation>Nie ma czego odtworzyć: nie można odtworzyć pliku dźwiękowego &quot;%1&quot;; %2, a dźwięk alarmu pulpitu nie jest zainstalowany.</translation>
     </message>
@@ -1966,6 +2007,30 @@ Nie można odtworzyć pliku dźwiękowego &quot;%2&quot;.</translation>
             <numerusform>W pliku ustawień nie mieści się więcej ustawień wstępnych (najwyżej %n); należy najpierw jedno usunąć.</numerusform>
             <numerusform>W pliku ustawień nie mieści się więcej ustawień wstępnych (najwyżej %n); należy najpierw jedno usunąć.</numerusform>
             <numerusform>W pliku ustawień nie mieści się więcej ustawień wstępnych (najwyżej %n); należy najpierw jedno usunąć.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the settings file keeps at most %n bytes</source>
+        <translation>
+            <numerusform>plik ustawień przechowuje najwyżej %n bajt</numerusform>
+            <numerusform>plik ustawień przechowuje najwyżej %n bajty</numerusform>
+            <numerusform>plik ustawień przechowuje najwyżej %n bajtów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The command to run at the end is %n bytes long; %1. Shorten it, or put it in a script and run that.</source>
+        <translation>
+            <numerusform>Polecenie wykonywane na końcu ma %n bajt; %1. Należy je skrócić lub umieścić w skrypcie i wykonać ten skrypt.</numerusform>
+            <numerusform>Polecenie wykonywane na końcu ma %n bajty; %1. Należy je skrócić lub umieścić w skrypcie i wykonać ten skrypt.</numerusform>
+            <numerusform>Polecenie wykonywane na końcu ma %n bajtów; %1. Należy je skrócić lub umieścić w skrypcie i wykonać ten skrypt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The sound file&apos;s path is %n bytes long; %1. Choose a file with a shorter path.</source>
+        <translation>
+            <numerusform>Ścieżka pliku dźwiękowego ma %n bajt; %1. Należy wybrać plik o krótszej ścieżce.</numerusform>
+            <numerusform>Ścieżka pliku dźwiękowego ma %n bajty; %1. Należy wybrać plik o krótszej ścieżce.</numerusform>
+            <numerusform>Ścieżka pliku dźwiękowego ma %n bajtów; %1. Należy wybrać plik o krótszej ścieżce.</numerusform>
         </translation>
     </message>
 </context>

@@ -78,14 +78,6 @@
         <translation>de 1 a 32 letras ASCII, dígitos e _, sem começar com um dígito</translation>
     </message>
     <message>
-        <source>the sequence &apos;%1&apos; is %2 bytes long; at most %3 bytes are taken</source>
-        <translation>a sequência &apos;%1&apos; tem %2 bytes; são aceitos no máximo %3 bytes</translation>
-    </message>
-    <message>
-        <source>the word &apos;%1&apos; is %2 bytes long; at most %3 bytes are taken</source>
-        <translation>a palavra &apos;%1&apos; tem %2 bytes; são aceitos no máximo %3 bytes</translation>
-    </message>
-    <message>
         <source>--name needs a name</source>
         <translation>--name precisa de um nome</translation>
     </message>
@@ -194,6 +186,27 @@ Status de saída: 0 feito (uma alteração que não pôde ser salva é informada
     <message>
         <source>could not write the output: %1</source>
         <translation>não foi possível escrever a saída: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>at most %n bytes are taken</source>
+        <translation>
+            <numerusform>é aceito no máximo %n byte</numerusform>
+            <numerusform>são aceitos no máximo %n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the sequence &apos;%1&apos; is %n bytes long; %2</source>
+        <translation>
+            <numerusform>a sequência &apos;%1&apos; tem %n byte; %2</numerusform>
+            <numerusform>a sequência &apos;%1&apos; tem %n bytes; %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the word &apos;%1&apos; is %n bytes long; %2</source>
+        <translation>
+            <numerusform>a palavra &apos;%1&apos; tem %n byte; %2</numerusform>
+            <numerusform>a palavra &apos;%1&apos; tem %n bytes; %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -485,10 +498,6 @@ Status de saída: 0 feito (uma alteração que não pôde ser salva é informada
         <translation>não tem nenhum ciclo (de x1 a x%1, ou forever)</translation>
     </message>
     <message>
-        <source>has more than %1 rounds (x1 to x%2, or forever)</source>
-        <translation>tem mais de %1 ciclos (de x1 a x%2, ou forever)</translation>
-    </message>
-    <message>
         <source>has %1 after phase %2&apos;s duration, where only wait, xN or forever may follow</source>
         <translation>tem %1 depois da duração da fase %2, onde só podem vir wait, xN ou forever</translation>
     </message>
@@ -625,10 +634,6 @@ Status de saída: 0 feito (uma alteração que não pôde ser salva é informada
         <translation>este temporizador não registra voltas</translation>
     </message>
     <message>
-        <source>the list of laps is full (%1 laps); reset to start a new one</source>
-        <translation>a lista de voltas está cheia (%1 voltas); zere para começar uma nova</translation>
-    </message>
-    <message>
         <source>the count is stopped; a lap is taken while it runs</source>
         <translation>a contagem está parada; uma volta é marcada enquanto ela corre</translation>
     </message>
@@ -679,6 +684,20 @@ Status de saída: 0 feito (uma alteração que não pôde ser salva é informada
     <message>
         <source>fails to create timer event</source>
         <translation>não consegue criar o evento do temporizador</translation>
+    </message>
+    <message numerus="yes">
+        <source>has more than %n rounds (x1 to x%1, or forever)</source>
+        <translation>
+            <numerusform>tem mais de %n ciclo (de x1 a x%1, ou forever)</numerusform>
+            <numerusform>tem mais de %n ciclos (de x1 a x%1, ou forever)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the list of laps is full (%n laps); reset to start a new one</source>
+        <translation>
+            <numerusform>a lista de voltas está cheia (%n volta); zere para começar uma nova</numerusform>
+            <numerusform>a lista de voltas está cheia (%n voltas); zere para começar uma nova</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -735,10 +754,6 @@ Status de saída: 0 feito (uma alteração que não pôde ser salva é informada
         <translation>Não foi possível iniciar o comando do fim</translation>
     </message>
     <message>
-        <source>the command at the end was not run: %1 commands of earlier ends are still running: %2</source>
-        <translation>o comando do fim não foi executado: %1 comandos de fins anteriores ainda estão em execução: %2</translation>
-    </message>
-    <message>
         <source>The command at the end did not run</source>
         <translation>O comando do fim não foi executado</translation>
     </message>
@@ -748,10 +763,6 @@ Status de saída: 0 feito (uma alteração que não pôde ser salva é informada
             <numerusform>%n comando de um fim anterior ainda está em execução.</numerusform>
             <numerusform>%n comandos de fins anteriores ainda estão em execução.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>the command at the end was not run for %1 ends: %2 commands of earlier ends are still running: %3</source>
-        <translation>o comando do fim não foi executado em %1 fins: %2 comandos de fins anteriores ainda estão em execução: %3</translation>
     </message>
     <message numerus="yes">
         <source>The command at the end did not run for %n ends</source>
@@ -763,6 +774,27 @@ Status de saída: 0 feito (uma alteração que não pôde ser salva é informada
     <message>
         <source>The command at the end failed</source>
         <translation>O comando do fim falhou</translation>
+    </message>
+    <message numerus="yes">
+        <source>the command at the end was not run: %n commands of earlier ends are still running: %1</source>
+        <translation>
+            <numerusform>o comando do fim não foi executado: %n comando de um fim anterior ainda está em execução: %1</numerusform>
+            <numerusform>o comando do fim não foi executado: %n comandos de fins anteriores ainda estão em execução: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the command at the end was not run for %n ends: %1: %2</source>
+        <translation>
+            <numerusform>o comando do fim não foi executado em %n fim: %1: %2</numerusform>
+            <numerusform>o comando do fim não foi executado em %n fins: %1: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n commands of earlier ends are still running</source>
+        <translation>
+            <numerusform>%n comando de um fim anterior ainda está em execução</numerusform>
+            <numerusform>%n comandos de fins anteriores ainda estão em execução</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1135,10 +1167,6 @@ Status de saída: 0 feito (uma alteração que não pôde ser salva é informada
         <translation>Não foi possível ler o histórico.</translation>
     </message>
     <message>
-        <source>Exported to %1 (runs: %2).</source>
-        <translation>Exportado para %1 (contagens: %2).</translation>
-    </message>
-    <message>
         <source>Unable to write to %1. The history could not be read</source>
         <translation>Não foi possível gravar em %1. Não foi possível ler o histórico</translation>
     </message>
@@ -1177,6 +1205,14 @@ Status de saída: 0 feito (uma alteração que não pôde ser salva é informada
     <message>
         <source>The history could not be cleared.</source>
         <translation>Não foi possível limpar o histórico.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported to %1 (runs: %Ln).</source>
+        <extracomment>how many runs the file holds; &quot;(runs: 1)&quot; reads right in English for any count</extracomment>
+        <translation>
+            <numerusform>Exportado para %1 (%Ln contagem).</numerusform>
+            <numerusform>Exportado para %1 (%Ln contagens).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1695,10 +1731,6 @@ Software livre sob a licença MIT.</translation>
         <translation>O valor salvo de %1 não pode ser um atalho global: %2. Ele não é usado e fica como está no arquivo de configurações.</translation>
     </message>
     <message>
-        <source>The stored %1 is %2 bytes long, more than the settings file gives back whole (%3), so it is not used. It is kept in the settings file as it is.</source>
-        <translation>O valor salvo de %1 tem %2 bytes, mais do que o arquivo de configurações devolve inteiro (%3), por isso não é usado. Ele fica como está no arquivo de configurações.</translation>
-    </message>
-    <message>
         <source>Tickaro menu</source>
         <translation>Menu do Tickaro</translation>
     </message>
@@ -1741,6 +1773,13 @@ O arquivo de som &quot;%2&quot; não pode ser reproduzido.</translation>
     <message>
         <source>History (not recording)...</source>
         <translation>Histórico (sem registrar)...</translation>
+    </message>
+    <message numerus="yes">
+        <source>The stored %1 is %n bytes long, more than the settings file gives back whole (%2), so it is not used. It is kept in the settings file as it is.</source>
+        <translation>
+            <numerusform>O valor salvo de %1 tem %n byte, mais do que o arquivo de configurações devolve inteiro (%2), por isso não é usado. Ele fica como está no arquivo de configurações.</numerusform>
+            <numerusform>O valor salvo de %1 tem %n bytes, mais do que o arquivo de configurações devolve inteiro (%2), por isso não é usado. Ele fica como está no arquivo de configurações.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1926,10 +1965,6 @@ O arquivo de som &quot;%2&quot; não pode ser reproduzido.</translation>
         <translation>Não se aplica enquanto &quot;%1&quot; estiver marcado: a contagem regressiva continua</translation>
     </message>
     <message>
-        <source>The command to run at the end is %1 bytes long; the settings file keeps at most %2 bytes. Shorten it, or put it in a script and run that.</source>
-        <translation>O comando a executar no fim tem %1 bytes; o arquivo de configurações guarda no máximo %2 bytes. Encurte-o, ou coloque-o em um script e execute esse script.</translation>
-    </message>
-    <message>
         <source>Sound files the alarm plays (*.wav *.flac *.oga *.ogg *.opus *.mp3 *.aiff *.aif *.au *.snd)</source>
         <translation>Arquivos de som que o alarme reproduz (*.wav *.flac *.oga *.ogg *.opus *.mp3 *.aiff *.aif *.au *.snd)</translation>
     </message>
@@ -1942,10 +1977,6 @@ O arquivo de som &quot;%2&quot; não pode ser reproduzido.</translation>
         <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
-        <source>The sound file&apos;s path is %1 bytes long; the settings file keeps at most %2 bytes. Choose a file with a shorter path.</source>
-        <translation>O caminho do arquivo de som tem %1 bytes; o arquivo de configurações guarda no máximo %2 bytes. Escolha um arquivo com um caminho mais curto.</translation>
-    </message>
-    <message>
         <source>Nothing to play: the sound file &quot;%1&quot; cannot be played; %2, and the desktop&apos;s alarm sound is not installed.</source>
         <translation>Nada a reproduzir: o arquivo de som &quot;%1&quot; não pode ser reproduzido; %2, e o som de alarme da área de trabalho não está instalado.</translation>
     </message>
@@ -1954,6 +1985,27 @@ O arquivo de som &quot;%2&quot; não pode ser reproduzido.</translation>
         <translation>
             <numerusform>Não cabem mais predefinições no arquivo de configurações (no máximo %n); remova uma primeiro.</numerusform>
             <numerusform>Não cabem mais predefinições no arquivo de configurações (no máximo %n); remova uma primeiro.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the settings file keeps at most %n bytes</source>
+        <translation>
+            <numerusform>o arquivo de configurações guarda no máximo %n byte</numerusform>
+            <numerusform>o arquivo de configurações guarda no máximo %n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The command to run at the end is %n bytes long; %1. Shorten it, or put it in a script and run that.</source>
+        <translation>
+            <numerusform>O comando a executar no fim tem %n byte; %1. Encurte-o, ou coloque-o em um script e execute esse script.</numerusform>
+            <numerusform>O comando a executar no fim tem %n bytes; %1. Encurte-o, ou coloque-o em um script e execute esse script.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The sound file&apos;s path is %n bytes long; %1. Choose a file with a shorter path.</source>
+        <translation>
+            <numerusform>O caminho do arquivo de som tem %n byte; %1. Escolha um arquivo com um caminho mais curto.</numerusform>
+            <numerusform>O caminho do arquivo de som tem %n bytes; %1. Escolha um arquivo com um caminho mais curto.</numerusform>
         </translation>
     </message>
 </context>

@@ -78,14 +78,6 @@
         <translation>от 1 до 32 латинских букв, цифр и _, не начиная с цифры</translation>
     </message>
     <message>
-        <source>the sequence &apos;%1&apos; is %2 bytes long; at most %3 bytes are taken</source>
-        <translation>последовательность &apos;%1&apos; длиной %2 байт; допускается не более %3 байт</translation>
-    </message>
-    <message>
-        <source>the word &apos;%1&apos; is %2 bytes long; at most %3 bytes are taken</source>
-        <translation>слово &apos;%1&apos; длиной %2 байт; допускается не более %3 байт</translation>
-    </message>
-    <message>
         <source>--name needs a name</source>
         <translation>для --name нужно имя</translation>
     </message>
@@ -194,6 +186,30 @@ start, toggle, countdown и sequence сначала запускают тайм�
     <message>
         <source>could not write the output: %1</source>
         <translation>не удалось записать вывод: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>at most %n bytes are taken</source>
+        <translation>
+            <numerusform>допускается не более %n байта</numerusform>
+            <numerusform>допускается не более %n байт</numerusform>
+            <numerusform>допускается не более %n байт</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the sequence &apos;%1&apos; is %n bytes long; %2</source>
+        <translation>
+            <numerusform>последовательность &apos;%1&apos; длиной %n байт; %2</numerusform>
+            <numerusform>последовательность &apos;%1&apos; длиной %n байта; %2</numerusform>
+            <numerusform>последовательность &apos;%1&apos; длиной %n байт; %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the word &apos;%1&apos; is %n bytes long; %2</source>
+        <translation>
+            <numerusform>слово &apos;%1&apos; длиной %n байт; %2</numerusform>
+            <numerusform>слово &apos;%1&apos; длиной %n байта; %2</numerusform>
+            <numerusform>слово &apos;%1&apos; длиной %n байт; %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -491,10 +507,6 @@ start, toggle, countdown и sequence сначала запускают тайм�
         <translation>не задано число повторов (от x1 до x%1 или forever)</translation>
     </message>
     <message>
-        <source>has more than %1 rounds (x1 to x%2, or forever)</source>
-        <translation>больше %1 повторов (от x1 до x%2 или forever)</translation>
-    </message>
-    <message>
         <source>has %1 after phase %2&apos;s duration, where only wait, xN or forever may follow</source>
         <translation>содержит %1 после длительности этапа %2, где допустимы только wait, xN или forever</translation>
     </message>
@@ -631,10 +643,6 @@ start, toggle, countdown и sequence сначала запускают тайм�
         <translation>этот таймер не записывает круги</translation>
     </message>
     <message>
-        <source>the list of laps is full (%1 laps); reset to start a new one</source>
-        <translation>список кругов заполнен (%1 кругов); сбросьте, чтобы начать новый</translation>
-    </message>
-    <message>
         <source>the count is stopped; a lap is taken while it runs</source>
         <translation>отсчёт остановлен; круг отмечается, пока он идёт</translation>
     </message>
@@ -685,6 +693,22 @@ start, toggle, countdown и sequence сначала запускают тайм�
     <message>
         <source>fails to create timer event</source>
         <translation>не удаётся создать событие таймера</translation>
+    </message>
+    <message numerus="yes">
+        <source>has more than %n rounds (x1 to x%1, or forever)</source>
+        <translation>
+            <numerusform>больше %n повтора (от x1 до x%1 или forever)</numerusform>
+            <numerusform>больше %n повторов (от x1 до x%1 или forever)</numerusform>
+            <numerusform>больше %n повторов (от x1 до x%1 или forever)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the list of laps is full (%n laps); reset to start a new one</source>
+        <translation>
+            <numerusform>список кругов заполнен (%n круг); сбросьте, чтобы начать новый</numerusform>
+            <numerusform>список кругов заполнен (%n круга); сбросьте, чтобы начать новый</numerusform>
+            <numerusform>список кругов заполнен (%n кругов); сбросьте, чтобы начать новый</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -741,10 +765,6 @@ start, toggle, countdown и sequence сначала запускают тайм�
         <translation>Не удалось запустить команду в конце</translation>
     </message>
     <message>
-        <source>the command at the end was not run: %1 commands of earlier ends are still running: %2</source>
-        <translation>команда в конце не выполнена: ещё выполняются команды прошлых окончаний (%1): %2</translation>
-    </message>
-    <message>
         <source>The command at the end did not run</source>
         <translation>Команда в конце не выполнена</translation>
     </message>
@@ -755,10 +775,6 @@ start, toggle, countdown и sequence сначала запускают тайм�
             <numerusform>Ещё выполняются %n команды прошлых окончаний.</numerusform>
             <numerusform>Ещё выполняются %n команд прошлых окончаний.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>the command at the end was not run for %1 ends: %2 commands of earlier ends are still running: %3</source>
-        <translation>команда в конце не выполнена для окончаний (%1): ещё выполняются команды прошлых окончаний (%2): %3</translation>
     </message>
     <message numerus="yes">
         <source>The command at the end did not run for %n ends</source>
@@ -771,6 +787,30 @@ start, toggle, countdown и sequence сначала запускают тайм�
     <message>
         <source>The command at the end failed</source>
         <translation>Сбой команды в конце</translation>
+    </message>
+    <message numerus="yes">
+        <source>the command at the end was not run: %n commands of earlier ends are still running: %1</source>
+        <translation>
+            <numerusform>команда в конце не выполнена: ещё выполняется %n команда прошлых окончаний: %1</numerusform>
+            <numerusform>команда в конце не выполнена: ещё выполняются %n команды прошлых окончаний: %1</numerusform>
+            <numerusform>команда в конце не выполнена: ещё выполняются %n команд прошлых окончаний: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the command at the end was not run for %n ends: %1: %2</source>
+        <translation>
+            <numerusform>команда в конце не выполнена для %n окончания: %1: %2</numerusform>
+            <numerusform>команда в конце не выполнена для %n окончаний: %1: %2</numerusform>
+            <numerusform>команда в конце не выполнена для %n окончаний: %1: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n commands of earlier ends are still running</source>
+        <translation>
+            <numerusform>ещё выполняется %n команда прошлых окончаний</numerusform>
+            <numerusform>ещё выполняются %n команды прошлых окончаний</numerusform>
+            <numerusform>ещё выполняются %n команд прошлых окончаний</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1143,10 +1183,6 @@ start, toggle, countdown и sequence сначала запускают тайм�
         <translation>Не удалось прочитать журнал.</translation>
     </message>
     <message>
-        <source>Exported to %1 (runs: %2).</source>
-        <translation>Экспортировано в %1 (запусков: %2).</translation>
-    </message>
-    <message>
         <source>Unable to write to %1. The history could not be read</source>
         <translation>Не удаётся записать в %1. Не удалось прочитать журнал</translation>
     </message>
@@ -1185,6 +1221,15 @@ start, toggle, countdown и sequence сначала запускают тайм�
     <message>
         <source>The history could not be cleared.</source>
         <translation>Не удалось очистить журнал.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported to %1 (runs: %Ln).</source>
+        <extracomment>how many runs the file holds; &quot;(runs: 1)&quot; reads right in English for any count</extracomment>
+        <translation>
+            <numerusform>Экспортировано в %1 (%Ln запуск).</numerusform>
+            <numerusform>Экспортировано в %1 (%Ln запуска).</numerusform>
+            <numerusform>Экспортировано в %1 (%Ln запусков).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1706,10 +1751,6 @@ Free software under the MIT licence.</source>
         <translation>Сохранённое значение %1 не может быть глобальной клавишей: %2. Оно не используется и остаётся в файле настроек как есть.</translation>
     </message>
     <message>
-        <source>The stored %1 is %2 bytes long, more than the settings file gives back whole (%3), so it is not used. It is kept in the settings file as it is.</source>
-        <translation>Сохранённое значение %1 длиной %2 байт — больше, чем файл настроек возвращает целиком (%3), поэтому оно не используется. Оно остаётся в файле настроек как есть.</translation>
-    </message>
-    <message>
         <source>Tickaro menu</source>
         <translation>Меню Tickaro</translation>
     </message>
@@ -1752,6 +1793,14 @@ The sound file &quot;%2&quot; cannot be played.</source>
     <message>
         <source>History (not recording)...</source>
         <translation>Журнал (запись выключена)...</translation>
+    </message>
+    <message numerus="yes">
+        <source>The stored %1 is %n bytes long, more than the settings file gives back whole (%2), so it is not used. It is kept in the settings file as it is.</source>
+        <translation>
+            <numerusform>Сохранённое значение %1 длиной %n байт — больше, чем файл настроек возвращает целиком (%2), поэтому оно не используется. Оно остаётся в файле настроек как есть.</numerusform>
+            <numerusform>Сохранённое значение %1 длиной %n байта — больше, чем файл настроек возвращает целиком (%2), поэтому оно не используется. Оно остаётся в файле настроек как есть.</numerusform>
+            <numerusform>Сохранённое значение %1 длиной %n байт — больше, чем файл настроек возвращает целиком (%2), поэтому оно не используется. Оно остаётся в файле настроек как есть.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1937,10 +1986,6 @@ The sound file &quot;%2&quot; cannot be played.</source>
         <translation>Не действует, пока отмечено «%1»: обратный отсчёт продолжается</translation>
     </message>
     <message>
-        <source>The command to run at the end is %1 bytes long; the settings file keeps at most %2 bytes. Shorten it, or put it in a script and run that.</source>
-        <translation>Команда в конце длиной %1 байт; файл настроек хранит не более %2 байт. Сократите её или поместите в сценарий и запускайте его.</translation>
-    </message>
-    <message>
         <source>Sound files the alarm plays (*.wav *.flac *.oga *.ogg *.opus *.mp3 *.aiff *.aif *.au *.snd)</source>
         <translation>Звуковые файлы для сигнала (*.wav *.flac *.oga *.ogg *.opus *.mp3 *.aiff *.aif *.au *.snd)</translation>
     </message>
@@ -1953,10 +1998,6 @@ The sound file &quot;%2&quot; cannot be played.</source>
         <translation>Все файлы (*)</translation>
     </message>
     <message>
-        <source>The sound file&apos;s path is %1 bytes long; the settings file keeps at most %2 bytes. Choose a file with a shorter path.</source>
-        <translation>Путь к звуковому файлу длиной %1 байт; файл настроек хранит не более %2 байт. Выберите файл с более коротким путём.</translation>
-    </message>
-    <message>
         <source>Nothing to play: the sound file &quot;%1&quot; cannot be played; %2, and the desktop&apos;s alarm sound is not installed.</source>
         <translation>Нечего воспроизвести: звуковой файл «%1» не удаётся воспроизвести; %2, а звук сигнала рабочего стола не установлен.</translation>
     </message>
@@ -1966,6 +2007,30 @@ The sound file &quot;%2&quot; cannot be played.</source>
             <numerusform>В файл настроек больше не помещается шаблонов (не более %n); сначала удалите один.</numerusform>
             <numerusform>В файл настроек больше не помещается шаблонов (не более %n); сначала удалите один.</numerusform>
             <numerusform>В файл настроек больше не помещается шаблонов (не более %n); сначала удалите один.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the settings file keeps at most %n bytes</source>
+        <translation>
+            <numerusform>файл настроек хранит не более %n байта</numerusform>
+            <numerusform>файл настроек хранит не более %n байт</numerusform>
+            <numerusform>файл настроек хранит не более %n байт</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The command to run at the end is %n bytes long; %1. Shorten it, or put it in a script and run that.</source>
+        <translation>
+            <numerusform>Команда в конце длиной %n байт; %1. Сократите её или поместите в сценарий и запускайте его.</numerusform>
+            <numerusform>Команда в конце длиной %n байта; %1. Сократите её или поместите в сценарий и запускайте его.</numerusform>
+            <numerusform>Команда в конце длиной %n байт; %1. Сократите её или поместите в сценарий и запускайте его.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The sound file&apos;s path is %n bytes long; %1. Choose a file with a shorter path.</source>
+        <translation>
+            <numerusform>Путь к звуковому файлу длиной %n байт; %1. Выберите файл с более коротким путём.</numerusform>
+            <numerusform>Путь к звуковому файлу длиной %n байта; %1. Выберите файл с более коротким путём.</numerusform>
+            <numerusform>Путь к звуковому файлу длиной %n байт; %1. Выберите файл с более коротким путём.</numerusform>
         </translation>
     </message>
 </context>

@@ -78,14 +78,6 @@
         <translation>від 1 до 32 латинських літер, цифр і _, не на початку з цифри</translation>
     </message>
     <message>
-        <source>the sequence &apos;%1&apos; is %2 bytes long; at most %3 bytes are taken</source>
-        <translation>послідовність &apos;%1&apos; має довжину %2 байтів; допускається не більше %3 байтів</translation>
-    </message>
-    <message>
-        <source>the word &apos;%1&apos; is %2 bytes long; at most %3 bytes are taken</source>
-        <translation>слово &apos;%1&apos; має довжину %2 байтів; допускається не більше %3 байтів</translation>
-    </message>
-    <message>
         <source>--name needs a name</source>
         <translation>для --name потрібна назва</translation>
     </message>
@@ -194,6 +186,30 @@ start, toggle, countdown і sequence спершу запускають тайм�
     <message>
         <source>could not write the output: %1</source>
         <translation>не вдалося записати виведення: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>at most %n bytes are taken</source>
+        <translation>
+            <numerusform>допускається не більше %n байта</numerusform>
+            <numerusform>допускається не більше %n байтів</numerusform>
+            <numerusform>допускається не більше %n байтів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the sequence &apos;%1&apos; is %n bytes long; %2</source>
+        <translation>
+            <numerusform>послідовність &apos;%1&apos; має довжину %n байт; %2</numerusform>
+            <numerusform>послідовність &apos;%1&apos; має довжину %n байти; %2</numerusform>
+            <numerusform>послідовність &apos;%1&apos; має довжину %n байтів; %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the word &apos;%1&apos; is %n bytes long; %2</source>
+        <translation>
+            <numerusform>слово &apos;%1&apos; має довжину %n байт; %2</numerusform>
+            <numerusform>слово &apos;%1&apos; має довжину %n байти; %2</numerusform>
+            <numerusform>слово &apos;%1&apos; має довжину %n байтів; %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -491,10 +507,6 @@ start, toggle, countdown і sequence спершу запускають тайм�
         <translation>не задано кількість повторів (від x1 до x%1 або forever)</translation>
     </message>
     <message>
-        <source>has more than %1 rounds (x1 to x%2, or forever)</source>
-        <translation>більше %1 повторів (від x1 до x%2 або forever)</translation>
-    </message>
-    <message>
         <source>has %1 after phase %2&apos;s duration, where only wait, xN or forever may follow</source>
         <translation>містить %1 після тривалості етапу %2, де можуть бути лише wait, xN або forever</translation>
     </message>
@@ -631,10 +643,6 @@ start, toggle, countdown і sequence спершу запускають тайм�
         <translation>цей таймер не записує кола</translation>
     </message>
     <message>
-        <source>the list of laps is full (%1 laps); reset to start a new one</source>
-        <translation>список кіл заповнено (%1 кіл); скиньте, щоб почати новий</translation>
-    </message>
-    <message>
         <source>the count is stopped; a lap is taken while it runs</source>
         <translation>відлік зупинено; коло позначається, поки він триває</translation>
     </message>
@@ -685,6 +693,22 @@ start, toggle, countdown і sequence спершу запускають тайм�
     <message>
         <source>fails to create timer event</source>
         <translation>не вдається створити подію таймера</translation>
+    </message>
+    <message numerus="yes">
+        <source>has more than %n rounds (x1 to x%1, or forever)</source>
+        <translation>
+            <numerusform>більше %n повтору (від x1 до x%1 або forever)</numerusform>
+            <numerusform>більше %n повторів (від x1 до x%1 або forever)</numerusform>
+            <numerusform>більше %n повторів (від x1 до x%1 або forever)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the list of laps is full (%n laps); reset to start a new one</source>
+        <translation>
+            <numerusform>список кіл заповнено (%n коло); скиньте, щоб почати новий</numerusform>
+            <numerusform>список кіл заповнено (%n кола); скиньте, щоб почати новий</numerusform>
+            <numerusform>список кіл заповнено (%n кіл); скиньте, щоб почати новий</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -741,10 +765,6 @@ start, toggle, countdown і sequence спершу запускають тайм�
         <translation>Не вдалося запустити команду в кінці</translation>
     </message>
     <message>
-        <source>the command at the end was not run: %1 commands of earlier ends are still running: %2</source>
-        <translation>команду в кінці не виконано: ще виконуються команди попередніх завершень (%1): %2</translation>
-    </message>
-    <message>
         <source>The command at the end did not run</source>
         <translation>Команду в кінці не виконано</translation>
     </message>
@@ -755,10 +775,6 @@ start, toggle, countdown і sequence спершу запускають тайм�
             <numerusform>Ще виконуються %n команди попередніх завершень.</numerusform>
             <numerusform>Ще виконуються %n команд попередніх завершень.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>the command at the end was not run for %1 ends: %2 commands of earlier ends are still running: %3</source>
-        <translation>команду в кінці не виконано для завершень (%1): ще виконуються команди попередніх завершень (%2): %3</translation>
     </message>
     <message numerus="yes">
         <source>The command at the end did not run for %n ends</source>
@@ -771,6 +787,30 @@ start, toggle, countdown і sequence спершу запускають тайм�
     <message>
         <source>The command at the end failed</source>
         <translation>Помилка команди в кінці</translation>
+    </message>
+    <message numerus="yes">
+        <source>the command at the end was not run: %n commands of earlier ends are still running: %1</source>
+        <translation>
+            <numerusform>команду в кінці не виконано: ще виконується %n команда попередніх завершень: %1</numerusform>
+            <numerusform>команду в кінці не виконано: ще виконуються %n команди попередніх завершень: %1</numerusform>
+            <numerusform>команду в кінці не виконано: ще виконуються %n команд попередніх завершень: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the command at the end was not run for %n ends: %1: %2</source>
+        <translation>
+            <numerusform>команду в кінці не виконано для %n завершення: %1: %2</numerusform>
+            <numerusform>команду в кінці не виконано для %n завершень: %1: %2</numerusform>
+            <numerusform>команду в кінці не виконано для %n завершень: %1: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n commands of earlier ends are still running</source>
+        <translation>
+            <numerusform>ще виконується %n команда попередніх завершень</numerusform>
+            <numerusform>ще виконуються %n команди попередніх завершень</numerusform>
+            <numerusform>ще виконуються %n команд попередніх завершень</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1143,10 +1183,6 @@ start, toggle, countdown і sequence спершу запускають тайм�
         <translation>Не вдалося прочитати журнал.</translation>
     </message>
     <message>
-        <source>Exported to %1 (runs: %2).</source>
-        <translation>Експортовано до %1 (запусків: %2).</translation>
-    </message>
-    <message>
         <source>Unable to write to %1. The history could not be read</source>
         <translation>Не вдається записати до %1. Не вдалося прочитати журнал</translation>
     </message>
@@ -1185,6 +1221,15 @@ start, toggle, countdown і sequence спершу запускають тайм�
     <message>
         <source>The history could not be cleared.</source>
         <translation>Не вдалося очистити журнал.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported to %1 (runs: %Ln).</source>
+        <extracomment>how many runs the file holds; &quot;(runs: 1)&quot; reads right in English for any count</extracomment>
+        <translation>
+            <numerusform>Експортовано до %1 (%Ln запуск).</numerusform>
+            <numerusform>Експортовано до %1 (%Ln запуски).</numerusform>
+            <numerusform>Експортовано до %1 (%Ln запусків).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1706,10 +1751,6 @@ Free software under the MIT licence.</source>
         <translation>Збережене значення %1 не може бути глобальною клавішею: %2. Воно не використовується і лишається у файлі параметрів як є.</translation>
     </message>
     <message>
-        <source>The stored %1 is %2 bytes long, more than the settings file gives back whole (%3), so it is not used. It is kept in the settings file as it is.</source>
-        <translation>Збережене значення %1 має довжину %2 байтів — більше, ніж файл параметрів повертає повністю (%3), тому воно не використовується. Воно лишається у файлі параметрів як є.</translation>
-    </message>
-    <message>
         <source>Tickaro menu</source>
         <translation>Меню Tickaro</translation>
     </message>
@@ -1752,6 +1793,14 @@ The sound file &quot;%2&quot; cannot be played.</source>
     <message>
         <source>History (not recording)...</source>
         <translation>Журнал (запис вимкнено)...</translation>
+    </message>
+    <message numerus="yes">
+        <source>The stored %1 is %n bytes long, more than the settings file gives back whole (%2), so it is not used. It is kept in the settings file as it is.</source>
+        <translation>
+            <numerusform>Збережене значення %1 має довжину %n байт — більше, ніж файл параметрів повертає повністю (%2), тому воно не використовується. Воно лишається у файлі параметрів як є.</numerusform>
+            <numerusform>Збережене значення %1 має довжину %n байти — більше, ніж файл параметрів повертає повністю (%2), тому воно не використовується. Воно лишається у файлі параметрів як є.</numerusform>
+            <numerusform>Збережене значення %1 має довжину %n байтів — більше, ніж файл параметрів повертає повністю (%2), тому воно не використовується. Воно лишається у файлі параметрів як є.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1937,10 +1986,6 @@ The sound file &quot;%2&quot; cannot be played.</source>
         <translation>Не діє, поки позначено «%1»: зворотний відлік триває</translation>
     </message>
     <message>
-        <source>The command to run at the end is %1 bytes long; the settings file keeps at most %2 bytes. Shorten it, or put it in a script and run that.</source>
-        <translation>Команда в кінці має довжину %1 байтів; файл параметрів зберігає не більше %2 байтів. Скоротіть її або помістіть у скрипт і запускайте його.</translation>
-    </message>
-    <message>
         <source>Sound files the alarm plays (*.wav *.flac *.oga *.ogg *.opus *.mp3 *.aiff *.aif *.au *.snd)</source>
         <translation>Звукові файли для сигналу (*.wav *.flac *.oga *.ogg *.opus *.mp3 *.aiff *.aif *.au *.snd)</translation>
     </message>
@@ -1953,10 +1998,6 @@ The sound file &quot;%2&quot; cannot be played.</source>
         <translation>Усі файли (*)</translation>
     </message>
     <message>
-        <source>The sound file&apos;s path is %1 bytes long; the settings file keeps at most %2 bytes. Choose a file with a shorter path.</source>
-        <translation>Шлях до звукового файла має довжину %1 байтів; файл параметрів зберігає не більше %2 байтів. Виберіть файл із коротшим шляхом.</translation>
-    </message>
-    <message>
         <source>Nothing to play: the sound file &quot;%1&quot; cannot be played; %2, and the desktop&apos;s alarm sound is not installed.</source>
         <translation>Нічого відтворювати: звуковий файл «%1» не вдається відтворити; %2, а звук сигналу стільниці не встановлено.</translation>
     </message>
@@ -1966,6 +2007,30 @@ The sound file &quot;%2&quot; cannot be played.</source>
             <numerusform>У файл параметрів більше не вміщується шаблонів (не більше %n); спершу вилучіть один.</numerusform>
             <numerusform>У файл параметрів більше не вміщується шаблонів (не більше %n); спершу вилучіть один.</numerusform>
             <numerusform>У файл параметрів більше не вміщується шаблонів (не більше %n); спершу вилучіть один.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the settings file keeps at most %n bytes</source>
+        <translation>
+            <numerusform>файл параметрів зберігає не більше %n байта</numerusform>
+            <numerusform>файл параметрів зберігає не більше %n байтів</numerusform>
+            <numerusform>файл параметрів зберігає не більше %n байтів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The command to run at the end is %n bytes long; %1. Shorten it, or put it in a script and run that.</source>
+        <translation>
+            <numerusform>Команда в кінці має довжину %n байт; %1. Скоротіть її або помістіть у скрипт і запускайте його.</numerusform>
+            <numerusform>Команда в кінці має довжину %n байти; %1. Скоротіть її або помістіть у скрипт і запускайте його.</numerusform>
+            <numerusform>Команда в кінці має довжину %n байтів; %1. Скоротіть її або помістіть у скрипт і запускайте його.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The sound file&apos;s path is %n bytes long; %1. Choose a file with a shorter path.</source>
+        <translation>
+            <numerusform>Шлях до звукового файла має довжину %n байт; %1. Виберіть файл із коротшим шляхом.</numerusform>
+            <numerusform>Шлях до звукового файла має довжину %n байти; %1. Виберіть файл із коротшим шляхом.</numerusform>
+            <numerusform>Шлях до звукового файла має довжину %n байтів; %1. Виберіть файл із коротшим шляхом.</numerusform>
         </translation>
     </message>
 </context>

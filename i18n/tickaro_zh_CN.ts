@@ -78,14 +78,6 @@
         <translation>1 到 32 个 ASCII 字母、数字和 _，不能以数字开头</translation>
     </message>
     <message>
-        <source>the sequence &apos;%1&apos; is %2 bytes long; at most %3 bytes are taken</source>
-        <translation>序列 &apos;%1&apos; 长 %2 字节；最多接受 %3 字节</translation>
-    </message>
-    <message>
-        <source>the word &apos;%1&apos; is %2 bytes long; at most %3 bytes are taken</source>
-        <translation>单词 &apos;%1&apos; 长 %2 字节；最多接受 %3 字节</translation>
-    </message>
-    <message>
         <source>--name needs a name</source>
         <translation>--name 需要一个名称</translation>
     </message>
@@ -194,6 +186,24 @@ could not be done (the reason is printed), 2 a usage error.
     <message>
         <source>could not write the output: %1</source>
         <translation>无法写入输出：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>at most %n bytes are taken</source>
+        <translation>
+            <numerusform>最多接受 %n 字节</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the sequence &apos;%1&apos; is %n bytes long; %2</source>
+        <translation>
+            <numerusform>序列 &apos;%1&apos; 长 %n 字节；%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the word &apos;%1&apos; is %n bytes long; %2</source>
+        <translation>
+            <numerusform>单词 &apos;%1&apos; 长 %n 字节；%2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -479,10 +489,6 @@ could not be done (the reason is printed), 2 a usage error.
         <translation>没有轮数（x1 到 x%1，或 forever）</translation>
     </message>
     <message>
-        <source>has more than %1 rounds (x1 to x%2, or forever)</source>
-        <translation>超过 %1 轮（x1 到 x%2，或 forever）</translation>
-    </message>
-    <message>
         <source>has %1 after phase %2&apos;s duration, where only wait, xN or forever may follow</source>
         <translation>在阶段 %2 的时长之后有 %1，此处只能跟 wait、xN 或 forever</translation>
     </message>
@@ -619,10 +625,6 @@ could not be done (the reason is printed), 2 a usage error.
         <translation>此计时器不保留计次</translation>
     </message>
     <message>
-        <source>the list of laps is full (%1 laps); reset to start a new one</source>
-        <translation>计次列表已满（%1 次）；请重置以开始新的列表</translation>
-    </message>
-    <message>
         <source>the count is stopped; a lap is taken while it runs</source>
         <translation>计时已停止；计次只能在计时运行时记录</translation>
     </message>
@@ -673,6 +675,18 @@ could not be done (the reason is printed), 2 a usage error.
     <message>
         <source>fails to create timer event</source>
         <translation>无法创建定时器事件</translation>
+    </message>
+    <message numerus="yes">
+        <source>has more than %n rounds (x1 to x%1, or forever)</source>
+        <translation>
+            <numerusform>超过 %n 轮（x1 到 x%1，或 forever）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the list of laps is full (%n laps); reset to start a new one</source>
+        <translation>
+            <numerusform>计次列表已满（%n 次）；请重置以开始新的列表</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -729,10 +743,6 @@ could not be done (the reason is printed), 2 a usage error.
         <translation>结束时的命令无法启动</translation>
     </message>
     <message>
-        <source>the command at the end was not run: %1 commands of earlier ends are still running: %2</source>
-        <translation>未运行结束时的命令：之前结束时的 %1 个命令仍在运行：%2</translation>
-    </message>
-    <message>
         <source>The command at the end did not run</source>
         <translation>结束时的命令未运行</translation>
     </message>
@@ -741,10 +751,6 @@ could not be done (the reason is printed), 2 a usage error.
         <translation>
             <numerusform>之前结束时的 %n 个命令仍在运行。</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>the command at the end was not run for %1 ends: %2 commands of earlier ends are still running: %3</source>
-        <translation>有 %1 次结束未运行结束时的命令：之前结束时的 %2 个命令仍在运行：%3</translation>
     </message>
     <message numerus="yes">
         <source>The command at the end did not run for %n ends</source>
@@ -755,6 +761,24 @@ could not be done (the reason is printed), 2 a usage error.
     <message>
         <source>The command at the end failed</source>
         <translation>结束时的命令失败</translation>
+    </message>
+    <message numerus="yes">
+        <source>the command at the end was not run: %n commands of earlier ends are still running: %1</source>
+        <translation>
+            <numerusform>未运行结束时的命令：之前结束时的 %n 个命令仍在运行：%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the command at the end was not run for %n ends: %1: %2</source>
+        <translation>
+            <numerusform>有 %n 次结束未运行结束时的命令：%1：%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n commands of earlier ends are still running</source>
+        <translation>
+            <numerusform>之前结束时的 %n 个命令仍在运行</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1127,10 +1151,6 @@ could not be done (the reason is printed), 2 a usage error.
         <translation>无法读取历史。</translation>
     </message>
     <message>
-        <source>Exported to %1 (runs: %2).</source>
-        <translation>已导出到 %1（计时记录：%2）。</translation>
-    </message>
-    <message>
         <source>Unable to write to %1. The history could not be read</source>
         <translation>无法写入 %1。无法读取历史</translation>
     </message>
@@ -1169,6 +1189,13 @@ could not be done (the reason is printed), 2 a usage error.
     <message>
         <source>The history could not be cleared.</source>
         <translation>无法清除历史。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported to %1 (runs: %Ln).</source>
+        <extracomment>how many runs the file holds; &quot;(runs: 1)&quot; reads right in English for any count</extracomment>
+        <translation>
+            <numerusform>已导出到 %1（%Ln 条计时记录）。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1684,10 +1711,6 @@ Free software under the MIT licence.</source>
         <translation>保存的 %1 不能作为全局快捷键：%2。它不会被使用，并在设置文件中保持原样。</translation>
     </message>
     <message>
-        <source>The stored %1 is %2 bytes long, more than the settings file gives back whole (%3), so it is not used. It is kept in the settings file as it is.</source>
-        <translation>保存的 %1 长 %2 字节，超过了设置文件能完整读回的长度（%3），因此不会被使用。它在设置文件中保持原样。</translation>
-    </message>
-    <message>
         <source>Tickaro menu</source>
         <translation>Tickaro 菜单</translation>
     </message>
@@ -1730,6 +1753,12 @@ The sound file &quot;%2&quot; cannot be played.</source>
     <message>
         <source>History (not recording)...</source>
         <translation>历史（不记录）...</translation>
+    </message>
+    <message numerus="yes">
+        <source>The stored %1 is %n bytes long, more than the settings file gives back whole (%2), so it is not used. It is kept in the settings file as it is.</source>
+        <translation>
+            <numerusform>保存的 %1 长 %n 字节，超过了设置文件能完整读回的长度（%2），因此不会被使用。它在设置文件中保持原样。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1915,10 +1944,6 @@ The sound file &quot;%2&quot; cannot be played.</source>
         <translation>勾选“%1”时不适用：倒计时会继续</translation>
     </message>
     <message>
-        <source>The command to run at the end is %1 bytes long; the settings file keeps at most %2 bytes. Shorten it, or put it in a script and run that.</source>
-        <translation>结束时运行的命令长 %1 字节；设置文件最多保存 %2 字节。请缩短它，或把它写入脚本并运行该脚本。</translation>
-    </message>
-    <message>
         <source>Sound files the alarm plays (*.wav *.flac *.oga *.ogg *.opus *.mp3 *.aiff *.aif *.au *.snd)</source>
         <translation>闹铃可播放的声音文件 (*.wav *.flac *.oga *.ogg *.opus *.mp3 *.aiff *.aif *.au *.snd)</translation>
     </message>
@@ -1931,10 +1956,6 @@ The sound file &quot;%2&quot; cannot be played.</source>
         <translation>所有文件 (*)</translation>
     </message>
     <message>
-        <source>The sound file&apos;s path is %1 bytes long; the settings file keeps at most %2 bytes. Choose a file with a shorter path.</source>
-        <translation>声音文件的路径长 %1 字节；设置文件最多保存 %2 字节。请选择路径更短的文件。</translation>
-    </message>
-    <message>
         <source>Nothing to play: the sound file &quot;%1&quot; cannot be played; %2, and the desktop&apos;s alarm sound is not installed.</source>
         <translation>没有可播放的声音：无法播放声音文件“%1”；%2，而且桌面的闹铃声也没有安装。</translation>
     </message>
@@ -1942,6 +1963,24 @@ The sound file &quot;%2&quot; cannot be played.</source>
         <source>No more presets fit in the settings file (%n at most); remove one first.</source>
         <translation>
             <numerusform>设置文件中放不下更多预设（最多 %n 个）；请先删除一个。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the settings file keeps at most %n bytes</source>
+        <translation>
+            <numerusform>设置文件最多保存 %n 字节</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The command to run at the end is %n bytes long; %1. Shorten it, or put it in a script and run that.</source>
+        <translation>
+            <numerusform>结束时运行的命令长 %n 字节；%1。请缩短它，或把它写入脚本并运行该脚本。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The sound file&apos;s path is %n bytes long; %1. Choose a file with a shorter path.</source>
+        <translation>
+            <numerusform>声音文件的路径长 %n 字节；%1。请选择路径更短的文件。</numerusform>
         </translation>
     </message>
 </context>

@@ -10,9 +10,11 @@
 #include <QDateTime>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -53,11 +55,13 @@ QString wordTooLong(const QString &text, bool sequence)
     const qsizetype bytes = Utf8Length(text);
     if (bytes <= kMaxArgumentBytes)
         return {};
-    return (sequence ? Text::tr("the sequence '%1' is %2 bytes long; at most %3 bytes are taken")
-                     : Text::tr("the word '%1' is %2 bytes long; at most %3 bytes are taken"))
-        .arg(Excerpt(text))
-        .arg(bytes)
-        .arg(kMaxArgumentBytes);
+    // Each number in a text of its own (Qt gives a text one plural), the limit put into
+    // the length's sentence as a clause.
+    const QString most = Text::tr("at most %n bytes are taken", nullptr, int(kMaxArgumentBytes));
+    const int length = int(std::min<qsizetype>(bytes, std::numeric_limits<int>::max()));
+    return (sequence ? Text::tr("the sequence '%1' is %n bytes long; %2", nullptr, length)
+                     : Text::tr("the word '%1' is %n bytes long; %2", nullptr, length))
+        .arg(Excerpt(text), most);
 }
 
 CommandLine failure(const QString &why)

@@ -98,7 +98,7 @@ const Form kForms[] = {
     {QT_TRANSLATE_NOOP("CoreText", "has a colon inside a label: put the label in double quotes (only a name, at the "
                                    "start, ends with a colon)")},
     {QT_TRANSLATE_NOOP("CoreText", "has no round (x1 to x%1, or forever)"), "", "1"},
-    {QT_TRANSLATE_NOOP("CoreText", "has more than %1 rounds (x1 to x%2, or forever)"), "", "12"},
+    {QT_TRANSLATE_N_NOOP("CoreText", "has more than %n rounds (x1 to x%1, or forever)"), "", "1"},
     {QT_TRANSLATE_NOOP("CoreText", "has %1 after phase %2's duration, where only wait, xN or forever may follow"), "",
      "2"},
     {QT_TRANSLATE_NOOP("CoreText", "phase %1 has no label before its duration"), "", "1"},
@@ -151,7 +151,7 @@ const Form kForms[] = {
     {QT_TRANSLATE_NOOP("CoreText", "%1, but the settings could not be saved: %2"), "12"},
     {QT_TRANSLATE_NOOP("CoreText", "the countdown is set to %1")},
     {QT_TRANSLATE_NOOP("CoreText", "this timer keeps no laps")},
-    {QT_TRANSLATE_NOOP("CoreText", "the list of laps is full (%1 laps); reset to start a new one"), "", "1"},
+    {QT_TRANSLATE_N_NOOP("CoreText", "the list of laps is full (%n laps); reset to start a new one")},
     {QT_TRANSLATE_NOOP("CoreText", "the count is stopped; a lap is taken while it runs")},
     {QT_TRANSLATE_NOOP("CoreText", "the count ended before the lap was taken")},
     {QT_TRANSLATE_NOOP("CoreText", "the timer counts forward; only a countdown can be added to")},

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -240,18 +241,18 @@ void EndCommand::sayRefused()
     if (ends <= 0)
         return;
     if (ends == 1) {
-        SayError(tr("the command at the end was not run: %1 commands of earlier ends are still running: %2")
-                     .arg(kMaxRunning)
+        SayError(tr("the command at the end was not run: %n commands of earlier ends are still running: %1", nullptr,
+                    kMaxRunning)
                      .arg(m_refusedCommand));
         fail(tr("The command at the end did not run"),
              tr("%n commands of earlier ends are still running.", nullptr, int(kMaxRunning)));
         return;
     }
-    SayError(tr("the command at the end was not run for %1 ends: %2 commands of earlier ends are still running: %3")
-                 .arg(ends)
-                 .arg(kMaxRunning)
-                 .arg(m_refusedCommand));
-    fail(tr("The command at the end did not run for %n ends", nullptr, int(ends)),
+    // Two numbers: each in a text of its own, so that each takes its plural.
+    const int counted = int(std::min<qint64>(ends, std::numeric_limits<int>::max()));
+    SayError(tr("the command at the end was not run for %n ends: %1: %2", nullptr, counted)
+                 .arg(tr("%n commands of earlier ends are still running", nullptr, kMaxRunning), m_refusedCommand));
+    fail(tr("The command at the end did not run for %n ends", nullptr, counted),
          tr("%n commands of earlier ends are still running.", nullptr, int(kMaxRunning)));
 }
 

@@ -227,8 +227,8 @@ void HistoryWindow::ExportTo(const QString &path)
             const bool written = !failed && !problem;
             if (written) {
                 m_lastExport = path;
-                m_status = tr("Exported to %1 (runs: %2).")
-                               .arg(QDir::toNativeSeparators(path), QLocale().toString(qlonglong(count)));
+                //: how many runs the file holds; "(runs: 1)" reads right in English for any count
+                m_status = tr("Exported to %1 (runs: %Ln).", nullptr, int(count)).arg(QDir::toNativeSeparators(path));
                 showNotes();
             } else if (failed) {
                 // The store said why, in the note; the box says that nothing was written.

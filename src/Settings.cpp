@@ -233,11 +233,10 @@ void TForm1::sayUnusable(const char *key, bool usable, const std::string &bytes)
         return;
     // Said once for as long as the program runs: the dialog's Cancel loads the same value.
     m_unusableSaid << said;
-    TApplication::ShowException(tr("The stored %1 is %2 bytes long, more than the settings file gives back whole "
-                                   "(%3), so it is not used. It is kept in the settings file as it is.")
-                                    .arg(QString::fromLatin1(key))
-                                    .arg(bytes.size())
-                                    .arg(TIniFile::kMaxValueLength));
+    TApplication::ShowException(tr("The stored %1 is %n bytes long, more than the settings file gives back whole "
+                                   "(%2), so it is not used. It is kept in the settings file as it is.",
+                                   nullptr, int(bytes.size()))
+                                    .arg(QString::fromLatin1(key), QString::number(TIniFile::kMaxValueLength)));
 }
 
 void TForm1::SaveSettings(const QString &fileName)

@@ -47,6 +47,13 @@ QIcon buttonIcon(const QString &themeName, QStyle::StandardPixmap standard, cons
     const QIcon fallback = bundled.isNull() ? style->standardIcon(standard) : bundled;
     return QIcon::fromTheme(themeName, fallback);
 }
+
+// The limit as a clause of its own: a sentence with two numbers takes the plural of each
+// (Qt gives one text one plural).
+QString keptAtMost()
+{
+    return TForm2::tr("the settings file keeps at most %n bytes", nullptr, int(TIniFile::kMaxValueLength));
+}
 } // namespace
 
 // The dialog is placed in pixels drawn for a face whose Latin letters are narrower than
@@ -399,10 +406,10 @@ bool TForm2::commandFitsTheFile()
     if (TIniFile::FitsValue(command))
         return true;
     QMessageBox::warning(this, QStringLiteral("Tickaro"),
-                         tr("The command to run at the end is %1 bytes long; the settings file keeps at most %2 "
-                            "bytes. Shorten it, or put it in a script and run that.")
-                             .arg(command.size())
-                             .arg(TIniFile::kMaxValueLength));
+                         tr("The command to run at the end is %n bytes long; %1. Shorten it, or put it in a "
+                            "script and run that.",
+                            nullptr, int(command.size()))
+                             .arg(keptAtMost()));
     ui->EditEndCommand->setFocus(Qt::OtherFocusReason);
     ui->EditEndCommand->selectAll();
     return false;
@@ -496,10 +503,9 @@ void TForm2::BitBtnOpenFileClick()
         return;
     if (const std::string path = fileName.toStdString(); !TIniFile::FitsValue(path)) {
         QMessageBox::warning(this, QStringLiteral("Tickaro"),
-                             tr("The sound file's path is %1 bytes long; the settings file keeps at most %2 bytes. "
-                                "Choose a file with a shorter path.")
-                                 .arg(path.size())
-                                 .arg(TIniFile::kMaxValueLength));
+                             tr("The sound file's path is %n bytes long; %1. Choose a file with a shorter path.",
+                                nullptr, int(path.size()))
+                                 .arg(keptAtMost()));
         return;
     }
     ui->EditWaveFile->setText(fileName);

@@ -6,6 +6,7 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "CoreText.h"
+#include "HistoryStore.h"
 #include "HistoryWindow.h"
 #include "LapWindow.h"
 #include "Laps.h"
@@ -18,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -29,6 +31,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -436,6 +439,97 @@ private Q_SLOTS:
         QCOMPARE(CoreText(english), english); // without a catalogue
         QCOMPARE(installFor("de", "de_DE.UTF-8"), QStringLiteral("de"));
         QCOMPARE(CoreText(english), german);
+    }
+
+    // A text with two numbers: each takes its own plural form (Qt gives a text one, so each
+    // number is in a text of its own, one put into the other). Rows where a count's form is
+    // not the one its last digit suggests (Polish 5001 is "many", Russian 5001 is "one").
+    void twoNumbersTakeTheirOwnPlurals_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+        const auto countdown = [](int bytes) { return QStringList{QStringLiteral("countdown"), QString(bytes, u'a')}; };
+        QTest::newRow("English") << QByteArray("en") << countdown(5002)
+                                 << QStringLiteral("is 5002 bytes long; at most 4096 bytes are taken");
+        QTest::newRow("German") << QByteArray("de") << countdown(5001)
+                                << QStringLiteral("ist 5001 Byte lang; höchstens 4096 Byte werden angenommen");
+        QTest::newRow("Polish 5001: many") << QByteArray("pl") << countdown(5001)
+                                           << QStringLiteral("ma 5001 bajtów; przyjmowanych jest najwyżej 4096 bajtów");
+        QTest::newRow("Polish 5002: few") << QByteArray("pl") << countdown(5002)
+                                          << QStringLiteral("ma 5002 bajty; przyjmowanych jest najwyżej 4096 bajtów");
+        QTest::newRow("Polish 5012: many") << QByteArray("pl") << countdown(5012)
+                                           << QStringLiteral("ma 5012 bajtów; przyjmowanych jest najwyżej 4096 bajtów");
+        QTest::newRow("Russian 5001: one") << QByteArray("ru") << countdown(5001)
+                                           << QStringLiteral("длиной 5001 байт; допускается не более 4096 байт");
+        QTest::newRow("Russian 5003: few") << QByteArray("ru") << countdown(5003)
+                                           << QStringLiteral("длиной 5003 байта; допускается не более 4096 байт");
+        QTest::newRow("Ukrainian 5005: many")
+            << QByteArray("uk") << countdown(5005)
+            << QStringLiteral("має довжину 5005 байтів; допускається не більше 4096 байтів");
+        QTest::newRow("Japanese") << QByteArray("ja") << countdown(5002)
+                                  << QStringLiteral("の長さは 5002 バイトです。受け付けるのは 4096 バイトまでです");
+        QTest::newRow("Polish, a sequence of two words")
+            << QByteArray("pl") << QStringList{QStringLiteral("sequence"), QString(2600, u'a'), QString(2601, u'a')}
+            << QStringLiteral("” ma 5202 bajty; przyjmowanych jest najwyżej 4096 bajtów");
+    }
+    void twoNumbersTakeTheirOwnPlurals()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        installFor(language, "en_US.UTF-8");
+        const CommandLine line = ParseCommandLine(arguments);
+        QCOMPARE(line.action, CommandLine::Action::Error);
+        QVERIFY2(line.error.endsWith(expected), qPrintable(line.error.right(100)));
+    }
+
+    // The count of an export, in each plural form the language has, 0 and 21 among them.
+    void exportedRunsAreCounted_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("English 1") << QByteArray("en") << 1 << QStringLiteral("(runs: 1).");
+        QTest::newRow("German 1") << QByteArray("de") << 1 << QStringLiteral("(1 Lauf).");
+        QTest::newRow("German 0") << QByteArray("de") << 0 << QStringLiteral("(0 Läufe).");
+        QTest::newRow("Polish 1") << QByteArray("pl") << 1 << QStringLiteral("(1 odliczanie).");
+        QTest::newRow("Polish 2") << QByteArray("pl") << 2 << QStringLiteral("(2 odliczania).");
+        QTest::newRow("Polish 5") << QByteArray("pl") << 5 << QStringLiteral("(5 odliczań).");
+        QTest::newRow("Polish 21") << QByteArray("pl") << 21 << QStringLiteral("(21 odliczań).");
+        QTest::newRow("Polish 22") << QByteArray("pl") << 22 << QStringLiteral("(22 odliczania).");
+        QTest::newRow("Russian 21") << QByteArray("ru") << 21 << QStringLiteral("(21 запуск).");
+        QTest::newRow("Russian 2") << QByteArray("ru") << 2 << QStringLiteral("(2 запуска).");
+        QTest::newRow("Russian 0") << QByteArray("ru") << 0 << QStringLiteral("(0 запусков).");
+        QTest::newRow("Japanese 5") << QByteArray("ja") << 5 << QStringLiteral("(計測 5 件)。");
+    }
+    void exportedRunsAreCounted()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(int, runs);
+        QFETCH(QString, expected);
+        TestEnv env;
+        installFor(language, "en_US.UTF-8");
+        const std::string database = (env.dataDir() + QStringLiteral("/history.sqlite")).toStdString();
+        {
+            HistoryStore store(database);
+            const std::int64_t start = QDateTime::currentMSecsSinceEpoch() - 3600000;
+            for (int i = 0; i < runs; ++i) {
+                HistoryRecord run;
+                run.run = "run-" + std::to_string(i);
+                run.kind = "stopwatch";
+                run.counted = 6000;
+                run.startMs = start + i * 1000;
+                run.endMs = run.startMs + 60000;
+                run.ended = "reset";
+                QVERIFY(store.Put(run));
+            }
+        }
+        HistoryWindow window(QString(), database, nullptr);
+        QSignalSpy exported(&window, &HistoryWindow::Exported);
+        window.ExportTo(env.path() + QStringLiteral("/runs.csv"));
+        QTRY_COMPARE(exported.size(), 1);
+        QVERIFY2(window.Note()->text().endsWith(expected), qPrintable(window.Note()->text()));
     }
 
     // The durations a user types are read in every language; the command line's errors are
