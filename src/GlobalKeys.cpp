@@ -238,7 +238,7 @@ void GlobalKeys::writeGnome(bool offered)
         const GlobalKeyText read = ReadGlobalKey(m_texts[i]);
         bindings[i] = GnomeAccelerator(read.key);
         if (bindings[i].isEmpty()) {
-            m_notes[i] = tr("%1 has no name GNOME knows").arg(read.text);
+            m_notes[i] = tr("%1 has no name GNOME knows").arg(ShownKeyText(read.key));
             continue;
         }
         // GNOME would run only one of two shortcuts of one key: the key stays with its holder.
@@ -246,11 +246,12 @@ void GlobalKeys::writeGnome(bool offered)
         if (!holder.held)
             continue;
         if (!holder.isTimer)
-            m_notes[i] = tr("%1 is GNOME's shortcut \u201c%2\u201d").arg(read.text, holder.shortcut);
+            m_notes[i] = tr("%1 is GNOME's shortcut \u201c%2\u201d").arg(ShownKeyText(read.key), holder.shortcut);
         else
             m_notes[i] = tr("%1 is held by %2")
-                             .arg(read.text, holder.timer.isEmpty() ? tr("the default timer")
-                                                                    : tr("the timer \u201c%1\u201d").arg(holder.timer));
+                             .arg(ShownKeyText(read.key), holder.timer.isEmpty()
+                                                              ? tr("the default timer")
+                                                              : tr("the timer \u201c%1\u201d").arg(holder.timer));
         bindings[i].clear();
     }
     if (!offered && !m_gnomeAdded)
@@ -272,7 +273,7 @@ void GlobalKeys::bindPortal()
         const GlobalKeyText read = ReadGlobalKey(m_texts[i]);
         const QString trigger = PortalTrigger(read.key);
         if (trigger.isEmpty()) {
-            m_notes[i] = tr("%1 has no name the desktop portal knows").arg(read.text);
+            m_notes[i] = tr("%1 has no name the desktop portal knows").arg(ShownKeyText(read.key));
             continue;
         }
         QString description = tr(kActionNames[i]);
@@ -319,7 +320,7 @@ void GlobalKeys::apply()
         }
         for (std::size_t j = 0; j < i; ++j)
             if (!m_texts[j].isEmpty() && ReadGlobalKey(m_texts[j]).text == read.text) {
-                m_notes[i] = tr("%1 is already the key of %2").arg(read.text, tr(kActionNames[j]));
+                m_notes[i] = tr("%1 is already the key of %2").arg(ShownKeyText(read.key), tr(kActionNames[j]));
                 break;
             }
         if (!m_notes[i].isEmpty() || m_way != Way::X11)
@@ -334,7 +335,7 @@ void GlobalKeys::apply()
                 wanted.keycodes.push_back(*code);
         }
         if (wanted.keycodes.empty()) {
-            m_notes[i] = tr("%1 is not on this keyboard").arg(read.text);
+            m_notes[i] = tr("%1 is not on this keyboard").arg(ShownKeyText(read.key));
             continue;
         }
         m_grabs[i] = wanted;
@@ -359,14 +360,15 @@ void GlobalKeys::grabAll()
         const std::uint8_t failed = grab(m_grabs[i]);
         if (failed == 0)
             continue;
-        const QString text = ReadGlobalKey(m_texts[i]).text;
-        const QString timer = failed == kBadAccess ? holder(text) : QString();
+        const GlobalKeyText read = ReadGlobalKey(m_texts[i]);
+        const QString timer = failed == kBadAccess ? holder(read.text) : QString();
+        const QString shown = ShownKeyText(read.key);
         if (failed != kBadAccess)
-            m_notes[i] = tr("%1 could not be had from the X server (error %2)").arg(text).arg(failed);
+            m_notes[i] = tr("%1 could not be had from the X server (error %2)").arg(shown, QString::number(failed));
         else if (timer.isEmpty())
-            m_notes[i] = tr("%1 is taken by another program").arg(text);
+            m_notes[i] = tr("%1 is taken by another program").arg(shown);
         else
-            m_notes[i] = tr("%1 is held by %2").arg(text, timer);
+            m_notes[i] = tr("%1 is held by %2").arg(shown, timer);
         std::fprintf(stderr, "tickaro: the global key for %s: %s\n", kActionNames[i], qPrintable(m_notes[i]));
         m_grabs[i] = {};
     }

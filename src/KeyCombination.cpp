@@ -45,6 +45,11 @@ bool isTypingKey(int key)
 }
 } // namespace
 
+QString ShownKeyText(QKeyCombination key)
+{
+    return QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
 QString GlobalKeyProblem(QKeyCombination key)
 {
     const int code = key.key();
@@ -54,7 +59,7 @@ QString GlobalKeyProblem(QKeyCombination key)
         key.keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (chords == Qt::NoModifier && isTypingKey(code))
         return Text::tr("%1 alone would be taken from the typing of every program; add Ctrl, Alt or Super")
-            .arg(QKeySequence(key).toString(QKeySequence::NativeText));
+            .arg(ShownKeyText(key));
     return {};
 }
 

@@ -14,6 +14,9 @@ struct GlobalKeyText {
 
 // Empty text: no key and no problem.
 GlobalKeyText ReadGlobalKey(const QString &text);
+// A key as the user's language names it ("Strg+Alt+S" in German), from Qt's own catalogue:
+// for what the user reads. What is stored or sent elsewhere stays the portable text.
+QString ShownKeyText(QKeyCombination key);
 // Why a combination cannot be a global key (empty when it can): a letter, a digit or an
 // editing key without Ctrl, Alt or Super would be taken from every program's typing.
 QString GlobalKeyProblem(QKeyCombination key);

@@ -10,6 +10,7 @@
 #include "TestEnv.h"
 #include "TestSupport.h"
 #include "TimerAssembly.h"
+#include "Translations.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "ui_Unit1.h"
@@ -23,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
@@ -302,6 +304,54 @@ private Q_SLOTS:
             QCOMPARE(m_timer->Keys().WayText(),
                      QStringLiteral("Global keys are not available in this session: they need the desktop portal, X11 "
                                     "or XWayland."));
+    }
+
+    // The notes name a key as the user's language does, in the words of Qt's own catalogue
+    // ("Strg" in German), as the fields and the menus do; the settings file keeps the text it
+    // holds, which every language reads.
+    void notesNameKeysInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QString>("taken");
+        QTest::addColumn<QString>("alone");
+        QTest::newRow("English") << QByteArray("en") << "Ctrl+Shift+L is already the key of Lap"
+                                 << "Shift+R alone would be taken";
+        QTest::newRow("German") << QByteArray("de") << "Strg+Umschalt+L ist schon das Kürzel für Runde"
+                                << "Umschalt+R allein würde";
+        QTest::newRow("French") << QByteArray("fr") << "Ctrl+Maj+L est déjà le raccourci de Tour"
+                                << "Maj+R seul serait";
+        QTest::newRow("Spanish") << QByteArray("es") << "Control+Mayúsculas+L ya es el atajo de Vuelta"
+                                 << "Mayúsculas+R solo se";
+    }
+    void notesNameKeysInTheUsersLanguage()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(QString, taken);
+        QFETCH(QString, alone);
+        qputenv("LANGUAGE", language);
+        qputenv("LANG", "en_US.UTF-8");
+        InstallTranslations();
+        const auto restore = qScopeGuard([] {
+            for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+                QCoreApplication::removeTranslator(translator);
+                delete translator;
+            }
+            qunsetenv("LANGUAGE");
+            qunsetenv("LANG");
+        });
+        start("[Extras]\nKeyLap=Ctrl+Shift+L\nKeyShow=ctrl+shift+l\n");
+        QCOMPARE(m_timer->Keys().Note(Key::Show), taken);
+        m_form2->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form2));
+        QKeySequenceEdit &reset = m_form2->Keys().Field(Key::Reset);
+        reset.setFocus();
+        QTest::keyClick(&reset, Qt::Key_R, Qt::ShiftModifier);
+        QVERIFY2(m_form2->Keys().Notes().text().contains(alone), qPrintable(m_form2->Keys().Notes().text()));
+        m_form2->hide();
+        m_form1->SaveSettings(m_form1->IniFileName);
+        const QByteArray saved = readLines(m_form1->IniFileName);
+        QVERIFY2(saved.contains("\nKeyLap=Ctrl+Shift+L\n") && saved.contains("\nKeyShow=ctrl+shift+l\n"),
+                 saved.constData());
     }
 
     // What a key runs: the menu's action; nothing while that is greyed; refused, as the
