@@ -12,6 +12,8 @@ packages=(
     # the translations: lupdate and lrelease for the build, Qt's own catalogues for its buttons
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-liberation2 fonts-arphic-uming sound-theme-freedesktop
+    # the settings dialog's Japanese and Chinese text (without them, the Ming face draws it)
+    fonts-ipafont-gothic fonts-wqy-microhei
     # SVG button pictures, and the platform plugin for Wayland sessions without XWayland
     libqt6svg6 qt6-wayland
 )

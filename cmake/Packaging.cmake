@@ -20,4 +20,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SQLite (the history) and GIO (GNOME's shortcuts; in GLib's package).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, libqt6svg6, fonts-liberation2, fonts-arphic-uming, sound-theme-freedesktop, libsqlite3-0, libglib2.0-0")
+# The settings dialog's Japanese and Chinese text in a face of its own script; without them
+# the Ming face draws it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic, fonts-wqy-microhei")
 include(CPack)

@@ -5,8 +5,9 @@ test_packages=(
     qt6-base-dev libsndfile1-dev libsdl2-dev libsqlite3-dev
     # the translations: lupdate and lrelease (and the check's lupdate), Qt's own catalogues
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    # Japanese and Chinese glyphs for the translations' screenshots and windows
-    fonts-noto-cjk
+    # Japanese and Chinese glyphs for the translations' screenshots and windows; the settings
+    # dialog's Japanese and Chinese faces (IPAPGothic, WenQuanYi Micro Hei)
+    fonts-noto-cjk fonts-ipafont-gothic fonts-wqy-microhei
     # the global keys' grabs on X11 and the names of key symbols
     libxcb-keysyms1-dev libxkbcommon-dev
     # GNOME's custom shortcuts: GSettings (libgio), the gsettings tool, dconf and GNOME's schemas

@@ -2,6 +2,7 @@
 #include "Application.h"
 
 #include "CoreText.h"
+#include "FormFace.h"
 #include "MMTimer.h"
 
 #include <QFont>
@@ -37,31 +38,14 @@ void showTimerError(const char *caption, const char *message)
         QMetaObject::invokeMethod(qApp, show, Qt::BlockingQueuedConnection);
 }
 
-// The forms name Windows faces. "Arial" resolves through fontconfig's metric aliases
-// (Liberation Sans). The Traditional Chinese form face has no alias; the dialog's pixel
-// layout was drawn for its narrow Latin letters, which the Ming faces here do not have
-// (their Latin is wide and clipped the captions), so Latin text takes Arial's metric
-// twin and Chinese text AR PL UMing, keeping the forms' pixel sizes. Without either,
-// the system font stands in.
+// The display's "Arial" resolves through fontconfig's metric aliases (Liberation Sans);
+// the form face's stand-ins are FormFace's.
 void installFontSubstitutes()
 {
-    // Looked up among the installed families by name: hasFamily() would first ask
-    // fontconfig to resolve each name as an alias, a millisecond of start-up apiece.
-    const QStringList installed = QFontDatabase::families();
-    const auto isInstalled = [&installed](const QString &face) {
-        return installed.contains(face, Qt::CaseInsensitive);
-    };
-    const QString formFace = QString::fromUtf8("新細明體");
-    QStringList faces;
-    for (const QString &face : {QStringLiteral("Liberation Sans"), QStringLiteral("AR PL UMing TW")})
-        if (isInstalled(face))
-            faces.append(face);
-    if (faces.isEmpty())
-        faces.append(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
-    QFont::insertSubstitutions(formFace, faces);
     const QString liberation = QStringLiteral("Liberation Sans");
-    if (isInstalled(liberation))
+    if (QFontDatabase::families().contains(liberation, Qt::CaseInsensitive))
         QFont::insertSubstitution(QStringLiteral("Arial"), liberation);
+    UseFormFace(QString());
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "Translations.h"
 
+#include "FormFace.h"
+
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -80,6 +83,9 @@ QString InstallTranslations()
     const QString language = ChooseTranslation(TranslationCandidates(environment), [&own](const QString &name) {
         return own->load(QStringLiteral("tickaro_") + name, kResourceDirectory) && !own->isEmpty();
     });
+    // The forms' Chinese or Japanese text in the language's own glyphs.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        UseFormFace(language);
     if (language.isEmpty())
         return {};
     QCoreApplication::installTranslator(own.release());

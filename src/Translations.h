@@ -27,5 +27,6 @@ QStringList TranslationCandidates(const LocaleEnvironment &environment);
 QString ChooseTranslation(const QStringList &candidates, const std::function<bool(const QString &)> &has);
 
 // Reads the environment and installs the catalogues of the chosen language (Tickaro's and
-// Qt's) into the application, which must exist. Returns the language, empty for none.
+// Qt's) into the application, which must exist, and in a graphical one the forms' face for
+// its script (FormFace). Returns the language, empty for none.
 QString InstallTranslations();

@@ -24,6 +24,11 @@ for needed in libqt6widgets6 libsndfile1 libsdl2 qt6-qpa-plugins libqt6svg6 font
     libsqlite3-0 libglib2.0-0; do
     [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
+# The settings dialog's Japanese and Chinese faces: wanted, not needed.
+recommends=$(field Recommends)
+for wanted in fonts-ipafont-gothic fonts-wqy-microhei; do
+    [[ $recommends == *"$wanted"* ]] || fail "Recommends lacks $wanted: $recommends"
+done
 
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/tickaro \

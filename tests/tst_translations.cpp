@@ -6,6 +6,7 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "CoreText.h"
+#include "FormFace.h"
 #include "HistoryStore.h"
 #include "HistoryWindow.h"
 #include "LapWindow.h"
@@ -21,6 +22,8 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -29,11 +32,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -625,6 +630,77 @@ private Q_SLOTS:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
 
+    // What draws the form face: Chinese and Japanese text in a face of the language's own
+    // script, where one is installed; Latin languages as ever.
+    void formFaceStandIns_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QStringList>("expected");
+        const QString latin = QStringLiteral("Liberation Sans");
+        const QString ming = QStringLiteral("AR PL UMing TW");
+        const QString mingCn = QStringLiteral("AR PL UMing CN");
+        const QString gothic = QStringLiteral("IPAPGothic");
+        const QString hei = QStringLiteral("WenQuanYi Micro Hei");
+        const QStringList all{QStringLiteral("DejaVu Sans"), latin, ming, mingCn, gothic, hei};
+        QTest::newRow("English") << QString() << all << QStringList{latin, ming};
+        QTest::newRow("German") << QStringLiteral("de") << all << QStringList{latin, ming};
+        QTest::newRow("Japanese") << QStringLiteral("ja") << all << QStringList{latin, gothic, ming};
+        QTest::newRow("Japanese without its face")
+            << QStringLiteral("ja") << QStringList{latin, ming, hei} << QStringList{latin, ming};
+        QTest::newRow("Simplified Chinese") << QStringLiteral("zh_CN") << all << QStringList{latin, hei, mingCn, ming};
+        QTest::newRow("Simplified Chinese, the Ming faces only")
+            << QStringLiteral("zh_CN") << QStringList{latin, ming, mingCn} << QStringList{latin, mingCn, ming};
+        QTest::newRow("Traditional Chinese keeps the Taiwanese forms")
+            << QStringLiteral("zh_TW") << all << QStringList{latin, ming};
+        QTest::newRow("names as fontconfig spells them")
+            << QStringLiteral("ja") << QStringList{QStringLiteral("liberation sans"), QStringLiteral("ipapgothic")}
+            << QStringList{latin, gothic};
+        QTest::newRow("none installed") << QStringLiteral("ja") << QStringList{QStringLiteral("DejaVu Sans")}
+                                        << QStringList();
+    }
+    void formFaceStandIns()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, installed);
+        QFETCH(QStringList, expected);
+        QCOMPARE(FormFaceStandIns(language, installed), expected);
+    }
+
+    // The settings dialog of the language installed draws a caption's kana or Han in the
+    // language's face (the Latin letters in Arial's twin), on this machine's fonts.
+    void settingsDrawTheLanguagesGlyphs_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("Japanese") << QByteArray("ja") << QStringLiteral("IPAPGothic");
+        QTest::newRow("Simplified Chinese") << QByteArray("zh_CN") << QStringLiteral("WenQuanYi Micro Hei");
+        QTest::newRow("German, a Chinese path") << QByteArray("de") << QStringLiteral("AR PL UMing TW");
+    }
+    void settingsDrawTheLanguagesGlyphs()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(QString, face);
+        if (!QFontDatabase::families().contains(face))
+            QSKIP("the face is not installed (scripts/test-packages.sh installs it)");
+        TestEnv env;
+        installFor(language, "en_US.UTF-8");
+        TForm1 form1;
+        TForm2 form2;
+        const auto *caption = form2.findChild<QAbstractButton *>(QStringLiteral("RadioBtnReverse"));
+        QVERIFY(caption);
+        // "カウントダウン - 開始", "倒计时 - 从"; German has no such caption: Han typed in a path.
+        QTextLayout layout(language == "de" ? QStringLiteral("計時 - ab") : caption->text(), caption->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList families;
+        for (const QGlyphRun &run : layout.glyphRuns())
+            families << run.rawFont().familyName();
+        QVERIFY2(families.contains(face) && families.contains(QStringLiteral("liberation sans"), Qt::CaseInsensitive),
+                 qPrintable(families.join(u',')));
+    }
+
     // Copy gives the laps as the table reads, in its language; the CSV file keeps its
     // English columns, which other programs read.
     void copiedLapsAreTheTablesWords()
@@ -645,13 +721,14 @@ private Q_SLOTS:
         QCOMPARE(file.readLine(), QByteArray("Lap,Lap time,Total,Mark\n"));
     }
 
-    // Pictures of the windows in German and Japanese, for the README, where
+    // Pictures of the windows in German, Japanese and Chinese, for the README, where
     // TICKARO_SCREENSHOTS names a directory.
     void screenshots_data()
     {
         QTest::addColumn<QString>("language");
         QTest::newRow("de") << QStringLiteral("de");
         QTest::newRow("ja") << QStringLiteral("ja");
+        QTest::newRow("zh_CN") << QStringLiteral("zh_CN");
     }
     void screenshots()
     {
