@@ -1245,6 +1245,11 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
         <source>Global key for %1</source>
         <translation>Globales Kürzel für %1</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>a global key&apos;s action, then what keeps its key from acting (&quot;Lap: Ctrl+L is ...&quot;)</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>LapJournal</name>
@@ -2069,6 +2074,11 @@ Die Audiodatei &quot;%2&quot; kann nicht abgespielt werden.</translation>
     <message>
         <source>%1, the last</source>
         <translation>%1, die letzte</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>whole hours of the count, as the tray&apos;s picture shows them from 100 minutes on (&quot;2 h&quot;)</extracomment>
+        <translation>%1 Std.</translation>
     </message>
 </context>
 <context>

@@ -1245,6 +1245,11 @@ Estado de salida: 0 hecho (un cambio que no se pudo guardar se indica en la sali
         <source>Global key for %1</source>
         <translation>Atajo global para %1</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>a global key&apos;s action, then what keeps its key from acting (&quot;Lap: Ctrl+L is ...&quot;)</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>LapJournal</name>
@@ -2069,6 +2074,11 @@ No se puede reproducir el archivo de sonido &quot;%2&quot;.</translation>
     <message>
         <source>%1, the last</source>
         <translation>%1, la última</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>whole hours of the count, as the tray&apos;s picture shows them from 100 minutes on (&quot;2 h&quot;)</extracomment>
+        <translation>%1 h</translation>
     </message>
 </context>
 <context>

@@ -1245,6 +1245,11 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
         <source>Global key for %1</source>
         <translation>Raccourci global pour %1</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>a global key&apos;s action, then what keeps its key from acting (&quot;Lap: Ctrl+L is ...&quot;)</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>LapJournal</name>
@@ -2069,6 +2074,11 @@ Le fichier son &quot;%2&quot; ne peut pas être lu.</translation>
     <message>
         <source>%1, the last</source>
         <translation>%1, la dernière</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>whole hours of the count, as the tray&apos;s picture shows them from 100 minutes on (&quot;2 h&quot;)</extracomment>
+        <translation>%1 h</translation>
     </message>
 </context>
 <context>

@@ -1245,6 +1245,11 @@ Status de saída: 0 feito (uma alteração que não pôde ser salva é informada
         <source>Global key for %1</source>
         <translation>Atalho global para %1</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>a global key&apos;s action, then what keeps its key from acting (&quot;Lap: Ctrl+L is ...&quot;)</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>LapJournal</name>
@@ -2069,6 +2074,11 @@ O arquivo de som &quot;%2&quot; não pode ser reproduzido.</translation>
     <message>
         <source>%1, the last</source>
         <translation>%1, a última</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>whole hours of the count, as the tray&apos;s picture shows them from 100 minutes on (&quot;2 h&quot;)</extracomment>
+        <translation>%1 h</translation>
     </message>
 </context>
 <context>

@@ -1262,6 +1262,11 @@ start, toggle, countdown і sequence спершу запускають тайм�
         <source>Global key for %1</source>
         <translation>Глобальна клавіша для «%1»</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>a global key&apos;s action, then what keeps its key from acting (&quot;Lap: Ctrl+L is ...&quot;)</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>LapJournal</name>
@@ -2094,6 +2099,11 @@ The sound file &quot;%2&quot; cannot be played.</source>
     <message>
         <source>%1, the last</source>
         <translation>%1, останній</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>whole hours of the count, as the tray&apos;s picture shows them from 100 minutes on (&quot;2 h&quot;)</extracomment>
+        <translation>%1 год</translation>
     </message>
 </context>
 <context>

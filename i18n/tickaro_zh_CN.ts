@@ -1228,6 +1228,11 @@ could not be done (the reason is printed), 2 a usage error.
         <source>Global key for %1</source>
         <translation>“%1”的全局快捷键</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>a global key&apos;s action, then what keeps its key from acting (&quot;Lap: Ctrl+L is ...&quot;)</extracomment>
+        <translation>%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>LapJournal</name>
@@ -2044,6 +2049,11 @@ The sound file &quot;%2&quot; cannot be played.</source>
     <message>
         <source>%1, the last</source>
         <translation>%1，最后一个</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>whole hours of the count, as the tray&apos;s picture shows them from 100 minutes on (&quot;2 h&quot;)</extracomment>
+        <translation>%1 小时</translation>
     </message>
 </context>
 <context>

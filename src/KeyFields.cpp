@@ -19,6 +19,16 @@ const char *const kCaptions[TimerOptions::kKeys] = {
 constexpr int kRow = 28;
 constexpr int kButtonWidth = 170;
 
+// The caption without its colon, as a language writes it ("Lap:", "Tour\u00a0:", "计次："),
+// and the spaces before it.
+QString actionName(TimerOptions::Key key)
+{
+    QString name = KeyFields::tr(kCaptions[std::size_t(key)]);
+    if (name.endsWith(u':') || name.endsWith(u'\uff1a'))
+        name.chop(1);
+    return name.trimmed();
+}
+
 // Qt's field records up to four combinations and says what it got a second after the
 // last: a global key is one combination, taken as soon as it is pressed.
 class OneKeyEdit : public QKeySequenceEdit {
@@ -62,9 +72,7 @@ KeyFields::KeyFields(QGroupBox &box, int top) : QObject(&box)
             QStringLiteral("KeyEdit%1").arg(QString::fromLatin1(TimerOptions::KeySetting(Key(i))).mid(3)));
         field->setGeometry(x + 100, y, 132, 23);
         field->setClearButtonEnabled(true);
-        QString name = tr(kCaptions[i]);
-        name.chop(1);
-        field->setAccessibleName(tr("Global key for %1").arg(name));
+        field->setAccessibleName(tr("Global key for %1").arg(actionName(Key(i))));
         label->setBuddy(field);
         m_fields[i] = field;
         field->recorded = [this, i] { recorded(Key(i)); };
@@ -131,11 +139,9 @@ void KeyFields::ShowNotes(const std::function<QString(Key)> &note, const QString
         field.setAccessibleDescription(why);
         // The field whose key cannot be had is marked where the user looks at it.
         field.setStyleSheet(why.isEmpty() ? QString() : QStringLiteral("QLineEdit { color: #b00020; }"));
-        if (!why.isEmpty()) {
-            QString name = tr(kCaptions[i]);
-            name.chop(1);
-            said << QStringLiteral("%1: %2").arg(name, why);
-        }
+        if (!why.isEmpty())
+            //: a global key's action, then what keeps its key from acting ("Lap: Ctrl+L is ...")
+            said << tr("%1: %2").arg(actionName(Key(i)), why);
     }
     m_notes->setText(said.join(u'\n'));
 }

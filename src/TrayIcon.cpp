@@ -168,9 +168,17 @@ QString TrayIcon::toolTipText() const
     // The time in whole minutes, as the picture shows it: a text that changed every second
     // would be sent to the panel every second, waking the program's bus thread and the
     // panel for a tooltip that is rarely looked at.
-    const QString digits = QString::fromStdString(m_face.digits);
-    //: whole minutes of the count, as the tray's picture shows them ("24 min")
-    const QString minutes = digits.endsWith(u'h') ? digits : tr("%1 min").arg(digits);
+    QString digits = QString::fromStdString(m_face.digits);
+    QString minutes;
+    // From 100 minutes on the picture shows whole hours ("2h"), said in the language's words.
+    if (digits.endsWith(u'h')) {
+        digits.chop(1);
+        //: whole hours of the count, as the tray's picture shows them from 100 minutes on ("2 h")
+        minutes = tr("%1 h").arg(digits);
+    } else {
+        //: whole minutes of the count, as the tray's picture shows them ("24 min")
+        minutes = tr("%1 min").arg(digits);
+    }
     const CountState now = m_form.CountNow();
     QString time = minutes;
     if (!now.forward && now.over)

@@ -6,6 +6,7 @@
 #include "PanelShapes.h"
 #include "TestEnv.h"
 #include "TimerAssembly.h"
+#include "Translations.h"
 #include "TrayHost.h"
 #include "TrayIcon.h"
 #include "TrayPicture.h"
@@ -22,8 +23,10 @@
 #include <QFontMetricsF>
 #include <QMutex>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
+#include <QTranslator>
 #include <QtEndian>
 
 #include <atomic>
@@ -232,6 +235,8 @@ private Q_SLOTS:
     void shapesCoverWhatTheyShould();
     void drawnWithoutWaiting();
     void followsTheWindow();
+    void toolTipSaysHours_data();
+    void toolTipSaysHours();
     void statusNotifierItem();
     void itemNamedAfterTheTimer_data();
     void itemNamedAfterTheTimer();
@@ -478,6 +483,43 @@ void TstTray::drawnWithoutWaiting()
         for (const PanelFace &face : faces)
             TrayIconFor(face, round % 2 ? QColor(204, 102, 0) : QColor(Qt::black));
     QCOMPARE(voluntarySwitches(), before);
+}
+
+// From 100 minutes on the picture shows whole hours ("2h"); the tooltip says them in the
+// language's words.
+void TstTray::toolTipSaysHours_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("English") << QByteArray("en") << QStringLiteral("2 h left, stopped");
+    QTest::newRow("Russian") << QByteArray("ru") << QStringLiteral("осталось 2 ч");
+    QTest::newRow("Japanese") << QByteArray("ja") << QStringLiteral("残り 2 時間");
+}
+
+void TstTray::toolTipSaysHours()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QString, expected);
+    TestEnv env;
+    qputenv("LANGUAGE", language);
+    qputenv("LANG", "en_US.UTF-8");
+    InstallTranslations();
+    const auto restore = qScopeGuard([] {
+        for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        qunsetenv("LANGUAGE");
+        qunsetenv("LANG");
+    });
+    TimerAssembly timer(TimerAssembly::Options{{}, TimerAssembly::SettingsLoad::WithDialog, nullptr});
+    TForm1 &form = timer.Form();
+    form.MMTimer->FInterval = 100000;
+    form.SetCountdown(FromHundredths(2 * 360000 + 30 * 6000));
+    timer.Start();
+    TrayIcon &tray = timer.Tray();
+    QTRY_COMPARE(tray.Face().digits, std::string("2h"));
+    QTRY_VERIFY2(tray.ToolTip().contains(expected), qPrintable(tray.ToolTip()));
 }
 
 void TstTray::followsTheWindow()
