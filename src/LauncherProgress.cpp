@@ -9,8 +9,6 @@
 #include <QDBusMessage>
 #include <QEvent>
 
-#include <algorithm>
-
 namespace {
 constexpr int kMinUpdateMs = 900; // as the tray: at most about once a second
 } // namespace
@@ -20,6 +18,8 @@ const QString LauncherProgress::kAppUri = QStringLiteral("application://io.githu
 
 LauncherProgress::LauncherProgress(TForm1 &form, QDBusConnection bus) : m_form(form), m_bus(std::move(bus))
 {
+    m_look.setSingleShot(true);
+    connect(&m_look, &QTimer::timeout, this, &LauncherProgress::update);
     m_later.setSingleShot(true);
     connect(&m_later, &QTimer::timeout, this, &LauncherProgress::update);
     connect(form.ui->StaticText1, &StaticText::textChanged, this, &LauncherProgress::changed);
@@ -63,10 +63,8 @@ QVariantMap LauncherProgress::Properties() const
 
 void LauncherProgress::changed()
 {
-    if (!m_started || m_later.isActive())
-        return;
-    const qint64 since = m_sinceUpdate.isValid() ? m_sinceUpdate.elapsed() : kMinUpdateMs;
-    m_later.start(int(std::max<qint64>(0, kMinUpdateMs - since)));
+    if (m_started && !m_look.isActive() && !m_later.isActive())
+        m_look.start(0);
 }
 
 void LauncherProgress::update()
@@ -77,12 +75,18 @@ void LauncherProgress::update()
         if (!m_sent.contains(it.key()) || m_sent.value(it.key()) != it.value())
             changes.insert(it.key(), it.value());
     // Nothing shown yet needs no word: a launcher shows no progress until told.
-    const bool first = m_sent.isEmpty();
-    m_sent = now;
     if (changes.isEmpty()
-        || (first && !now.value(QStringLiteral("progress-visible")).toBool()
-            && !now.value(QStringLiteral("urgent")).toBool()))
+        || (m_sent.isEmpty() && !now.value(QStringLiteral("progress-visible")).toBool()
+            && !now.value(QStringLiteral("urgent")).toBool())) {
+        m_sent = now;
         return;
+    }
+    const qint64 since = m_sinceUpdate.isValid() ? m_sinceUpdate.elapsed() : kMinUpdateMs;
+    if (since < kMinUpdateMs) {
+        m_later.start(int(kMinUpdateMs - since));
+        return;
+    }
+    m_sent = now;
     m_sinceUpdate.start();
     QDBusMessage signal = QDBusMessage::createSignal(kObjectPath, QStringLiteral("com.canonical.Unity.LauncherEntry"),
                                                      QStringLiteral("Update"));

@@ -27,14 +27,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Looked at in the same turn, so that a step goes to the bus with the tray's picture.
     void changed();
-    // Sends Update with what differs from what was last sent.
+    // Sends Update with what differs from what was last sent, at most about once a second:
+    // what changed sooner waits, and nothing waits that would send nothing.
     void update();
 
     TForm1 &m_form;
     QDBusConnection m_bus;
     bool m_started = false;
-    QTimer m_later;
+    QTimer m_look; // a change to look at in this turn
+    QTimer m_later; // a change that came too soon after the last
     QElapsedTimer m_sinceUpdate;
     QVariantMap m_sent;
 };

@@ -13,8 +13,6 @@
 #include <QEvent>
 #include <QMenu>
 
-#include <algorithm>
-
 namespace {
 // Closer than a second, so that a display changing every second never waits for a timer.
 constexpr int kMinRefreshMs = 900;
@@ -24,8 +22,10 @@ int iconsMade = 0;
 
 TrayIcon::TrayIcon(TForm1 &form) : m_form(form), m_menu(std::make_unique<QMenu>())
 {
+    m_look.setSingleShot(true);
+    connect(&m_look, &QTimer::timeout, this, &TrayIcon::look);
     m_later.setSingleShot(true);
-    connect(&m_later, &QTimer::timeout, this, &TrayIcon::refresh);
+    connect(&m_later, &QTimer::timeout, this, &TrayIcon::look);
 
     // The window's own actions, one definition of each: their texts, shortcuts and
     // enabled states are the menu's.
@@ -114,7 +114,8 @@ void TrayIcon::ApplyOption()
     connect(m_icon.get(), &QSystemTrayIcon::activated, this, &TrayIcon::activated);
     m_faceShown = false;
     m_toolTip.clear();
-    refresh();
+    m_sinceShown.invalidate();
+    look();
     m_icon->show();
     // A named timer's item in a panel's lists: its title as its window's ("tea - Tickaro"),
     // its id, which panels keep and list too, beside the program's ("Tickaro tea"). The
@@ -150,14 +151,14 @@ void TrayIcon::activated(QSystemTrayIcon::ActivationReason reason)
 
 void TrayIcon::changed()
 {
-    if (!m_icon || m_later.isActive())
-        return;
-    const qint64 since = m_sinceRefresh.isValid() ? m_sinceRefresh.elapsed() : kMinRefreshMs;
-    // At once after the window's own handling of the change (its colours set).
-    m_later.start(int(std::max<qint64>(0, kMinRefreshMs - since)));
+    // A tick's change is looked at before the loop sleeps again: the picture then goes to
+    // the bus with the launcher's progress, at one wake-up of the bus's thread. A change
+    // already waiting is looked at when its time comes.
+    if (m_icon && !m_look.isActive() && !m_later.isActive())
+        m_look.start(0);
 }
 
-QString TrayIcon::toolTipText() const
+QString TrayIcon::toolTipText(const PanelFace &face) const
 {
     const QString name = m_form.TimerName().isEmpty() ? QStringLiteral("Tickaro") : m_form.TimerName();
     const SequenceRunner &runner = m_form.Runner();
@@ -168,7 +169,7 @@ QString TrayIcon::toolTipText() const
     // The time in whole minutes, as the picture shows it: a text that changed every second
     // would be sent to the panel every second, waking the program's bus thread and the
     // panel for a tooltip that is rarely looked at.
-    QString digits = QString::fromStdString(m_face.digits);
+    QString digits = QString::fromStdString(face.digits);
     QString minutes;
     // From 100 minutes on the picture shows whole hours ("2h"), said in the language's words.
     if (digits.endsWith(u'h')) {
@@ -198,11 +199,8 @@ QString TrayIcon::toolTipText() const
     return text;
 }
 
-void TrayIcon::refresh()
+PanelFace TrayIcon::faceNow() const
 {
-    m_sinceRefresh.start();
-    if (!m_icon)
-        return;
     PanelCount count;
     const CountState now = m_form.CountNow();
     count.value = now.value;
@@ -212,13 +210,32 @@ void TrayIcon::refresh()
     count.running = m_form.IsRunning();
     count.warning = m_form.IsWarning();
     count.ringing = m_form.IsRinging();
-    const PanelFace face = FacePanel(count);
-    if (!m_faceShown || face != m_face) {
+    return FacePanel(count);
+}
+
+void TrayIcon::look()
+{
+    if (!m_icon)
+        return;
+    const PanelFace face = faceNow();
+    const QString tip = toolTipText(face);
+    const bool newFace = !m_faceShown || face != m_face;
+    if (!newFace && tip == m_toolTip)
+        return;
+    // Only a change that shows arms the timer: one armed for nothing would wake the
+    // program for nothing, and one that restarted the spacing at every look would push
+    // the pictures off the ticks for good.
+    const qint64 since = m_sinceShown.isValid() ? m_sinceShown.elapsed() : kMinRefreshMs;
+    if (since < kMinRefreshMs) {
+        m_later.start(int(kMinRefreshMs - since));
+        return;
+    }
+    m_sinceShown.start();
+    if (newFace) {
         m_face = face;
         m_faceShown = true;
         m_icon->setIcon(TrayIconFor(face, m_form.ui->StaticText1->palette().color(QPalette::WindowText)));
     }
-    const QString tip = toolTipText();
     if (tip != m_toolTip) {
         m_toolTip = tip;
         m_icon->setToolTip(tip);

@@ -50,11 +50,14 @@ protected:
 
 private:
     // Something the picture or the tooltip shows may have changed: looked at once the
-    // window's own handling of it is done, at most about once a second.
+    // window's own handling of it is done, in the same turn of the event loop.
     void changed();
-    void refresh();
+    // Gives the icon what changed, at most about once a second: what changed sooner
+    // waits, and nothing waits that would show nothing new.
+    void look();
+    PanelFace faceNow() const;
     void activated(QSystemTrayIcon::ActivationReason reason);
-    QString toolTipText() const;
+    QString toolTipText(const PanelFace &face) const;
 
     TForm1 &m_form;
     bool m_started = false;
@@ -66,8 +69,8 @@ private:
     bool m_faceShown = false;
     bool m_named = false;
     QString m_toolTip;
-    bool m_refreshQueued = false;
-    QElapsedTimer m_sinceRefresh;
+    QElapsedTimer m_sinceShown; // since the icon was last given something new
+    QTimer m_look; // a change to look at in this turn
     QTimer m_later; // a change that came too soon after the last
     QPoint m_hiddenAt;
 };

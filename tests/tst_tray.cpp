@@ -237,6 +237,7 @@ private Q_SLOTS:
     void followsTheWindow();
     void toolTipSaysHours_data();
     void toolTipSaysHours();
+    void changeShowsAtOnceAfterQuietSeconds();
     void statusNotifierItem();
     void itemNamedAfterTheTimer_data();
     void itemNamedAfterTheTimer();
@@ -570,6 +571,37 @@ void TstTray::followsTheWindow()
     QVERIFY(!tray.Icon());
     QVERIFY(form.isVisible());
     QVERIFY(saved().contains(QStringLiteral("[Extras]\nTrayIcon=0\n")));
+}
+
+void TstTray::changeShowsAtOnceAfterQuietSeconds()
+{
+    TestEnv env;
+    TimerAssembly timer(TimerAssembly::Options{{}, TimerAssembly::SettingsLoad::WithDialog, nullptr});
+    TForm1 &form = timer.Form();
+    form.MMTimer->FInterval = 100000; // ticks handed over by the test
+    // 24:50: "24" from the start, and the ring's first step 24.8 s away.
+    form.SetCountdown(FromHundredths(149000));
+    timer.Start();
+    TrayIcon &tray = timer.Tray();
+    if (!tray.Icon())
+        QTRY_VERIFY(tray.Icon());
+    form.StartStopCommand();
+    QTRY_COMPARE(tray.Face().tone, PanelTone::Running);
+    // The display changes at every second of the count, the picture at none of them: what
+    // shows nothing new must neither wait nor hold back the next picture, which then goes
+    // in the turn of the change (with a tick's, at the tick's own wake-up).
+    const PanelFace running = tray.Face();
+    for (int second = 0; second < 12; ++second) {
+        for (int i = 0; i < 100; ++i)
+            TForm1::TickHandOver(&form);
+        form.CatchUp();
+        QTest::qWait(100);
+        QVERIFY(tray.Face() == running);
+    }
+    form.StartStopCommand();
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::processEvents();
+    QCOMPARE(tray.Face().tone, PanelTone::Stopped);
 }
 
 void TstTray::statusNotifierItem()
