@@ -101,14 +101,18 @@ void TstLauncher::countdownProgressAndUrgency()
     QCOMPARE(last().value(QStringLiteral("progress-visible")).toBool(), true);
     QCOMPARE(last().value(QStringLiteral("progress")).toDouble(), 0.0);
 
-    tick(500); // a quarter
-    QTRY_COMPARE(last().value(QStringLiteral("progress")).toDouble(), 0.25);
+    // In the tray ring's steps: 20 s go in two, so a quarter shows nothing new.
+    tick(500);
+    QTest::qWait(1100);
+    QCOMPARE(m_dock->updates.size(), 1);
+    tick(500); // half
+    QTRY_COMPARE(last().value(QStringLiteral("progress")).toDouble(), 0.5);
     QVERIFY(!last().contains(QStringLiteral("urgent"))); // only what changed
     const int before = int(m_dock->updates.size());
     QTest::qWait(1100);
     QCOMPARE(m_dock->updates.size(), before); // no tick, no update
 
-    tick(1500); // zero: the alarm rings
+    tick(1000); // zero: the alarm rings
     QTRY_VERIFY(m_form->IsRinging());
     QTRY_COMPARE(last().value(QStringLiteral("urgent")).toBool(), true);
     QCOMPARE(m_timer->Launcher().Properties().value(QStringLiteral("progress")).toDouble(), 1.0);

@@ -27,11 +27,26 @@ double CountdownDone(const PanelCount &count)
 namespace {
 constexpr int kRingSteps = 60;
 
+// In sixtieths, rounded up to a whole step: a step goes when all of its time has.
 int ringStepsLeft(const PanelCount &count)
 {
-    return int((1.0 - CountdownDone(count)) * kRingSteps + 0.5);
+    const std::int64_t start = TotalHundredths(count.start);
+    if (count.over || start <= 0)
+        return 0;
+    const std::int64_t left = std::clamp<std::int64_t>(TotalHundredths(count.value), 0, start);
+    const int steps = RingStepCount(count.start);
+    return int((left * steps + start - 1) / start) * (kRingSteps / steps);
 }
 } // namespace
+
+int RingStepCount(const TCounterTime &start)
+{
+    const std::int64_t length = std::max<std::int64_t>(TotalHundredths(start), 0);
+    for (int steps : {60, 30, 20, 15, 12, 10, 6, 5, 4, 3, 2})
+        if (length >= std::int64_t(steps) * kMinRingStepSeconds * 100)
+            return steps;
+    return 1;
+}
 
 double RingDone(const PanelCount &count)
 {

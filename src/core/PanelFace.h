@@ -14,8 +14,9 @@ struct PanelFace {
     // Whole minutes of the shown value ("0" to "99"); from 100 minutes on, whole hours
     // with an "h" ("1h" to "99h"), so that it stays two characters readable at 16 px.
     std::string digits;
-    // The part of a countdown left in 1/60 steps (0 to 60), a ring drawn to the nearest
-    // step; -1 for a stopwatch and past zero, which draw no ring.
+    // The part of a countdown left in sixtieths (0 to 60), rounded up to the ring's step
+    // for its length (RingStepCount), so that the ring is empty at zero only; -1 for a
+    // stopwatch and past zero, which draw no ring.
     int ringSteps = -1;
     PanelTone tone = PanelTone::Stopped;
     bool ringing = false;
@@ -34,11 +35,21 @@ struct PanelCount {
 
 PanelFace FacePanel(const PanelCount &count);
 
+// Each new picture costs the panel and the program a few wake-ups on the bus, and at panel
+// sizes a sixtieth of the ring is a pixel or less: a ring moves in steps no closer than
+// this. A minute's countdown still moves in six steps.
+inline constexpr int kMinRingStepSeconds = 10;
+
+// How many steps the ring of a countdown of this length moves in: of the divisors of 60
+// (so that each step is whole sixtieths) the most that keeps its steps kMinRingStepSeconds
+// apart or more; 60 from 10 minutes on, 6 for a minute, 1 under 20 s (and for none).
+int RingStepCount(const TCounterTime &start);
+
 // The part of a countdown done, 0 to 1 (1 past zero); 0 for a stopwatch.
 double CountdownDone(const PanelCount &count);
 
-// The same in the ring's steps (sixtieths), so that what else shows it (the launcher's
-// progress) changes at the picture's ticks, and both go to the bus in one turn.
+// The same in the ring's steps, so that what else shows it (the launcher's progress)
+// changes with the picture, and both go to the bus in one turn.
 double RingDone(const PanelCount &count);
 
 // The minutes as FacePanel gives them.
