@@ -3,10 +3,11 @@
 # What the tray icon costs the running program: the real program on Xvfb + openbox and a
 # private session bus, its icon shown in a real panel (xfce4-panel, whose notification area
 # hosts StatusNotifierItems and X11 tray icons), every thread's wake-ups while stopped,
-# counting as a stopwatch with display type 1, counting down 25, 5 and 1 minutes, and
-# stopped after the count (and of those the threads' own sleeps, which a busy machine does
-# not add to), and the CPU all threads used; then the same with the icon turned off
-# ([Extras] TrayIcon=0).
+# counting as a stopwatch with display type 1, counting down 25, 5 and 1 minutes, a
+# sequence of 30-s and 20-s phases, past zero, and stopped after the count; then, in a start
+# of its own with the alarm on, past zero with the alarm ringing (and of those the threads'
+# own sleeps, which a busy machine does not add to), and the CPU all threads used; then the
+# same with the icon turned off ([Extras] TrayIcon=0).
 # Beside each phase, the signals the icon sent the panel (NewIcon, NewToolTip). First, the
 # start-up to the window mapped (bench_startup) with the icon and without, in turn.
 #
@@ -30,6 +31,8 @@ fi
 
 phase=${1:-20}
 [[ $phase =~ ^[1-9][0-9]*$ ]] || die "PHASE_SECONDS must be a whole number of seconds, not '$phase'"
+alarm=/usr/share/sounds/freedesktop/stereo/alarm-clock-elapsed.oga
+[[ -f $alarm ]] || die "$alarm is missing (Debian: sound-theme-freedesktop)"
 for tool in Xvfb openbox xdotool xprop xfce4-panel dbus-send dbus-monitor; do
     command -v "$tool" >/dev/null || die "'$tool' is not installed (Debian: xvfb openbox xdotool x11-utils xfce4-panel dbus)"
 done
@@ -97,27 +100,36 @@ measure() {
         -v icons="$(grep -c 'member=NewIcon' "$work/signals" || true)" \
         -v tips="$(grep -c 'member=NewToolTip' "$work/signals" || true)" -v details="$work/details.txt" '
         FNR == NR { before[$1] = $3; ran[$1] = $4; slept[$1] = $5; next }
-        { w = $3 - before[$1]; total += w; by[$2] += w; threads++; cpu += $4 - ran[$1]; sleeps += $5 - slept[$1] }
+        { w = $3 - before[$1]; total += w; by[$2] += w; threads++; cpu += $4 - ran[$1]; sleeps += $5 - slept[$1]
+          if ($2 ~ /^SDLAudio/) sound += w }
         END {
-            printf "| %s | %.2f/s (%d in %.0f s) | %.2f/s | %.3f %% | %d | %d, %d |\n", row, total / dt, total, dt,
-                sleeps / dt, cpu / 1e9 / dt * 100, threads, icons, tips
+            printf "| %s | %.2f/s (%d in %.0f s) | %.2f/s | %.2f/s | %.3f %% | %d | %d, %d |\n", row, total / dt, total, dt,
+                sleeps / dt, sound / dt, cpu / 1e9 / dt * 100, threads, icons, tips
             line = ""; for (n in by) line = line sprintf(" %s %d,", n, by[n])
             printf "  %s:%s\n", row, line >> details
         }' "$work/s0" "$work/s1"
 }
 
-# settings CASE TRAY_OPTION: the case's own settings and state, the option as it says.
+# settings CASE TRAY_OPTION [LINE...]: the case's own settings and state, the option as it
+# says, the lines given in [Setting], and a countdown counting on past zero.
 settings() {
-    local dir="$work/$1"
+    local dir="$work/$1" option=$2
+    shift 2
     mkdir -p "$dir/config"
-    if [[ $2 == 0 ]]; then printf '[Extras]\nTrayIcon=0\n' >"$dir/config/Tickaro.ini"; fi
+    {
+        printf '[Setting]\n'
+        printf '%s\n' "$@"
+        printf '[Extras]\nOvertime=1\nRepeatSound=1\n'
+        if [[ $option == 0 ]]; then printf 'TrayIcon=0\n'; fi
+    } >"$dir/config/Tickaro.ini"
     export XDG_CONFIG_HOME="$dir/config" XDG_STATE_HOME="$dir/state" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
 }
 
-# run_case CASE TRAY_OPTION: a fresh start of the program with its own settings and state.
-run_case() {
-    local name=$1 option=$2
-    settings "$name" "$option"
+# start_program CASE TRAY_OPTION [SETTING_LINE...]: a fresh start of the program with its own
+# settings and state, its window mapped and active, its icon with the panel.
+start_program() {
+    local option=$2
+    settings "$@"
     "$program" >>"$work/tickaro.log" 2>&1 &
     app_pid=$!
     local win
@@ -128,6 +140,13 @@ run_case() {
         wait_until 20 item_registered || die "the icon was not registered with the panel within 20 s"
     fi
     sleep 2 # the first paint, the panel's first look at the icon
+}
+
+# run_case CASE TRAY_OPTION: the phases, in one start of the program; then past zero with the
+# alarm ringing, in a start of its own.
+run_case() {
+    local name=$1 option=$2
+    start_program "$name" "$option"
     measure "$name" "stopped"
     xdotool key --clearmodifiers ctrl+shift+F1 space
     sleep 1
@@ -141,9 +160,22 @@ run_case() {
     "$program" countdown 1m && "$program" start
     sleep 1
     measure "$name" "countdown of 1 min"
+    "$program" sequence "Short: On 30s, Off 20s x9" >/dev/null
+    sleep 1
+    measure "$name" "sequence of 30-s and 20-s phases"
+    "$program" countdown 2s && "$program" start
+    sleep 3
+    measure "$name" "past zero"
     "$program" stop
     sleep 1
     measure "$name" "stopped after a count"
+    stop_pids "$app_pid"
+    app_pid=
+    # The alarm at zero, repeated until stopped; the count goes on past zero meanwhile.
+    start_program "$name, ringing" "$option" EnableAlarm=1 AlarmRev=1 StopTimer=0 AutoReset=0 "WaveFile=$alarm"
+    "$program" countdown 2s && "$program" start
+    sleep 3
+    measure "$name" "past zero, the alarm ringing"
     stop_pids "$app_pid"
     app_pid=
 }
@@ -162,8 +194,8 @@ median() { awk -v o="$1" '$1 == o { print $2 }' "$work/startup.txt" | sort -n | 
     printf "%.1f ms (min %.1f, max %.1f)", NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2, t[1], t[NR] }'; }
 echo "Start-up to the window mapped, median of $starts: icon shown $(median 1), icon off $(median 0)"
 echo
-echo '| case | phase | wake-ups, all threads | of which sleeps | CPU, all threads | threads | signals to the panel (NewIcon, NewToolTip) |'
-echo '|---|---|---|---|---|---|---|'
+echo "| case | phase | wake-ups, all threads | of which sleeps | of which the sound's thread | CPU, all threads | threads | signals to the panel (NewIcon, NewToolTip) |"
+echo '|---|---|---|---|---|---|---|---|'
 run_case "icon shown" 1
 run_case "icon off" 0
 echo
