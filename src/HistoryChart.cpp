@@ -65,6 +65,7 @@ void HistoryChart::SetTotals(const std::vector<HistoryTotal> &totals, const QDat
         Series &series = byLabel[label];
         if (series.days.empty()) {
             series.label = label;
+            series.shown = HistoryText(t.label);
             series.days.assign(kDays, 0);
         }
         series.days[std::size_t(at)] += t.counted;
@@ -116,7 +117,7 @@ QString HistoryChart::legendText(const Series &series) const
 {
     if (series.other)
         return tr("Other labels");
-    return series.label.isEmpty() ? tr("No label") : series.label;
+    return series.label.isEmpty() ? tr("No label") : series.shown;
 }
 
 QColor HistoryChart::colour(std::size_t index) const

@@ -42,6 +42,7 @@ protected:
 private:
     struct Series {
         QString label; // as stored; the legend writes "" as "No label"
+        QString shown; // as the legend shows it (HistoryText)
         bool other = false; // the labels beyond kMaxLabels
         std::int64_t total = 0;
         std::vector<std::int64_t> days; // kDays values, the first day first

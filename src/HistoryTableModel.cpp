@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "HistoryTableModel.h"
 
+#include "Excerpt.h"
 #include "HistoryReader.h"
 
 #include <QDateTime>
@@ -22,6 +23,13 @@ QString HistoryDuration(std::int64_t hundredths)
     return QStringLiteral("%1:%2").arg(qlonglong(seconds / 60)).arg(qlonglong(seconds % 60), 2, 10, zero);
 }
 
+QString HistoryText(const std::string &text)
+{
+    // Labels and sequences come from settings values of at most 2,047 characters.
+    constexpr std::size_t kLongest = 4096;
+    return QString::fromStdString(text.size() <= kLongest ? text : Excerpt(text, kLongest));
+}
+
 namespace {
 
 QString kindText(const std::string &kind)
@@ -32,7 +40,7 @@ QString kindText(const std::string &kind)
         return HistoryTableModel::tr("Countdown");
     if (kind == "phase")
         return HistoryTableModel::tr("Sequence phase");
-    return QString::fromStdString(kind);
+    return HistoryText(kind);
 }
 
 QString endedText(const std::string &ended)
@@ -45,7 +53,7 @@ QString endedText(const std::string &ended)
         return HistoryTableModel::tr("Skipped");
     if (ended == "exit")
         return HistoryTableModel::tr("Exit");
-    return QString::fromStdString(ended);
+    return HistoryText(ended);
 }
 
 } // namespace
@@ -91,8 +99,8 @@ QVariant HistoryTableModel::data(const QModelIndex &index, int role) const
         return kindText(r.kind);
     case Label:
         if (!r.sequence.empty())
-            return tr("%1 (%2)").arg(QString::fromStdString(r.label), QString::fromStdString(r.sequence));
-        return QString::fromStdString(r.label);
+            return tr("%1 (%2)").arg(HistoryText(r.label), HistoryText(r.sequence));
+        return HistoryText(r.label);
     case Planned:
         return r.kind == "stopwatch" ? QString() : HistoryDuration(r.planned);
     case Counted:
@@ -104,7 +112,7 @@ QVariant HistoryTableModel::data(const QModelIndex &index, int role) const
     case Laps:
         return r.laps > 0 ? QLocale().toString(qlonglong(r.laps)) : QString();
     case Timer:
-        return QString::fromStdString(r.timer);
+        return HistoryText(r.timer);
     default:
         return {};
     }

@@ -64,3 +64,7 @@ private:
 
 // How the window and its chart write a duration of hundredths: "1:05:00", "25:00", "0:07".
 QString HistoryDuration(std::int64_t hundredths);
+// A text of the file as the window and its chart show it: whole, unless it is far longer
+// than any this program writes (a damaged or foreign file), then cut, so that laying it
+// out never holds the window (and the count's display) up.
+QString HistoryText(const std::string &text);

@@ -279,6 +279,32 @@ private Q_SLOTS:
         QVERIFY(shown.isEmpty());
     }
 
+    // A label far longer than any this program writes (a damaged or foreign file; one of 5 MB
+    // held the real program's window, and with it the count, for more than 5 s) is shown cut
+    // in the table and the legend, and exported whole.
+    void aHugeLabelIsShownCut()
+    {
+        const std::string huge = "Deep " + std::string(5'000'000, 'x');
+        HistoryRecord r = run(1, 0, 9, huge, 25);
+        r.sequence = std::string(100'000, 's');
+        put({r});
+        makeTimer();
+        HistoryWindow &window = open();
+        const QString cell =
+            window.Model()->data(window.Model()->index(0, HistoryTableModel::Label), Qt::DisplayRole).toString();
+        QVERIFY2(cell.size() < 9000, qPrintable(QString::number(cell.size())));
+        QVERIFY(cell.startsWith(QStringLiteral("Deep xxx")));
+        QCOMPARE(window.Chart()->Labels().size(), 1);
+        QVERIFY(window.Chart()->Labels().constFirst().size() < 4200);
+        QVERIFY(window.Chart()->accessibleDescription().size() < 5000);
+        QCOMPARE(window.Model()->Record(0).label, huge); // the record itself as it stands
+        const QString path = m_env->path() + QStringLiteral("/huge.csv");
+        QSignalSpy exported(&window, &HistoryWindow::Exported);
+        window.ExportTo(path);
+        QTRY_COMPARE(exported.size(), 1);
+        QVERIFY(readFile(path).contains(QByteArray::fromStdString(huge)));
+    }
+
     void exportFailureSaysWhy_data()
     {
         QTest::addColumn<QString>("place"); // under the test's directory
