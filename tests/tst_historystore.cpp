@@ -16,6 +16,7 @@
 #include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -439,6 +440,39 @@ private Q_SLOTS:
                  aside);
         HistoryStore later(path);
         QCOMPARE(runs(later), both);
+    }
+
+    // Another user's history in a directory this process cannot write (a child that becomes
+    // "nobody": needs root) is read as it stands; a write is refused with SQLite's reason.
+    void readOnlyDirectory()
+    {
+        const std::string path = dbPath().toStdString();
+        {
+            HistoryStore store(path);
+            QVERIFY(store.Put(record("a", kMorning)));
+        }
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const std::string dir = m_dir.filePath(QStringLiteral("Tickaro")).toStdString();
+            if (::getuid() != 0 || ::chmod(m_dir.path().toLocal8Bit().constData(), 0755) != 0
+                || ::chmod(dir.c_str(), 0555) != 0 || ::chmod(path.c_str(), 0444) != 0 || ::setgid(65534) != 0
+                || ::setuid(65534) != 0)
+                ::_exit(77);
+            HistoryStore store(path);
+            bool failed = true;
+            const std::size_t read = store.Records({}, &failed).size();
+            const bool refused = !store.Put(record("b", kMorning));
+            ::_exit(failed ? 1 : read != 1 ? 2 : !refused ? 3 : 0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        ::chmod(m_dir.filePath(QStringLiteral("Tickaro")).toLocal8Bit().constData(), 0700);
+        ::chmod(m_dir.path().toLocal8Bit().constData(), 0700);
+        QVERIFY(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77)
+            QSKIP("cannot become another user here (not root)");
+        QCOMPARE(WEXITSTATUS(status), 0);
     }
 
     // A file the store cannot open (here: a directory in its place) is said once, and writes go on failing quietly.

@@ -90,6 +90,18 @@ bool onReadOnlyFileSystem(const std::string &path)
     return ::statvfs(dir.empty() ? "." : dir.c_str(), &info) == 0 && (info.f_flag & ST_RDONLY) != 0;
 }
 
+// A file no connection can be changing while it is read: on a file system mounted
+// read-only, or in a directory this process cannot write with no journal beside it (a
+// connection that writes keeps its -wal there for as long as it is open).
+bool unchangeableHere(const std::string &path)
+{
+    if (onReadOnlyFileSystem(path))
+        return true;
+    const std::string dir = std::filesystem::path(path).parent_path().string();
+    std::error_code error;
+    return ::access(dir.empty() ? "." : dir.c_str(), W_OK) != 0 && !std::filesystem::exists(path + "-wal", error);
+}
+
 // SQLite's file name as a URI: the characters a URI gives a meaning of its own escaped.
 std::string fileUri(const std::string &path)
 {
@@ -220,9 +232,9 @@ HistoryStore::Open HistoryStore::open(bool create, const char *what)
         sqlite().busy_timeout(m_db, kBusyTimeoutMs);
         code = sqlite().exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
     }
-    // A read-only file system (a backup mounted so) has no room for the WAL's index: read
-    // as it stands, which nothing can change while it is mounted so.
-    if (what[0] == 'r' && code != SQLITE_OK && onReadOnlyFileSystem(m_path))
+    // A read-only file system (a backup mounted so), or a directory of another's, has no
+    // room for the WAL's index: read as it stands, which nothing changes meanwhile.
+    if (what[0] == 'r' && code != SQLITE_OK && unchangeableHere(m_path))
         code = openUnchangeable();
     int version = 0;
     if (code == SQLITE_OK) {
