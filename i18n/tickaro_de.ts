@@ -1786,6 +1786,10 @@ Die Audiodatei &quot;%2&quot; kann nicht abgespielt werden.</translation>
             <numerusform>Das gespeicherte %1 ist %n Byte lang, mehr als die Einstellungsdatei vollständig zurückgibt (%2), daher wird es nicht verwendet. Es bleibt in der Einstellungsdatei, wie es ist.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Under Wayland, Tickaro cannot make its window see-through, so a transparency of %1 cannot be seen here. The choice is kept and takes effect when Tickaro runs under X11 or XWayland.</source>
+        <translation>Unter Wayland kann Tickaro sein Fenster nicht durchscheinend machen, daher ist eine Transparenz von %1 hier nicht zu sehen. Die Wahl bleibt erhalten und wirkt, wenn Tickaro unter X11 oder XWayland läuft.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -1786,6 +1786,10 @@ No se puede reproducir el archivo de sonido &quot;%2&quot;.</translation>
             <numerusform>El valor guardado de %1 ocupa %n bytes, más de lo que el archivo de configuración devuelve completo (%2), así que no se usa. Se conserva tal cual en el archivo de configuración.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Under Wayland, Tickaro cannot make its window see-through, so a transparency of %1 cannot be seen here. The choice is kept and takes effect when Tickaro runs under X11 or XWayland.</source>
+        <translation>En Wayland, Tickaro no puede hacer translúcida su ventana, así que una transparencia del %1 no se ve aquí. La opción se conserva y surte efecto cuando Tickaro se ejecuta en X11 o XWayland.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -1786,6 +1786,10 @@ Le fichier son &quot;%2&quot; ne peut pas être lu.</translation>
             <numerusform>La valeur enregistrée de %1 fait %n octets, plus que ce que le fichier de paramètres restitue en entier (%2), elle n&apos;est donc pas utilisée. Elle reste telle quelle dans le fichier de paramètres.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Under Wayland, Tickaro cannot make its window see-through, so a transparency of %1 cannot be seen here. The choice is kept and takes effect when Tickaro runs under X11 or XWayland.</source>
+        <translation>Sous Wayland, Tickaro ne peut pas rendre sa fenêtre translucide, une transparence de %1 ne se voit donc pas ici. Le choix est conservé et prend effet quand Tickaro s&apos;exécute sous X11 ou XWayland.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -1786,6 +1786,10 @@ Impossibile riprodurre il file audio &quot;%2&quot;.</translation>
             <numerusform>Il valore salvato di %1 è lungo %n byte, più di quanto il file delle impostazioni restituisca per intero (%2), quindi non viene usato. Resta così com&apos;è nel file delle impostazioni.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Under Wayland, Tickaro cannot make its window see-through, so a transparency of %1 cannot be seen here. The choice is kept and takes effect when Tickaro runs under X11 or XWayland.</source>
+        <translation>Con Wayland, Tickaro non può rendere trasparente la sua finestra, quindi una trasparenza del %1 qui non si vede. La scelta viene conservata e ha effetto quando Tickaro viene eseguito con X11 o XWayland.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

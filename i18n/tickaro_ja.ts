@@ -1765,6 +1765,10 @@ The sound file &quot;%2&quot; cannot be played.</source>
             <numerusform>保存されている %1 の長さは %n バイトで、設定ファイルがそのまま返せる長さ (%2) を超えるため使用しません。設定ファイルにはそのまま残します。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Under Wayland, Tickaro cannot make its window see-through, so a transparency of %1 cannot be seen here. The choice is kept and takes effect when Tickaro runs under X11 or XWayland.</source>
+        <translation>Wayland では Tickaro はウィンドウを半透明にできないため、透明度 %1 はここでは表示に反映されません。選択は保持され、Tickaro を X11 または XWayland で実行したときに有効になります。</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -1807,6 +1807,10 @@ Nie można odtworzyć pliku dźwiękowego &quot;%2&quot;.</translation>
             <numerusform>Zapisana wartość %1 ma %n bajtów, więcej niż plik ustawień zwraca w całości (%2), więc nie jest używana. Pozostaje bez zmian w pliku ustawień.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Under Wayland, Tickaro cannot make its window see-through, so a transparency of %1 cannot be seen here. The choice is kept and takes effect when Tickaro runs under X11 or XWayland.</source>
+        <translation>Pod Wayland Tickaro nie może uczynić swojego okna przezroczystym, więc przezroczystość %1 nie jest tu widoczna. Wybór zostaje zachowany i zadziała, gdy Tickaro zostanie uruchomiony pod X11 lub XWayland.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -1786,6 +1786,10 @@ O arquivo de som &quot;%2&quot; não pode ser reproduzido.</translation>
             <numerusform>O valor salvo de %1 tem %n bytes, mais do que o arquivo de configurações devolve inteiro (%2), por isso não é usado. Ele fica como está no arquivo de configurações.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Under Wayland, Tickaro cannot make its window see-through, so a transparency of %1 cannot be seen here. The choice is kept and takes effect when Tickaro runs under X11 or XWayland.</source>
+        <translation>No Wayland, o Tickaro não consegue deixar sua janela translúcida, por isso uma transparência de %1 não aparece aqui. A escolha é mantida e passa a valer quando o Tickaro roda no X11 ou no XWayland.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

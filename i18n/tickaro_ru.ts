@@ -1807,6 +1807,10 @@ The sound file &quot;%2&quot; cannot be played.</source>
             <numerusform>Сохранённое значение %1 длиной %n байт — больше, чем файл настроек возвращает целиком (%2), поэтому оно не используется. Оно остаётся в файле настроек как есть.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Under Wayland, Tickaro cannot make its window see-through, so a transparency of %1 cannot be seen here. The choice is kept and takes effect when Tickaro runs under X11 or XWayland.</source>
+        <translation>В Wayland Tickaro не может сделать своё окно полупрозрачным, поэтому прозрачность %1 здесь не видна. Выбор сохраняется и вступит в силу, когда Tickaro запустится под X11 или XWayland.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

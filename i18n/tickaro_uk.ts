@@ -1807,6 +1807,10 @@ The sound file &quot;%2&quot; cannot be played.</source>
             <numerusform>Збережене значення %1 має довжину %n байтів — більше, ніж файл параметрів повертає повністю (%2), тому воно не використовується. Воно лишається у файлі параметрів як є.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Under Wayland, Tickaro cannot make its window see-through, so a transparency of %1 cannot be seen here. The choice is kept and takes effect when Tickaro runs under X11 or XWayland.</source>
+        <translation>У Wayland Tickaro не може зробити своє вікно напівпрозорим, тому прозорість %1 тут не видно. Вибір зберігається і набуде чинності, коли Tickaro працюватиме під X11 або XWayland.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -1765,6 +1765,10 @@ The sound file &quot;%2&quot; cannot be played.</source>
             <numerusform>保存的 %1 长 %n 字节，超过了设置文件能完整读回的长度（%2），因此不会被使用。它在设置文件中保持原样。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Under Wayland, Tickaro cannot make its window see-through, so a transparency of %1 cannot be seen here. The choice is kept and takes effect when Tickaro runs under X11 or XWayland.</source>
+        <translation>在 Wayland 下，Tickaro 无法使其窗口半透明，因此 %1 的透明度在这里看不出效果。该选项会保留，并在 Tickaro 于 X11 或 XWayland 下运行时生效。</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -203,6 +203,27 @@ void TForm1::ExplainKeepOnTop()
     box->show();
 }
 
+void TForm1::ExplainOpacity()
+{
+    if (WindowSystemShowsOpacity() || TransparencyPercent == 100 || m_opacityExplained)
+        return;
+    m_opacityExplained = true;
+    // Said once, without blocking, as for "Always on TOP": the opacity is still set and kept.
+    QString chosen;
+    for (QAction *item : ui->TransparencyGroup->actions())
+        if (item->isChecked())
+            chosen = QString(item->text()).remove(u'&');
+    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Tickaro"),
+                                tr("Under Wayland, Tickaro cannot make its window see-through, so a transparency of %1 "
+                                   "cannot be seen here. The choice is kept and takes effect when Tickaro runs "
+                                   "under X11 or XWayland.")
+                                    .arg(chosen),
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
 void TForm1::NShowTitleClick()
 {
     Qt::WindowFlags flags = windowFlags();

@@ -31,3 +31,8 @@ bool WindowSystemKeepsOnTop()
 {
     return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
 }
+
+bool WindowSystemShowsOpacity()
+{
+    return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}

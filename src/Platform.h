@@ -29,3 +29,6 @@ void SendImagesThroughConnection();
 
 // Whether the window system can keep a window on top (false on native Wayland).
 bool WindowSystemKeepsOnTop();
+
+// Whether a window's opacity can be seen (false on native Wayland, where Qt offers none).
+bool WindowSystemShowsOpacity();

@@ -126,6 +126,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
         TApplication::Guard([this, item] {
             NTransparencyClick(item);
             SaveChangedSettings();
+            ExplainOpacity();
         });
     });
     connect(ui->NSetFont, &QAction::triggered, this, [this] {

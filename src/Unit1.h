@@ -117,6 +117,7 @@ public:
     void NAlwaysOnTOPClick();
     // Where the window system cannot keep a window on top, tells the user so, once.
     void ExplainKeepOnTop();
+    void ExplainOpacity();
     void NShowTitleClick();
     void NAboutClick();
     void NExitClick();
@@ -389,6 +390,7 @@ private:
     // Opens the sound file by its stored bytes, quietly; a failure is kept for AlarmSound.
     bool openSound(const std::string &bytes);
     bool m_keepOnTopExplained = false;
+    bool m_opacityExplained = false;
     bool m_deferSoundOpen = false; // during the start-up load
     std::optional<QString> m_deferredSound;
     // Dragging the window by its display.

@@ -7,8 +7,10 @@
 # server: the tray's item and host meet on the bus, whatever display each draws on).
 # The window shows and counts, a click on it stops the count, the popup menu opens by the
 # right button and starts the count from the keyboard, the settings dialog opens and says
-# which way global keys take, Always on TOP says why it cannot act, the commands of the
-# command line act, and the tray item registers, is named, and hides and shows the window.
+# which way global keys take, Always on TOP and a transparency say why they cannot act, F10
+# takes the title bar away and a drag of the time moves the window, the commands of the
+# command line act, the tray item registers and hides and shows the window, and the title
+# bar's close button ends the program.
 # Exits 77 (skipped) when weston cannot start here.
 # Usage: dbus-run-session -- e2e_wayland.sh PATH_TO_TICKARO
 set -euo pipefail
@@ -245,11 +247,19 @@ item_call org.kde.StatusNotifierItem.Activate int32:0 int32:0 >/dev/null
 wait_until 5 shown || fail "the tray's second click did not show the window again"
 echo "the tray's clicks hide and show the window"
 
-# The close button of the title bar the toolkit draws ends the program, as the window's close does.
+# A transparency (Ctrl+F5, 50 %) is kept, and a note says once why it cannot be seen.
 read -r left top right bottom count <<<"$(screen)"
 click $((left + 4)) $((top + 12))
 key ctrl+F5
-sleep 1
+has_opacity_note() { tree=$(probe tree "$app_pid" 2>&1) && grep -q 'cannot make its window see-through' <<<"$tree"; }
+wait_until 10 has_opacity_note || fail "no note said why the transparency cannot be seen: $tree"
+wait_until 5 grep -q '^Transparency=50' "$work/config/Tickaro.ini" || fail "the transparency was not kept"
+key Return
+wait_until 5 back || fail "the transparency's note did not close: $(screen)"
+echo "a transparency: kept, and a note says why it cannot be seen here"
+
+# The close button of the title bar the toolkit draws ends the program, as the window's close does.
+click $((left + 4)) $((top + 12))
 click $((right - 8)) $((top + 12))
 wait_until 10 app_ended || fail "the title bar's close button did not end the program: $(screen)"
 status=0
