@@ -189,6 +189,14 @@ done
 grep -qx 'Tickaro tea' <<<"$known" && grep -qx Tickaro <<<"$known" ||
     fail "the panel does not list the two timers apart: ${known//$'\n'/, }"
 echo "the panel lists: ${known//$'\n'/, }"
+# A panel that restarts gets the named item again, with its name.
+stop_pids "$panel_pid"
+wait_until 10 watcher_gone || fail "the panel's watcher stayed on the bus after the panel ended"
+start_panel
+wait_until 20 registered "$tea_pid" || fail "the named timer's item was not registered again: $(watcher_items)"
+[[ $(item_property "$item" Title) == "tea - Tickaro" ]] ||
+    fail "the named item lost its name when the panel restarted: $(item_property "$item" Title)"
+echo "the panel restarted gets the named item again, named"
 kill "$tea_pid"
 wait "$tea_pid" || true
 activate_window
