@@ -3,7 +3,9 @@
 # The tray icon with real trays that start after the program, on a real X server and a
 # private session bus: an X11 tray (trayer) docks the icon, a middle click on it starts the
 # count and a left click hides and shows the window, and a tray started again docks it
-# again; closing the window still ends the program; a panel with a StatusNotifierWatcher (xfce4-panel) gets the icon over the bus,
+# again; closing the window still ends the program; a tray there before the program docks it;
+# trayer with a watcher whose host comes 1.5 s late gets it over the bus; a panel with a
+# StatusNotifierWatcher (xfce4-panel) gets the icon over the bus,
 # and gets it again when the panel restarts; a second timer, named, gets an item of its own,
 # named after it, beside the first's.
 # Usage: dbus-run-session -- e2e_tray.sh PATH_TO_TICKARO
@@ -88,6 +90,19 @@ wait "$app_pid" || status=$?
 app_pid=
 ((status == 0)) || fail "the program ended with status $status when its window was closed"
 echo "closing the window ends the program"
+
+# --- An X11 tray there before the program -----------------------------------------------------
+# With a bus where no watcher answers, the X11 tray is taken once the bus has said so.
+tray_up() { [[ -n $(xdotool search --pid "$tray_pid" 2>/dev/null) ]]; }
+start_trayer
+wait_until 10 tray_up || fail "trayer did not start: $(cat "$work/trayer.log")"
+start_tickaro "$program"
+wait_until 10 docked || fail "the icon was not docked in the X11 tray that was there before the program"
+echo "an X11 tray there before the program docks the icon"
+activate_window
+exit_by_ctrl_x
+stop_pids "$tray_pid"
+tray_pid=
 
 # --- A panel that offers both, its bus host a moment after its X11 tray ---------------------
 # The toolkit chooses between the bus and the X11 tray once, at the icon: the bus's item is
