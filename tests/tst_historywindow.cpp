@@ -432,7 +432,8 @@ private Q_SLOTS:
     // chosen still chosen, the bars with them; a history cleared elsewhere is read anew; a
     // first record of all, with no directory yet, too. The other timer is another
     // connection of this process: the file system's notice and SQLite's change counter are
-    // the same for another process, which cannot be forked here under ThreadSanitizer.
+    // the same for another process, which cannot be forked here under ThreadSanitizer
+    // (e2e_historywindow has the real program's, another timer's process).
     void anotherTimersChangesShowInTheOpenWindow_data()
     {
         QTest::addColumn<bool>("before"); // three runs of today there before it opens
