@@ -11,7 +11,6 @@ set -euo pipefail
 
 program=${1:?usage: dbus-run-session -- e2e_accessibility.sh PATH_TO_TICKARO}
 here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
-launcher=/usr/libexec/at-spi-bus-launcher
 # The Debian package of pyatspi is for the system's Python, whatever python3 is first on PATH.
 python=/usr/bin/python3
 
@@ -20,27 +19,14 @@ source "$here/x_session.sh"
 [[ -x "$program" ]] || fail "program '$program' is not an executable file"
 require_session_bus
 require_tools Xvfb openbox xdotool timeout dbus-send
-[[ -x $launcher ]] || fail "'$launcher' is not installed (./test.sh installs at-spi2-core)"
 "$python" -c 'import pyatspi' 2>/dev/null || fail "pyatspi is not installed (./test.sh installs python3-pyatspi)"
 
 start_e2e_session
 echo "Xvfb is on display $DISPLAY"
 
-# The accessibility bus of this session, started here rather than activated, so that it
-# needs no service file of the session bus: the launcher owns org.a11y.Bus on the
-# session bus and starts the accessibility bus, whose own configuration starts the registry.
 bus_pid=
-"$launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
-bus_pid=$!
 trap 'stop_pids "$app_pid" "$bus_pid" "$wm_pid" "$xvfb_pid"; rm -rf "$work"' EXIT
-# Asked without activating it, which would start a second launcher from the session's services.
-bus_up() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
-wait_until 10 bus_up || fail "the accessibility bus did not start: $(cat "$work/atspi.log")"
-# A screen reader would switch this on through org.a11y.Status; Qt takes this for it.
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_atspi_bus
 
 # A countdown of 10 s in hundredths, the warning and the alarm at 5 s left; no notification,
 # which would look for a server on the session bus.

@@ -46,15 +46,6 @@ named_pid=
 trap 'stop_pids "$app_pid" "$named_pid" "$wm_pid" "$xvfb_pid"; umount "$disk" 2>/dev/null; rm -rf "$work"' EXIT
 db="$disk/history.sqlite"
 
-# start_named: the timer "work", as start_tickaro starts the unnamed one; sets named_pid.
-start_named() {
-    XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" \
-        XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$program" --name work \
-        >>"$work/tickaro.log" 2>&1 &
-    named_pid=$!
-    timeout 20 xdotool search --sync --onlyvisible --name '^work - Tickaro$' >/dev/null 2>&1 ||
-        fail "no window titled 'work - Tickaro' was mapped within 20 s"
-}
 work() { tickaro --name work "$@"; }
 rows() { sqlite3 "$db" "SELECT count(*) FROM runs WHERE ended <> ''"; }
 has_rows() { (($(rows) >= $1)); }
@@ -83,7 +74,7 @@ unwritten() { sed -n 's/^Count=//p' "$(run_file "$1")" 2>/dev/null || echo 0; }
 
 # Room enough for the first records: the file and its journal made, each timer's writer open.
 start_tickaro "$program"
-start_named
+start_named_tickaro "$program" work
 tickaro countdown 0.3s
 work countdown 0.3s
 tickaro start
@@ -107,7 +98,7 @@ work start
 sleep 0.5
 kill -KILL "$named_pid"
 wait "$named_pid" 2>/dev/null || true
-start_named
+start_named_tickaro "$program" work
 ends work $'00:00:02\tstopped' "the resumed count"
 wait_until 10 test "$(boxes "$named_pid")" -ge 1 || fail "the full disk was not said by 'work'"
 tickaro countdown 0.7s
@@ -143,7 +134,7 @@ got=$(sqlite3 -csv "$db" "SELECT kind, printf('%.2f', planned / 100.0), printf('
 # A start after this finds nothing left to write: still one record each.
 stop_pids "$app_pid" "$named_pid"
 start_tickaro "$program"
-start_named
+start_named_tickaro "$program" work
 tickaro countdown 0.2s
 tickaro start
 wait_until 20 has_rows 8 || fail "no record after the restart"

@@ -11,7 +11,6 @@ set -euo pipefail
 
 program=${1:?usage: dbus-run-session -- e2e_historywindow.sh PATH_TO_TICKARO}
 here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
-launcher=/usr/libexec/at-spi-bus-launcher
 # The Debian package of pyatspi is for the system's Python, whatever python3 is first on PATH.
 python=/usr/bin/python3
 
@@ -20,38 +19,21 @@ source "$here/x_session.sh"
 [[ -x "$program" ]] || fail "program '$program' is not an executable file"
 require_session_bus
 require_tools Xvfb openbox xdotool timeout dbus-send
-[[ -x $launcher ]] || fail "'$launcher' is not installed (./test.sh installs at-spi2-core)"
 "$python" -c 'import pyatspi' 2>/dev/null || fail "pyatspi is not installed (./test.sh installs python3-pyatspi)"
 
 start_e2e_session
 echo "Xvfb is on display $DISPLAY"
 
-# The accessibility bus started here, as e2e_accessibility.sh starts it.
 bus_pid= named_pid=
-"$launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
-bus_pid=$!
 trap 'stop_pids "$app_pid" "$named_pid" "$bus_pid" "$wm_pid" "$xvfb_pid"; rm -rf "$work"' EXIT
-bus_up() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
-wait_until 10 bus_up || fail "the accessibility bus did not start: $(cat "$work/atspi.log")"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_atspi_bus
 
 mkdir -p "$work/config"
 printf '[Extras]\nNotify=0\n' >"$work/config/Tickaro.ini"
 printf '[Extras]\nNotify=0\n' >"$work/config/Tickaro-work.ini"
 start_tickaro "$program"
-start_named() {
-    XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" \
-        XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$program" --name work \
-        >>"$work/tickaro.log" 2>&1 &
-    named_pid=$!
-    timeout 20 xdotool search --sync --onlyvisible --name '^work - Tickaro$' >/dev/null 2>&1 ||
-        fail "no window titled 'work - Tickaro' was mapped within 20 s"
-}
 work() { tickaro --name work "$@"; }
-start_named
+start_named_tickaro "$program" work
 
 # watches PID: the inotify watches the process holds.
 watches() {
@@ -102,14 +84,17 @@ work start
 sleep 0.5
 kill -KILL "$named_pid"
 wait "$named_pid" 2>/dev/null || true
-start_named
+start_named_tickaro "$program" work
 runs_to_end
 wait_until 10 has_cells Countdown 2 || fail "the resumed countdown did not show: $(cells Countdown) rows"
 sleep 1
 has_cells Countdown 2 || fail "$(cells Countdown) countdowns shown, not 2"
 
 # Closed, it watches nothing of its own; opened again, it shows the run that came meanwhile.
-xdotool key --window "$history_win" Escape
+# Pressed as a user presses it: a key sent to the window by its id would find it gone at the
+# key's release (the window is destroyed as it closes).
+timeout 10 xdotool windowactivate --sync "$history_win" || fail "the History window could not be activated"
+xdotool key Escape
 wait_until 5 eval '[[ -z $(xdotool search --onlyvisible --name "^History\$" 2>/dev/null) ]]' ||
     fail "Esc did not close the History window"
 (($(watches "$app_pid") == before)) || fail "the closed window still watches ($(watches "$app_pid"), not $before)"

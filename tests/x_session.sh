@@ -151,3 +151,35 @@ exit_by_ctrl_x() {
     app_pid=
     ((status == 0)) || fail "the program ended with status $status after Ctrl+X"
 }
+
+# start_named_tickaro PROGRAM NAME: the timer NAME, started as start_tickaro starts the
+# unnamed one, and waits for its window ("NAME - Tickaro"); sets named_pid.
+start_named_tickaro() {
+    mkdir -p "$work/config"
+    mkdir -p -m 700 "$work/runtime"
+    XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" \
+        XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$1" --name "$2" \
+        >>"$work/tickaro.log" 2>&1 &
+    named_pid=$!
+    timeout 20 xdotool search --sync --onlyvisible --name "^$2 - Tickaro\$" >/dev/null 2>&1 ||
+        fail "no window titled '$2 - Tickaro' was mapped within 20 s"
+}
+
+# start_atspi_bus: the accessibility bus of this session, started here rather than
+# activated, so that it needs no service file of the session bus: at-spi2-core's launcher
+# owns org.a11y.Bus on the session bus and starts the accessibility bus, whose own
+# configuration starts the registry. Sets bus_pid (the script ends it) and has Qt join it,
+# as a screen reader would switch it on through org.a11y.Status.
+start_atspi_bus() {
+    local launcher=/usr/libexec/at-spi-bus-launcher
+    [[ -x $launcher ]] || fail "'$launcher' is not installed (./test.sh installs at-spi2-core)"
+    "$launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
+    bus_pid=$!
+    wait_until 10 atspi_bus_up || fail "the accessibility bus did not start: $(cat "$work/atspi.log")"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+# Asked without activating it, which would start a second launcher from the session's services.
+atspi_bus_up() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
