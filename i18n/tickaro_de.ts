@@ -927,6 +927,22 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
         <source>%1 is GNOME&apos;s shortcut “%2”</source>
         <translation>%1 ist GNOMEs Tastenkürzel „%2“</translation>
     </message>
+    <message>
+        <source>tickaro: global keys: %1</source>
+        <translation>tickaro: globale Tastenkürzel: %1</translation>
+    </message>
+    <message>
+        <source>tickaro: global keys: GNOME&apos;s shortcuts: %1</source>
+        <translation>tickaro: globale Tastenkürzel: GNOMEs Tastenkürzel: %1</translation>
+    </message>
+    <message>
+        <source>tickaro: the global key for %1: %2</source>
+        <translation>tickaro: das globale Kürzel für %1: %2</translation>
+    </message>
+    <message>
+        <source>tickaro: %1: the timer&apos;s settings are being edited; close the dialog first</source>
+        <translation>tickaro: %1: die Einstellungen des Timers werden gerade bearbeitet; schließen Sie zuerst den Dialog</translation>
+    </message>
 </context>
 <context>
     <name>GnomeShortcuts</name>
@@ -1770,10 +1786,6 @@ Die Audiodatei &quot;%2&quot; kann nicht abgespielt werden.</translation>
     <message>
         <source>History...</source>
         <translation>Verlauf...</translation>
-    </message>
-    <message>
-        <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>History (not recording)...</source>

@@ -927,6 +927,22 @@ Estado de salida: 0 hecho (un cambio que no se pudo guardar se indica en la sali
         <source>%1 is GNOME&apos;s shortcut “%2”</source>
         <translation>%1 es el atajo de GNOME «%2»</translation>
     </message>
+    <message>
+        <source>tickaro: global keys: %1</source>
+        <translation>tickaro: atajos globales: %1</translation>
+    </message>
+    <message>
+        <source>tickaro: global keys: GNOME&apos;s shortcuts: %1</source>
+        <translation>tickaro: atajos globales: atajos de GNOME: %1</translation>
+    </message>
+    <message>
+        <source>tickaro: the global key for %1: %2</source>
+        <translation>tickaro: el atajo global para %1: %2</translation>
+    </message>
+    <message>
+        <source>tickaro: %1: the timer&apos;s settings are being edited; close the dialog first</source>
+        <translation>tickaro: %1: se está editando la configuración del temporizador; cierre primero el diálogo</translation>
+    </message>
 </context>
 <context>
     <name>GnomeShortcuts</name>
@@ -1770,10 +1786,6 @@ No se puede reproducir el archivo de sonido &quot;%2&quot;.</translation>
     <message>
         <source>History...</source>
         <translation>Historial...</translation>
-    </message>
-    <message>
-        <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>History (not recording)...</source>

@@ -927,6 +927,22 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
         <source>%1 is GNOME&apos;s shortcut “%2”</source>
         <translation>%1 est le raccourci de GNOME «&#xa0;%2&#xa0;»</translation>
     </message>
+    <message>
+        <source>tickaro: global keys: %1</source>
+        <translation>tickaro: raccourcis globaux&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>tickaro: global keys: GNOME&apos;s shortcuts: %1</source>
+        <translation>tickaro: raccourcis globaux&#xa0;: raccourcis de GNOME&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>tickaro: the global key for %1: %2</source>
+        <translation>tickaro: le raccourci global pour %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>tickaro: %1: the timer&apos;s settings are being edited; close the dialog first</source>
+        <translation>tickaro: %1&#xa0;: les paramètres du minuteur sont en cours de modification&#xa0;; fermez d&apos;abord la boîte de dialogue</translation>
+    </message>
 </context>
 <context>
     <name>GnomeShortcuts</name>
@@ -1263,7 +1279,7 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
     </message>
     <message>
         <source>tickaro: %1; the laps of a running count are not kept until it can be written</source>
-        <translation>tickaro&#xa0;: %1&#xa0;; les tours d&apos;un comptage en cours ne sont pas conservés tant que l&apos;écriture reste impossible</translation>
+        <translation>tickaro: %1&#xa0;; les tours d&apos;un comptage en cours ne sont pas conservés tant que l&apos;écriture reste impossible</translation>
     </message>
 </context>
 <context>
@@ -1628,7 +1644,7 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
     </message>
     <message>
         <source>tickaro: %1; the window&apos;s place and a running count are not kept until it can be written</source>
-        <translation>tickaro&#xa0;: %1&#xa0;; la position de la fenêtre et un comptage en cours ne sont pas conservés tant que l&apos;écriture reste impossible</translation>
+        <translation>tickaro: %1&#xa0;; la position de la fenêtre et un comptage en cours ne sont pas conservés tant que l&apos;écriture reste impossible</translation>
     </message>
 </context>
 <context>
@@ -1745,7 +1761,7 @@ Logiciel libre sous licence MIT.</translation>
     </message>
     <message>
         <source>tickaro: %1; the settings were not saved</source>
-        <translation>tickaro&#xa0;: %1&#xa0;; les paramètres n&apos;ont pas été enregistrés</translation>
+        <translation>tickaro: %1&#xa0;; les paramètres n&apos;ont pas été enregistrés</translation>
     </message>
     <message>
         <source>The settings could not be saved. Exit without saving?</source>
@@ -1770,10 +1786,6 @@ Le fichier son &quot;%2&quot; ne peut pas être lu.</translation>
     <message>
         <source>History...</source>
         <translation>Historique...</translation>
-    </message>
-    <message>
-        <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>History (not recording)...</source>

@@ -927,6 +927,22 @@ Stato di uscita: 0 fatto (una modifica che non è stato possibile salvare viene 
         <source>%1 is GNOME&apos;s shortcut “%2”</source>
         <translation>%1 è la scorciatoia di GNOME «%2»</translation>
     </message>
+    <message>
+        <source>tickaro: global keys: %1</source>
+        <translation>tickaro: scorciatoie globali: %1</translation>
+    </message>
+    <message>
+        <source>tickaro: global keys: GNOME&apos;s shortcuts: %1</source>
+        <translation>tickaro: scorciatoie globali: scorciatoie di GNOME: %1</translation>
+    </message>
+    <message>
+        <source>tickaro: the global key for %1: %2</source>
+        <translation>tickaro: la scorciatoia globale per %1: %2</translation>
+    </message>
+    <message>
+        <source>tickaro: %1: the timer&apos;s settings are being edited; close the dialog first</source>
+        <translation>tickaro: %1: le impostazioni del timer sono in modifica; chiudere prima la finestra di dialogo</translation>
+    </message>
 </context>
 <context>
     <name>GnomeShortcuts</name>
@@ -1770,10 +1786,6 @@ Impossibile riprodurre il file audio &quot;%2&quot;.</translation>
     <message>
         <source>History...</source>
         <translation>Cronologia...</translation>
-    </message>
-    <message>
-        <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>History (not recording)...</source>

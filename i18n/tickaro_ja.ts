@@ -911,6 +911,22 @@ start、toggle、countdown、sequence はタイマーが動いていなければ
         <source>%1 is GNOME&apos;s shortcut “%2”</source>
         <translation>%1 は GNOME のショートカット「%2」です</translation>
     </message>
+    <message>
+        <source>tickaro: global keys: %1</source>
+        <translation>tickaro: グローバルキー: %1</translation>
+    </message>
+    <message>
+        <source>tickaro: global keys: GNOME&apos;s shortcuts: %1</source>
+        <translation>tickaro: グローバルキー: GNOME のショートカット: %1</translation>
+    </message>
+    <message>
+        <source>tickaro: the global key for %1: %2</source>
+        <translation>tickaro: 「%1」のグローバルキー: %2</translation>
+    </message>
+    <message>
+        <source>tickaro: %1: the timer&apos;s settings are being edited; close the dialog first</source>
+        <translation>tickaro: %1: タイマーの設定を編集中です。先にダイアログを閉じてください</translation>
+    </message>
 </context>
 <context>
     <name>GnomeShortcuts</name>
@@ -1014,11 +1030,11 @@ start、toggle、countdown、sequence はタイマーが動いていなければ
     </message>
     <message>
         <source>--since needs a date (2027-01-31)</source>
-        <translation>--since には日付 (2027-01-31) が必要です</translation>
+        <translation>--since には日付が必要です (例: 2027-01-31)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a date (2027-01-31)</source>
-        <translation>&apos;%1&apos; は日付 (2027-01-31) ではありません</translation>
+        <translation>&apos;%1&apos; は日付ではありません (例: 2027-01-31)</translation>
     </message>
     <message>
         <source>--name needs a name</source>
@@ -1471,7 +1487,7 @@ start、toggle、countdown、sequence はタイマーが動いていなければ
     </message>
     <message>
         <source>Next: %1, when you start it</source>
-        <translation>次: %1 (開始したとき)</translation>
+        <translation>次: %1 (手動で開始)</translation>
     </message>
     <message>
         <source>Next: %1</source>
@@ -1750,10 +1766,6 @@ The sound file &quot;%2&quot; cannot be played.</source>
     <message>
         <source>History...</source>
         <translation>履歴...</translation>
-    </message>
-    <message>
-        <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>History (not recording)...</source>

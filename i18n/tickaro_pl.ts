@@ -181,7 +181,7 @@ Kod wyjścia: 0 wykonano (zmiana, której nie można było zapisać, jest zgłas
     </message>
     <message>
         <source>Try &apos;tickaro --help&apos;.</source>
-        <translation>Proszę spróbować &apos;tickaro --help&apos;.</translation>
+        <translation>Proszę spróbować „tickaro --help”.</translation>
     </message>
     <message>
         <source>could not write the output: %1</source>
@@ -942,6 +942,22 @@ Kod wyjścia: 0 wykonano (zmiana, której nie można było zapisać, jest zgłas
     <message>
         <source>%1 is GNOME&apos;s shortcut “%2”</source>
         <translation>%1 to skrót GNOME „%2”</translation>
+    </message>
+    <message>
+        <source>tickaro: global keys: %1</source>
+        <translation>tickaro: skróty globalne: %1</translation>
+    </message>
+    <message>
+        <source>tickaro: global keys: GNOME&apos;s shortcuts: %1</source>
+        <translation>tickaro: skróty globalne: skróty GNOME: %1</translation>
+    </message>
+    <message>
+        <source>tickaro: the global key for %1: %2</source>
+        <translation>tickaro: skrót globalny dla: %1: %2</translation>
+    </message>
+    <message>
+        <source>tickaro: %1: the timer&apos;s settings are being edited; close the dialog first</source>
+        <translation>tickaro: %1: ustawienia minutnika są właśnie edytowane; należy najpierw zamknąć okno dialogowe</translation>
     </message>
 </context>
 <context>
@@ -1790,10 +1806,6 @@ Nie można odtworzyć pliku dźwiękowego &quot;%2&quot;.</translation>
     <message>
         <source>History...</source>
         <translation>Historia...</translation>
-    </message>
-    <message>
-        <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>History (not recording)...</source>

@@ -927,6 +927,22 @@ Status de saída: 0 feito (uma alteração que não pôde ser salva é informada
         <source>%1 is GNOME&apos;s shortcut “%2”</source>
         <translation>%1 é o atalho do GNOME “%2”</translation>
     </message>
+    <message>
+        <source>tickaro: global keys: %1</source>
+        <translation>tickaro: atalhos globais: %1</translation>
+    </message>
+    <message>
+        <source>tickaro: global keys: GNOME&apos;s shortcuts: %1</source>
+        <translation>tickaro: atalhos globais: atalhos do GNOME: %1</translation>
+    </message>
+    <message>
+        <source>tickaro: the global key for %1: %2</source>
+        <translation>tickaro: o atalho global para %1: %2</translation>
+    </message>
+    <message>
+        <source>tickaro: %1: the timer&apos;s settings are being edited; close the dialog first</source>
+        <translation>tickaro: %1: as configurações do temporizador estão sendo editadas; feche o diálogo primeiro</translation>
+    </message>
 </context>
 <context>
     <name>GnomeShortcuts</name>
@@ -1770,10 +1786,6 @@ O arquivo de som &quot;%2&quot; não pode ser reproduzido.</translation>
     <message>
         <source>History...</source>
         <translation>Histórico...</translation>
-    </message>
-    <message>
-        <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>History (not recording)...</source>

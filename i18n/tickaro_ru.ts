@@ -943,6 +943,22 @@ start, toggle, countdown и sequence сначала запускают тайм�
         <source>%1 is GNOME&apos;s shortcut “%2”</source>
         <translation>%1 — сочетание клавиш GNOME «%2»</translation>
     </message>
+    <message>
+        <source>tickaro: global keys: %1</source>
+        <translation>tickaro: глобальные клавиши: %1</translation>
+    </message>
+    <message>
+        <source>tickaro: global keys: GNOME&apos;s shortcuts: %1</source>
+        <translation>tickaro: глобальные клавиши: сочетания клавиш GNOME: %1</translation>
+    </message>
+    <message>
+        <source>tickaro: the global key for %1: %2</source>
+        <translation>tickaro: глобальная клавиша для «%1»: %2</translation>
+    </message>
+    <message>
+        <source>tickaro: %1: the timer&apos;s settings are being edited; close the dialog first</source>
+        <translation>tickaro: %1: параметры таймера сейчас редактируются; сначала закройте диалог</translation>
+    </message>
 </context>
 <context>
     <name>GnomeShortcuts</name>
@@ -1790,10 +1806,6 @@ The sound file &quot;%2&quot; cannot be played.</source>
     <message>
         <source>History...</source>
         <translation>Журнал...</translation>
-    </message>
-    <message>
-        <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>History (not recording)...</source>

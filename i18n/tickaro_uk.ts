@@ -75,7 +75,7 @@
     <name>CommandLine</name>
     <message>
         <source>1 to 32 ASCII letters, digits and _, not beginning with a digit</source>
-        <translation>від 1 до 32 латинських літер, цифр і _, не на початку з цифри</translation>
+        <translation>від 1 до 32 латинських літер, цифр і _, не починаючи з цифри</translation>
     </message>
     <message>
         <source>--name needs a name</source>
@@ -943,6 +943,22 @@ start, toggle, countdown і sequence спершу запускають тайм�
         <source>%1 is GNOME&apos;s shortcut “%2”</source>
         <translation>%1 — поєднання клавіш GNOME «%2»</translation>
     </message>
+    <message>
+        <source>tickaro: global keys: %1</source>
+        <translation>tickaro: глобальні клавіші: %1</translation>
+    </message>
+    <message>
+        <source>tickaro: global keys: GNOME&apos;s shortcuts: %1</source>
+        <translation>tickaro: глобальні клавіші: поєднання клавіш GNOME: %1</translation>
+    </message>
+    <message>
+        <source>tickaro: the global key for %1: %2</source>
+        <translation>tickaro: глобальна клавіша для «%1»: %2</translation>
+    </message>
+    <message>
+        <source>tickaro: %1: the timer&apos;s settings are being edited; close the dialog first</source>
+        <translation>tickaro: %1: параметри таймера зараз редагуються; спершу закрийте діалог</translation>
+    </message>
 </context>
 <context>
     <name>GnomeShortcuts</name>
@@ -1790,10 +1806,6 @@ The sound file &quot;%2&quot; cannot be played.</source>
     <message>
         <source>History...</source>
         <translation>Журнал...</translation>
-    </message>
-    <message>
-        <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>History (not recording)...</source>

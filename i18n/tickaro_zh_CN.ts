@@ -911,6 +911,22 @@ could not be done (the reason is printed), 2 a usage error.
         <source>%1 is GNOME&apos;s shortcut “%2”</source>
         <translation>%1 是 GNOME 的快捷键“%2”</translation>
     </message>
+    <message>
+        <source>tickaro: global keys: %1</source>
+        <translation>tickaro: 全局快捷键：%1</translation>
+    </message>
+    <message>
+        <source>tickaro: global keys: GNOME&apos;s shortcuts: %1</source>
+        <translation>tickaro: 全局快捷键：GNOME 的快捷键：%1</translation>
+    </message>
+    <message>
+        <source>tickaro: the global key for %1: %2</source>
+        <translation>tickaro: “%1”的全局快捷键：%2</translation>
+    </message>
+    <message>
+        <source>tickaro: %1: the timer&apos;s settings are being edited; close the dialog first</source>
+        <translation>tickaro: %1：计时器的设置正在编辑中；请先关闭对话框</translation>
+    </message>
 </context>
 <context>
     <name>GnomeShortcuts</name>
@@ -1014,11 +1030,11 @@ could not be done (the reason is printed), 2 a usage error.
     </message>
     <message>
         <source>--since needs a date (2027-01-31)</source>
-        <translation>--since 需要一个日期（2027-01-31）</translation>
+        <translation>--since 需要一个日期（例如 2027-01-31）</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a date (2027-01-31)</source>
-        <translation>&apos;%1&apos; 不是日期（2027-01-31）</translation>
+        <translation>&apos;%1&apos; 不是日期（例如 2027-01-31）</translation>
     </message>
     <message>
         <source>--name needs a name</source>
@@ -1246,7 +1262,7 @@ could not be done (the reason is printed), 2 a usage error.
     </message>
     <message>
         <source>tickaro: %1; the laps of a running count are not kept until it can be written</source>
-        <translation>tickaro：%1；在能够写入之前，运行中计时的计次不会被保留</translation>
+        <translation>tickaro: %1；在能够写入之前，运行中计时的计次不会被保留</translation>
     </message>
 </context>
 <context>
@@ -1471,7 +1487,7 @@ could not be done (the reason is printed), 2 a usage error.
     </message>
     <message>
         <source>Next: %1, when you start it</source>
-        <translation>下一个：%1，在您开始它时</translation>
+        <translation>下一个：%1，需手动开始</translation>
     </message>
     <message>
         <source>Next: %1</source>
@@ -1608,7 +1624,7 @@ could not be done (the reason is printed), 2 a usage error.
     </message>
     <message>
         <source>tickaro: %1; the window&apos;s place and a running count are not kept until it can be written</source>
-        <translation>tickaro：%1；在能够写入之前，窗口位置和运行中的计时不会被保留</translation>
+        <translation>tickaro: %1；在能够写入之前，窗口位置和运行中的计时不会被保留</translation>
     </message>
 </context>
 <context>
@@ -1725,7 +1741,7 @@ Free software under the MIT licence.</source>
     </message>
     <message>
         <source>tickaro: %1; the settings were not saved</source>
-        <translation>tickaro：%1；设置未保存</translation>
+        <translation>tickaro: %1；设置未保存</translation>
     </message>
     <message>
         <source>The settings could not be saved. Exit without saving?</source>
@@ -1750,10 +1766,6 @@ The sound file &quot;%2&quot; cannot be played.</source>
     <message>
         <source>History...</source>
         <translation>历史...</translation>
-    </message>
-    <message>
-        <source>Ctrl+H</source>
-        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>History (not recording)...</source>

@@ -184,7 +184,7 @@ void GlobalKeys::portalChanged()
         }
         return;
     case PortalShortcuts::Status::Refused:
-        std::fprintf(stderr, "tickaro: global keys: %s\n", qPrintable(m_portal->Problem()));
+        std::fprintf(stderr, "%s\n", qPrintable(tr("tickaro: global keys: %1").arg(m_portal->Problem())));
         break;
     default:
         break;
@@ -258,7 +258,7 @@ void GlobalKeys::writeGnome(bool offered)
         return;
     m_gnomeProblem = m_gnome->Apply(bindings);
     if (!m_gnomeProblem.isEmpty())
-        std::fprintf(stderr, "tickaro: global keys: GNOME's shortcuts: %s\n", qPrintable(m_gnomeProblem));
+        std::fprintf(stderr, "%s\n", qPrintable(tr("tickaro: global keys: GNOME's shortcuts: %1").arg(m_gnomeProblem)));
     else
         m_gnomeAdded = true; // for the rest of the run, also once every key is cleared
 }
@@ -369,7 +369,8 @@ void GlobalKeys::grabAll()
             m_notes[i] = tr("%1 is taken by another program").arg(shown);
         else
             m_notes[i] = tr("%1 is held by %2").arg(shown, timer);
-        std::fprintf(stderr, "tickaro: the global key for %s: %s\n", kActionNames[i], qPrintable(m_notes[i]));
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(tr("tickaro: the global key for %1: %2").arg(tr(kActionNames[i]), m_notes[i])));
         m_grabs[i] = {};
     }
     xcb_flush(m_connection);
@@ -496,8 +497,9 @@ void GlobalKeys::Fire(Key key)
         return;
     }
     if (Form2 && Form2->isVisible()) {
-        std::fprintf(stderr, "tickaro: %s: the timer's settings are being edited; close the dialog first\n",
-                     kActionNames[std::size_t(key)]);
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(tr("tickaro: %1: the timer's settings are being edited; close the dialog first")
+                                    .arg(tr(kActionNames[std::size_t(key)]))));
         return;
     }
     QAction *const actions[] = {ui->NStart, ui->NReset, ui->NLap, ui->NAddMinute, m_form.Runner().SkipAction()};

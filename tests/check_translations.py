@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Checks every i18n/tickaro_LANG.ts: each message translated (none unfinished, none
-vanished or obsolete), its placeholders (%1 ... %9, %n) and its shortcut letter (&) kept,
+vanished or obsolete), its placeholders (%1 ... %9, %n), its shortcut letter (&) and the
+"tickaro: " before a line the program writes kept,
 as many plural forms as the language has, and the catalogue in step with the sources
 (lupdate into a copy finds nothing new and nothing gone). Languages listed in
 i18n/in-progress.txt are held only to having no vanished entry until they are done; while
@@ -75,6 +76,10 @@ def check_file(path, language, in_progress, problems):
             got = sorted(set(PLACEHOLDER.findall(form)))
             if got != wanted:
                 problems.append(f"{where}: placeholders {got} in \"{form}\", the source has {wanted}")
+            # The program's name before a line it writes is what finds its own lines among
+            # another program's (the command line reads a timer's last "tickaro: " line).
+            if source.startswith("tickaro: ") and not form.startswith("tickaro: "):
+                problems.append(f"{where}: \"{form}\" does not begin with \"tickaro: \" as the source does")
             if mnemonics(source) != mnemonics(form):
                 problems.append(
                     f"{where}: {mnemonics(form)} shortcut letters (&) in \"{form}\", the source has {mnemonics(source)}"
