@@ -313,20 +313,29 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("language");
         QTest::addColumn<QString>("taken");
+        QTest::addColumn<QString>("said"); // after the action's name, in the language's punctuation
         QTest::addColumn<QString>("alone");
         QTest::newRow("English") << QByteArray("en") << "Ctrl+Shift+L is already the key of Lap"
+                                 << "Show: Ctrl+Shift+L is already the key of Lap"
                                  << "Shift+R alone would be taken";
         QTest::newRow("German") << QByteArray("de") << "Strg+Umschalt+L ist schon das Kürzel für Runde"
+                                << "Anzeigen: Strg+Umschalt+L ist schon"
                                 << "Umschalt+R allein würde";
         QTest::newRow("French") << QByteArray("fr") << "Ctrl+Maj+L est déjà le raccourci de Tour"
+                                << "Afficher\u00a0: Ctrl+Maj+L est déjà"
                                 << "Maj+R seul serait";
         QTest::newRow("Spanish") << QByteArray("es") << "Control+Mayúsculas+L ya es el atajo de Vuelta"
+                                 << "Mostrar: Control+Mayúsculas+L ya es"
                                  << "Mayúsculas+R solo se";
+        QTest::newRow("Chinese") << QByteArray("zh_CN") << "Ctrl+Shift+L 已经是“计次”的快捷键"
+                                 << "显示：Ctrl+Shift+L 已经是"
+                                 << "单独的 Shift+R";
     }
     void notesNameKeysInTheUsersLanguage()
     {
         QFETCH(QByteArray, language);
         QFETCH(QString, taken);
+        QFETCH(QString, said);
         QFETCH(QString, alone);
         qputenv("LANGUAGE", language);
         qputenv("LANG", "en_US.UTF-8");
@@ -346,7 +355,8 @@ private Q_SLOTS:
         QKeySequenceEdit &reset = m_form2->Keys().Field(Key::Reset);
         reset.setFocus();
         QTest::keyClick(&reset, Qt::Key_R, Qt::ShiftModifier);
-        QVERIFY2(m_form2->Keys().Notes().text().contains(alone), qPrintable(m_form2->Keys().Notes().text()));
+        const QString notes = m_form2->Keys().Notes().text();
+        QVERIFY2(notes.contains(alone) && notes.contains(said), qPrintable(notes));
         m_form2->hide();
         m_form1->SaveSettings(m_form1->IniFileName);
         const QByteArray saved = readLines(m_form1->IniFileName);
