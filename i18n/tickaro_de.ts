@@ -1414,6 +1414,17 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+</context>
+<context>
     <name>RemoteClient</name>
     <message>
         <source>no timer is running</source>

@@ -1414,6 +1414,17 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Home</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Effacement</translation>
+    </message>
+</context>
+<context>
     <name>RemoteClient</name>
     <message>
         <source>no timer is running</source>

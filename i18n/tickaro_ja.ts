@@ -1397,6 +1397,17 @@ start、toggle、countdown、sequence はタイマーが動いていなければ
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+</context>
+<context>
     <name>RemoteClient</name>
     <message>
         <source>no timer is running</source>

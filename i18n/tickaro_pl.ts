@@ -1431,6 +1431,17 @@ Kod wyjścia: 0 wykonano (zmiana, której nie można było zapisać, jest zgłas
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+</context>
+<context>
     <name>RemoteClient</name>
     <message>
         <source>no timer is running</source>

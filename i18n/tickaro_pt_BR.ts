@@ -1414,6 +1414,17 @@ Status de saída: 0 feito (uma alteração que não pôde ser salva é informada
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+</context>
+<context>
     <name>RemoteClient</name>
     <message>
         <source>no timer is running</source>

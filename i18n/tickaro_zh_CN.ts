@@ -1397,6 +1397,17 @@ could not be done (the reason is printed), 2 a usage error.
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>退格</translation>
+    </message>
+</context>
+<context>
     <name>RemoteClient</name>
     <message>
         <source>no timer is running</source>

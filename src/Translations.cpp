@@ -16,6 +16,12 @@ namespace {
 
 const QString kResourceDirectory = QStringLiteral(":/i18n");
 
+// Key names that Qt's own catalogues get wrong, in the key fields and the notes: Polish
+// names the Home key "Katalog domowy" (a home folder), Japanese writes "Backspae". Said
+// again in the program's catalogues, which are asked first.
+[[maybe_unused]] const char *const kKeyNames[] = {QT_TRANSLATE_NOOP("QShortcut", "Home"),
+                                                  QT_TRANSLATE_NOOP("QShortcut", "Backspace")};
+
 // "de_DE.UTF-8@euro" -> "de_DE": the code set and the modifier name no other catalogue.
 QString languageOf(const QByteArray &locale)
 {
@@ -88,13 +94,14 @@ QString InstallTranslations()
         UseFormFace(language);
     if (language.isEmpty())
         return {};
-    QCoreApplication::installTranslator(own.release());
-    // The toolkit's own words (OK, Cancel, the font and file dialogs), where Qt has them.
+    // The toolkit's own words (OK, Cancel, the font and file dialogs, key names), where Qt
+    // has them; installed first, so that the program's catalogue, asked first, can mend them.
     auto toolkit =
         std::make_unique<QTranslator>(QCoreApplication::instance()); // owned by the application once installed
     const QString qtDirectory = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (toolkit->load(QStringLiteral("qtbase_") + language, qtDirectory)
         || toolkit->load(QStringLiteral("qtbase_") + language.section(u'_', 0, 0), qtDirectory))
         QCoreApplication::installTranslator(toolkit.release());
+    QCoreApplication::installTranslator(own.release());
     return language;
 }

@@ -26,6 +26,7 @@
 #include <QGlyphRun>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -699,6 +700,32 @@ private Q_SLOTS:
             families << run.rawFont().familyName();
         QVERIFY2(families.contains(face) && families.contains(QStringLiteral("liberation sans"), Qt::CaseInsensitive),
                  qPrintable(families.join(u',')));
+    }
+
+    // Keys as the key fields and the notes name them: Qt's catalogue, but where it reads wrong.
+    void keyNamesReadRight_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Polish Home is no home folder")
+            << QByteArray("pl") << QKeyCombination(Qt::ControlModifier, Qt::Key_Home) << QStringLiteral("Ctrl+Home");
+        QTest::newRow("Polish Space as Qt says it")
+            << QByteArray("pl") << QKeyCombination(Qt::AltModifier, Qt::Key_Space) << QStringLiteral("Alt+Spacja");
+        QTest::newRow("Japanese Backspace spelt whole")
+            << QByteArray("ja") << QKeyCombination(Qt::ControlModifier, Qt::Key_Backspace)
+            << QStringLiteral("Ctrl+Backspace");
+        QTest::newRow("German as German keyboards")
+            << QByteArray("de") << QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Home)
+            << QStringLiteral("Strg+Umschalt+Pos1");
+    }
+    void keyNamesReadRight()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(QKeyCombination, key);
+        QFETCH(QString, expected);
+        QCOMPARE(installFor(language, "en_US.UTF-8"), QString::fromLatin1(language));
+        QCOMPARE(QKeySequence(key).toString(QKeySequence::NativeText), expected);
     }
 
     // Copy gives the laps as the table reads, in its language; the CSV file keeps its
