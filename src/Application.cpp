@@ -4,14 +4,12 @@
 #include "CoreText.h"
 #include "FormFace.h"
 #include "MMTimer.h"
+#include "WindowIcon.h"
 
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QImage>
 #include <QMessageBox>
-#include <QPixmap>
-#include <QResource>
 #include <QThread>
 
 #include <utility>
@@ -59,19 +57,10 @@ static void initResources()
 QIcon TApplication::ProgramIcon()
 {
     // The picture installed for the desktop entry, drawn at build time at each size a
-    // window's icon is handed over in and bundled as plain pixels: no theme look-up, and no
-    // decoder loaded to show the window (src/CMakeLists.txt, data/RenderIcon.cpp).
+    // window's icon is handed over in and bundled as plain pixels: no theme look-up, no
+    // decoder loaded to show the window, no copy kept (WindowIcon).
     initResources();
-    QIcon icon;
-    for (const int side : {TICKARO_WINDOW_ICON_SIZES}) {
-        const QResource pixels(QStringLiteral(":/app/program-%1.rgba").arg(side));
-        const qint64 bytes = qint64(side) * side * 4;
-        if (pixels.compressionAlgorithm() != QResource::NoCompression || pixels.size() != bytes)
-            continue;
-        // Read where the resource lies; the pixmap is the one copy.
-        icon.addPixmap(QPixmap::fromImage(QImage(pixels.data(), side, side, side * 4, QImage::Format_RGBA8888)));
-    }
-    return icon;
+    return QIcon(new WindowIconEngine);
 }
 
 QIcon TApplication::ScalableProgramIcon()

@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QTest>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -364,6 +365,45 @@ private Q_SLOTS:
         // Not blank: the clock's face has light and dark pixels.
         const QImage image = shown.toImage();
         QVERIFY(image.pixelColor(image.width() / 2, image.height() / 2).alpha() > 0);
+    }
+
+    // The window's icon is the scalable one's own pixels at each size it is handed over in,
+    // drawn at build time; a size between them is drawn from the next larger one.
+    void windowIconIsTheScalableIconsPixels_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<bool>("bundled");
+        for (const int side : {16, 32, 64, 128})
+            QTest::addRow("%d px", side) << side << true;
+        QTest::newRow("24 px, from 32") << 24 << false;
+        QTest::newRow("256 px, from 128") << 256 << false;
+    }
+    void windowIconIsTheScalableIconsPixels()
+    {
+        QFETCH(int, side);
+        QFETCH(bool, bundled);
+        const QIcon icon = TApplication::ProgramIcon();
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}, {128, 128}}));
+        const QImage shown = icon.pixmap(QSize(side, side), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.size(), QSize(side, side));
+        const QImage scalable = TApplication::ScalableProgramIcon()
+                                    .pixmap(QSize(side, side), 1.0)
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_ARGB32);
+        if (bundled) {
+            QCOMPARE(shown, scalable);
+            return;
+        }
+        // Scaled: the same picture, its edges a little softer (on average a few steps of 255).
+        qint64 difference = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const QRgb a = shown.pixel(x, y), b = scalable.pixel(x, y);
+                difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+                              + std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+            }
+        const double mean = double(difference) / (4.0 * side * side);
+        QVERIFY2(mean < 8, qPrintable(QStringLiteral("the pixels differ by %1 on average").arg(mean)));
     }
 
     // A named timer and a running sequence say so in the window, under the time: at every
