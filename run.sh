@@ -8,6 +8,8 @@ cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")"
 
 packages=(
     cmake g++ pkgconf
+    # the linker that places start-up's code together (cmake/StartupLayout.cmake)
+    lld
     qt6-base-dev libsndfile1-dev libsdl2-dev libsqlite3-dev libxcb-keysyms1-dev libxkbcommon-dev libglib2.0-dev
     # the translations: lupdate and lrelease for the build, Qt's own catalogues for its buttons
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n

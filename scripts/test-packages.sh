@@ -2,6 +2,8 @@
 # Sourced by test.sh and tests/stress.sh: the Debian packages that building and testing need.
 test_packages=(
     cmake g++ pkgconf
+    # the program's start-up code linked together (cmake/StartupLayout.cmake)
+    lld
     qt6-base-dev libsndfile1-dev libsdl2-dev libsqlite3-dev
     # the translations: lupdate and lrelease (and the check's lupdate), Qt's own catalogues
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
