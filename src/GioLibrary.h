@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // GIO's settings functions, loaded when GNOME's shortcuts are first looked at: a timer
-// that never uses them maps neither GIO nor the five libraries it brings (GObject,
+// that never uses them maps neither GIO nor the six libraries it brings (GObject, GModule,
 // libmount, libblkid, libselinux, libffi), about 1.1 MB of its resident memory.
 #pragma once
 
