@@ -106,7 +106,8 @@ app_pid=
 echo "quit ends both"
 
 # One client's calls, sent without waiting from the moment the name is taken (while the
-# timer still starts, and after), are carried out in the order they were sent.
+# timer still starts, and after), are carried out in the order they were sent. 60 calls:
+# a timer that is starting holds at most 64 and turns the rest away.
 for round in 1 2 3 4 5 6; do
     XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" \
         XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$program" --name order \
