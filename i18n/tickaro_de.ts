@@ -236,6 +236,10 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
         <translation>Es ist eine symbolische Verknüpfung</translation>
     </message>
     <message>
+        <source>It is a symbolic link to nothing</source>
+        <translation>Es ist eine symbolische Verknüpfung, die ins Leere zeigt</translation>
+    </message>
+    <message>
         <source>It cannot be read (%1)</source>
         <translation>Es kann nicht gelesen werden (%1)</translation>
     </message>

@@ -236,6 +236,10 @@ Estado de salida: 0 hecho (un cambio que no se pudo guardar se indica en la sali
         <translation>Es un enlace simbólico</translation>
     </message>
     <message>
+        <source>It is a symbolic link to nothing</source>
+        <translation>Es un enlace simbólico que no apunta a nada</translation>
+    </message>
+    <message>
         <source>It cannot be read (%1)</source>
         <translation>No se puede leer (%1)</translation>
     </message>

@@ -236,6 +236,10 @@ Code de sortie&#xa0;: 0 fait (une modification qui n&apos;a pas pu être enregis
         <translation>C&apos;est un lien symbolique</translation>
     </message>
     <message>
+        <source>It is a symbolic link to nothing</source>
+        <translation>C&apos;est un lien symbolique qui ne mène nulle part</translation>
+    </message>
+    <message>
         <source>It cannot be read (%1)</source>
         <translation>Il ne peut pas être lu (%1)</translation>
     </message>

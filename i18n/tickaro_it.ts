@@ -236,6 +236,10 @@ Stato di uscita: 0 fatto (una modifica che non è stato possibile salvare viene 
         <translation>È un collegamento simbolico</translation>
     </message>
     <message>
+        <source>It is a symbolic link to nothing</source>
+        <translation>È un collegamento simbolico che non punta a nulla</translation>
+    </message>
+    <message>
         <source>It cannot be read (%1)</source>
         <translation>Non può essere letto (%1)</translation>
     </message>

@@ -233,6 +233,10 @@ start、toggle、countdown、sequence はタイマーが動いていなければ
         <translation>シンボリックリンクです</translation>
     </message>
     <message>
+        <source>It is a symbolic link to nothing</source>
+        <translation>どこも指していないシンボリックリンクです</translation>
+    </message>
+    <message>
         <source>It cannot be read (%1)</source>
         <translation>読み込めません (%1)</translation>
     </message>

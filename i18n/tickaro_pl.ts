@@ -239,6 +239,10 @@ Kod wyjścia: 0 wykonano (zmiana, której nie można było zapisać, jest zgłas
         <translation>Jest to dowiązanie symboliczne</translation>
     </message>
     <message>
+        <source>It is a symbolic link to nothing</source>
+        <translation>Jest to dowiązanie symboliczne, które nie wskazuje na nic</translation>
+    </message>
+    <message>
         <source>It cannot be read (%1)</source>
         <translation>Nie można go odczytać (%1)</translation>
     </message>

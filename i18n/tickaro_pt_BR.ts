@@ -236,6 +236,10 @@ Status de saída: 0 feito (uma alteração que não pôde ser salva é informada
         <translation>É um link simbólico</translation>
     </message>
     <message>
+        <source>It is a symbolic link to nothing</source>
+        <translation>É um link simbólico que não aponta para nada</translation>
+    </message>
+    <message>
         <source>It cannot be read (%1)</source>
         <translation>Não pode ser lido (%1)</translation>
     </message>

@@ -239,6 +239,10 @@ start, toggle, countdown и sequence сначала запускают тайм�
         <translation>Это символическая ссылка</translation>
     </message>
     <message>
+        <source>It is a symbolic link to nothing</source>
+        <translation>Это символическая ссылка, которая никуда не ведёт</translation>
+    </message>
+    <message>
         <source>It cannot be read (%1)</source>
         <translation>Его не удаётся прочитать (%1)</translation>
     </message>

@@ -239,6 +239,10 @@ start, toggle, countdown і sequence спершу запускають тайм�
         <translation>Це символічне посилання</translation>
     </message>
     <message>
+        <source>It is a symbolic link to nothing</source>
+        <translation>Це символічне посилання, яке нікуди не веде</translation>
+    </message>
+    <message>
         <source>It cannot be read (%1)</source>
         <translation>Його не вдається прочитати (%1)</translation>
     </message>

@@ -233,6 +233,10 @@ could not be done (the reason is printed), 2 a usage error.
         <translation>它是一个符号链接</translation>
     </message>
     <message>
+        <source>It is a symbolic link to nothing</source>
+        <translation>它是一个不指向任何内容的符号链接</translation>
+    </message>
+    <message>
         <source>It cannot be read (%1)</source>
         <translation>无法读取它（%1）</translation>
     </message>

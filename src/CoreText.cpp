@@ -32,6 +32,7 @@ const Form kForms[] = {
     {QT_TRANSLATE_NOOP("CoreText", "It is a device")},
     {QT_TRANSLATE_NOOP("CoreText", "It is not a regular file")},
     {QT_TRANSLATE_NOOP("CoreText", "It is a symbolic link")},
+    {QT_TRANSLATE_NOOP("CoreText", "It is a symbolic link to nothing")},
     {QT_TRANSLATE_NOOP("CoreText", "It cannot be read (%1)")},
     {QT_TRANSLATE_N_NOOP("CoreText", "It is larger than %n bytes")},
     {QT_TRANSLATE_NOOP("CoreText", "The file is write-protected")},

@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 HistoryWindow::HistoryWindow(const QString &timerName, const std::string &databasePath, QWidget *owner)
@@ -206,16 +207,24 @@ void HistoryWindow::showNotes()
 void HistoryWindow::ExportTo(const QString &path)
 {
     m_export->setEnabled(false);
-    const std::string file = QFile::encodeName(path).toStdString();
-    m_reader->Run([this, path, file](HistoryStore &store) -> std::function<void()> {
+    const std::string chosen = QFile::encodeName(path).toStdString();
+    m_reader->Run([this, path, chosen](HistoryStore &store) -> std::function<void()> {
         bool failed = false;
         const std::vector<HistoryRecord> records = store.Records(HistoryFilter{}, &failed);
         std::optional<std::string> problem;
-        // A directory, a FIFO, a device or a socket at the chosen name is not replaced by a
-        // file (as root, /dev/null itself would be); a link is, as a save replaces one, never
-        // written through.
-        if (const std::optional<std::string> kind = NotARegularFile(file);
-            !failed && kind && *kind != "It is a symbolic link")
+        // The user chose the name: a link there is theirs, and its file is the one they mean
+        // (the link kept, its file replaced). A directory, a FIFO, a device or a socket there,
+        // or at the link's end, is not replaced by a file (as root, /dev/null itself would be).
+        std::string file = chosen;
+        if (NotARegularFile(chosen) == std::optional<std::string>("It is a symbolic link")) {
+            if (char *real = ::realpath(chosen.c_str(), nullptr)) {
+                file = real;
+                std::free(real);
+            } else {
+                problem = "It is a symbolic link to nothing";
+            }
+        }
+        if (const std::optional<std::string> kind = NotARegularFile(file); !failed && !problem && kind)
             problem = kind;
         if (!failed && !problem) {
             const QByteArray csv = HistoryCsv(records);

@@ -305,6 +305,35 @@ private Q_SLOTS:
         QVERIFY(readFile(path).contains(QByteArray::fromStdString(huge)));
     }
 
+    // A link at the chosen name is the user's: the file it leads to is the one replaced, and
+    // the link kept; one that leads nowhere is said.
+    void exportThroughALink()
+    {
+        put({run(1, 0, 9, "Work", 25)});
+        makeTimer();
+        HistoryWindow &window = open();
+        const QString target = m_env->path() + QStringLiteral("/synced/history.csv");
+        QVERIFY(QDir().mkpath(m_env->path() + QStringLiteral("/synced")));
+        writeFile(target, "old\n");
+        const QString link = m_env->path() + QStringLiteral("/history.csv");
+        QVERIFY(QFile::link(target, link));
+        QSignalSpy exported(&window, &HistoryWindow::Exported);
+        window.ExportTo(link);
+        QTRY_COMPARE(exported.size(), 1);
+        QCOMPARE(exported.at(0).at(0).toBool(), true);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(readFile(target), command(QStringLiteral("history"), {QStringLiteral("--csv")}));
+
+        const QString nowhere = m_env->path() + QStringLiteral("/nowhere.csv");
+        QVERIFY(QFile::link(m_env->path() + QStringLiteral("/gone/x.csv"), nowhere));
+        window.ExportTo(nowhere);
+        QTRY_COMPARE(exported.size(), 2);
+        QCOMPARE(exported.at(1).at(0).toBool(), false);
+        QCOMPARE(shown,
+                 QStringList{QStringLiteral("Unable to write to %1. It is a symbolic link to nothing.").arg(nowhere)});
+        QVERIFY(QFileInfo(nowhere).isSymLink());
+    }
+
     void exportFailureSaysWhy_data()
     {
         QTest::addColumn<QString>("place"); // under the test's directory
