@@ -105,14 +105,14 @@ void TstLauncher::countdownProgressAndUrgency()
     tick(500);
     QTest::qWait(1100);
     QCOMPARE(m_dock->updates.size(), 1);
-    tick(500); // half
+    tick(501); // past half: the first step gone
     QTRY_COMPARE(last().value(QStringLiteral("progress")).toDouble(), 0.5);
     QVERIFY(!last().contains(QStringLiteral("urgent"))); // only what changed
     const int before = int(m_dock->updates.size());
     QTest::qWait(1100);
     QCOMPARE(m_dock->updates.size(), before); // no tick, no update
 
-    tick(1000); // zero: the alarm rings
+    tick(999); // zero: the alarm rings
     QTRY_VERIFY(m_form->IsRinging());
     QTRY_COMPARE(last().value(QStringLiteral("urgent")).toBool(), true);
     QCOMPARE(m_timer->Launcher().Properties().value(QStringLiteral("progress")).toDouble(), 1.0);

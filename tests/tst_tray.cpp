@@ -308,7 +308,10 @@ void TstTray::picture_data()
     const Row rows[] = {
         {"countdown full, stopped", 150000, 150000, true, false, false, false, false, "25", 60, stopped, 0.0},
         {"countdown 24:59 running", 149900, 150000, true, false, true, false, false, "24", 60, running, 100.0 / 150000},
-        {"countdown half", 75000, 150000, true, false, true, false, false, "12", 30, running, 0.5},
+        {"countdown half: the step ending there still shown", 75000, 150000, true, false, true, false, false, "12", 31,
+         running, 0.5},
+        {"countdown just under half", 74999, 150000, true, false, true, false, false, "12", 30, running,
+         75001.0 / 150000},
         {"countdown warning", 5900, 150000, true, false, true, true, false, "0", 3, warning, 144100.0 / 150000},
         {"countdown with a minute added", 9000, 6000, true, false, true, false, false, "1", 60, running, 0.0},
         {"1 min countdown, its last second", 100, 6000, true, false, true, false, false, "0", 10, running,
@@ -414,19 +417,23 @@ void TstTray::ringSteps_data()
     QTest::addColumn<qint64>("length"); // hundredths
     QTest::addColumn<int>("steps"); // the ring's steps over the countdown
     QTest::addColumn<qint64>("interval"); // hundredths between two of them
-    QTest::addRow("1 min") << qint64(6000) << 6 << qint64(1000);
-    QTest::addRow("5 min") << qint64(30000) << 30 << qint64(1000);
-    QTest::addRow("25 min") << qint64(150000) << 60 << qint64(2500);
-    QTest::addRow("10 min: sixtieths from here on") << qint64(60000) << 60 << qint64(1000);
-    QTest::addRow("1 h") << qint64(360000) << 60 << qint64(6000);
-    QTest::addRow("7 min: 42 would do, 30 divides 60") << qint64(42000) << 30 << qint64(1400);
-    QTest::addRow("3 min") << qint64(18000) << 15 << qint64(1200);
-    QTest::addRow("90 s") << qint64(9000) << 6 << qint64(1500);
-    QTest::addRow("45 s") << qint64(4500) << 4 << qint64(1125);
-    QTest::addRow("a phase of 30 s") << qint64(3000) << 3 << qint64(1000);
-    QTest::addRow("20 s") << qint64(2000) << 2 << qint64(1000);
-    QTest::addRow("19.99 s: one step") << qint64(1999) << 1 << qint64(1999);
-    QTest::addRow("5 s") << qint64(500) << 1 << qint64(500);
+    // The minutes' changes after the first (which comes at the first tick): those that come
+    // with a step of the ring, in the same picture, and those that come alone.
+    QTest::addColumn<int>("together");
+    QTest::addColumn<int>("alone");
+    QTest::addRow("1 min") << qint64(6000) << 6 << qint64(1000) << 0 << 0;
+    QTest::addRow("5 min") << qint64(30000) << 30 << qint64(1000) << 4 << 0;
+    QTest::addRow("25 min") << qint64(150000) << 60 << qint64(2500) << 4 << 20;
+    QTest::addRow("10 min: sixtieths from here on") << qint64(60000) << 60 << qint64(1000) << 9 << 0;
+    QTest::addRow("1 h") << qint64(360000) << 60 << qint64(6000) << 59 << 0;
+    QTest::addRow("7 min: 42 would do, 30 divides 60") << qint64(42000) << 30 << qint64(1400) << 0 << 6;
+    QTest::addRow("3 min") << qint64(18000) << 15 << qint64(1200) << 2 << 0;
+    QTest::addRow("90 s") << qint64(9000) << 6 << qint64(1500) << 1 << 0;
+    QTest::addRow("45 s") << qint64(4500) << 4 << qint64(1125) << 0 << 0;
+    QTest::addRow("a phase of 30 s") << qint64(3000) << 3 << qint64(1000) << 0 << 0;
+    QTest::addRow("20 s") << qint64(2000) << 2 << qint64(1000) << 0 << 0;
+    QTest::addRow("19.99 s: one step") << qint64(1999) << 1 << qint64(1999) << 0 << 0;
+    QTest::addRow("5 s") << qint64(500) << 1 << qint64(500) << 0 << 0;
 }
 
 void TstTray::ringSteps()
@@ -434,28 +441,41 @@ void TstTray::ringSteps()
     QFETCH(qint64, length);
     QFETCH(int, steps);
     QFETCH(qint64, interval);
+    QFETCH(int, together);
+    QFETCH(int, alone);
     QCOMPARE(RingStepCount(FromHundredths(length)), steps);
-    // Counted down a hundredth at a time: the ring starts full, loses a step when all of
-    // its time is gone (never sooner, so it is empty at zero only), and never changes
-    // in between.
+    // Counted down a hundredth at a time: the ring starts full, loses a step once the time
+    // left is below where the step began (the last at zero, so it is empty at zero only),
+    // and never changes in between.
     PanelCount count;
-    count.start = FromHundredths(length);
+    count.start = count.value = FromHundredths(length);
     count.countdown = count.running = true;
-    int ring = 60, changes = 0;
-    for (qint64 left = length; left >= 0; --left) {
+    PanelFace before = FacePanel(count);
+    QCOMPARE(before.ringSteps, 60);
+    int changes = 0, minutesTogether = 0, minutesAlone = 0;
+    for (qint64 left = length - 1; left >= 0; --left) {
         count.value = FromHundredths(left);
-        const int now = FacePanel(count).ringSteps;
-        if (now == ring)
-            continue;
-        ++changes;
-        QVERIFY2((length - left) % interval == 0 && now == ring - 60 / steps && now == 60 / steps * (left / interval),
-                 qPrintable(QStringLiteral("%1 left: ring %2 after %3").arg(left).arg(now).arg(ring)));
-        // The launcher's progress goes with it.
-        QCOMPARE(RingDone(count), (60 - now) / 60.0);
-        ring = now;
+        const PanelFace now = FacePanel(count);
+        const bool ringChanged = now.ringSteps != before.ringSteps;
+        if (now.digits != before.digits && left != length - 1)
+            ++(ringChanged ? minutesTogether : minutesAlone);
+        if (ringChanged) {
+            ++changes;
+            const qint64 stepsLeft = left == 0 ? 0 : (left + 1) / interval;
+            QVERIFY2(
+                (left == 0 || (left + 1) % interval == 0) && now.ringSteps == before.ringSteps - 60 / steps
+                    && now.ringSteps == 60 / steps * stepsLeft,
+                qPrintable(
+                    QStringLiteral("%1 left: ring %2 after %3").arg(left).arg(now.ringSteps).arg(before.ringSteps)));
+            // The launcher's progress goes with it.
+            QCOMPARE(RingDone(count), (60 - now.ringSteps) / 60.0);
+        }
+        before = now;
     }
     QCOMPARE(changes, steps);
-    QCOMPARE(ring, 0);
+    QCOMPARE(before.ringSteps, 0);
+    QCOMPARE(minutesTogether, together);
+    QCOMPARE(minutesAlone, alone);
     QVERIFY(steps == 1 || interval >= kMinRingStepSeconds * 100);
 }
 

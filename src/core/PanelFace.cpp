@@ -27,15 +27,20 @@ double CountdownDone(const PanelCount &count)
 namespace {
 constexpr int kRingSteps = 60;
 
-// In sixtieths, rounded up to a whole step: a step goes when all of its time has.
+// In sixtieths, a whole number of steps: the one under way and those after it. A step
+// goes once the time left is below where it began, as a minute of the digits goes once
+// the time left is below it, so that a step and a minute that end together change the
+// picture once; at zero the last goes.
 int ringStepsLeft(const PanelCount &count)
 {
     const std::int64_t start = TotalHundredths(count.start);
     if (count.over || start <= 0)
         return 0;
     const std::int64_t left = std::clamp<std::int64_t>(TotalHundredths(count.value), 0, start);
+    if (left == 0)
+        return 0;
     const int steps = RingStepCount(count.start);
-    return int((left * steps + start - 1) / start) * (kRingSteps / steps);
+    return int(std::min<std::int64_t>(left * steps / start + 1, steps)) * (kRingSteps / steps);
 }
 } // namespace
 

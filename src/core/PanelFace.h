@@ -14,9 +14,9 @@ struct PanelFace {
     // Whole minutes of the shown value ("0" to "99"); from 100 minutes on, whole hours
     // with an "h" ("1h" to "99h"), so that it stays two characters readable at 16 px.
     std::string digits;
-    // The part of a countdown left in sixtieths (0 to 60), rounded up to the ring's step
-    // for its length (RingStepCount), so that the ring is empty at zero only; -1 for a
-    // stopwatch and past zero, which draw no ring.
+    // The part of a countdown left in sixtieths (0 to 60), in the ring's steps for its
+    // length (RingStepCount): the step under way and those after it, so that the ring is
+    // empty at zero only; -1 for a stopwatch and past zero, which draw no ring.
     int ringSteps = -1;
     PanelTone tone = PanelTone::Stopped;
     bool ringing = false;
