@@ -34,9 +34,11 @@ std::int64_t scaleStep(std::int64_t highestSeconds)
     return 86400;
 }
 
-QString scaleText(std::int64_t seconds)
+// A line's time in its scale's unit: one scale says "0 min ... 90 min" or "0 h ... 8 h",
+// never "0 h" under "30 min" nor "90 min" beside "1 h".
+QString scaleText(std::int64_t seconds, std::int64_t step)
 {
-    if (seconds % 3600 == 0)
+    if (step % 3600 == 0)
         return HistoryChart::tr("%1 h").arg(seconds / 3600);
     return HistoryChart::tr("%1 min").arg(seconds / 60);
 }
@@ -103,6 +105,16 @@ std::int64_t HistoryChart::Total(const QDate &day, const QString &label) const
             return series.days[std::size_t(at)];
     }
     return 0;
+}
+
+QStringList HistoryChart::ScaleTexts(std::int64_t highest)
+{
+    const std::int64_t step = scaleStep((highest + 99) / 100);
+    const std::int64_t top = ((highest + 99) / 100 + step - 1) / step * step;
+    QStringList texts;
+    for (std::int64_t mark = 0; mark <= top; mark += step)
+        texts << scaleText(mark, step);
+    return texts;
 }
 
 QStringList HistoryChart::Labels() const
@@ -214,7 +226,11 @@ void HistoryChart::paintEvent(QPaintEvent *)
     // The scale: a line at each step, its time at the left.
     const std::int64_t step = scaleStep((highest + 99) / 100);
     const std::int64_t top = ((highest + 99) / 100 + step - 1) / step * step;
-    const int scaleWidth = metrics.horizontalAdvance(scaleText(top)) + 6;
+    const QStringList scale = ScaleTexts(highest);
+    // As wide as its widest text, which in some languages is not the top's ("0 時間").
+    int scaleWidth = 0;
+    for (const QString &mark : scale)
+        scaleWidth = std::max(scaleWidth, metrics.horizontalAdvance(mark) + 6);
     const QRect bars(area.left() + scaleWidth, area.top() + lineHeight / 2, area.width() - scaleWidth,
                      area.height() - 2 * lineHeight - lineHeight / 2);
     if (bars.height() < 10 || bars.width() < kDays * 3)
@@ -222,13 +238,13 @@ void HistoryChart::paintEvent(QPaintEvent *)
     const auto yOf = [&](std::int64_t hundredths) {
         return bars.bottom() - int(double(hundredths) / double(top * 100) * bars.height());
     };
-    for (std::int64_t mark = 0; mark <= top; mark += step) {
-        const int at = yOf(mark * 100);
+    for (qsizetype i = 0; i < scale.size(); ++i) {
+        const int at = yOf(i * step * 100);
         painter.setPen(line);
         painter.drawLine(bars.left(), at, bars.right(), at);
         painter.setPen(text);
         painter.drawText(QRect(area.left(), at - lineHeight / 2, scaleWidth - 6, lineHeight),
-                         Qt::AlignRight | Qt::AlignVCenter, scaleText(mark));
+                         Qt::AlignRight | Qt::AlignVCenter, scale.at(i));
     }
 
     // The bars, the largest label at the bottom, and each day under its bar.

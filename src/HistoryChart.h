@@ -31,6 +31,8 @@ public:
     std::int64_t Total(const QDate &day, const QString &label) const;
     // The legend's labels, the largest total first.
     QStringList Labels() const;
+    // The scale's times, bottom line first, for a highest day of `highest` hundredths.
+    static QStringList ScaleTexts(std::int64_t highest);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -7,6 +7,7 @@
 #include "CommandLine.h"
 #include "CoreText.h"
 #include "FormFace.h"
+#include "HistoryChart.h"
 #include "HistoryStore.h"
 #include "HistoryWindow.h"
 #include "LapWindow.h"
@@ -726,6 +727,38 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QCOMPARE(installFor(language, "en_US.UTF-8"), QString::fromLatin1(language));
         QCOMPARE(QKeySequence(key).toString(QKeySequence::NativeText), expected);
+    }
+
+    // The History window's scale says one unit, the step's: no "0 h" under "30 min" nor
+    // "90 min" beside "1 h", in the language's words.
+    void historyScaleOneUnit_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<qint64>("highest"); // hundredths on the fullest day
+        QTest::addColumn<QStringList>("expected");
+        const auto list = [](std::initializer_list<const char *> texts) {
+            QStringList l;
+            for (const char *t : texts)
+                l << QString::fromUtf8(t);
+            return l;
+        };
+        QTest::newRow("25 minutes") << QByteArray("en") << qint64(150000)
+                                    << list({"0 min", "10 min", "20 min", "30 min"});
+        QTest::newRow("100 minutes, steps of half an hour")
+            << QByteArray("en") << qint64(600000) << list({"0 min", "30 min", "60 min", "90 min", "120 min"});
+        QTest::newRow("5 hours") << QByteArray("en") << qint64(1800000) << list({"0 h", "2 h", "4 h", "6 h"});
+        QTest::newRow("Japanese hours") << QByteArray("ja") << qint64(1800000)
+                                        << list({"0 時間", "2 時間", "4 時間", "6 時間"});
+        QTest::newRow("Russian minutes") << QByteArray("ru") << qint64(150000)
+                                         << list({"0 мин", "10 мин", "20 мин", "30 мин"});
+    }
+    void historyScaleOneUnit()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(qint64, highest);
+        QFETCH(QStringList, expected);
+        installFor(language, "en_US.UTF-8");
+        QCOMPARE(HistoryChart::ScaleTexts(highest), expected);
     }
 
     // Copy gives the laps as the table reads, in its language; the CSV file keeps its
