@@ -8,9 +8,10 @@
 # The window shows and counts, a click on it stops the count, the popup menu opens by the
 # right button and starts the count from the keyboard, the settings dialog opens and says
 # which way global keys take, Always on TOP and a transparency say why they cannot act, F10
-# takes the title bar away and a drag of the time moves the window, the commands of the
-# command line act, the tray item registers and hides and shows the window, and the title
-# bar's close button ends the program.
+# takes the title bar away and a drag of the time moves the window, L opens the Laps window,
+# the commands of the command line act, the tray item registers and hides and shows the
+# window, a count killed and started again goes on, and the title bar's close button ends
+# the program.
 # Exits 77 (skipped) when weston cannot start here.
 # Usage: dbus-run-session -- e2e_wayland.sh PATH_TO_TICKARO
 set -euo pipefail
@@ -150,8 +151,14 @@ back() {
     [[ $now != none ]] && ((now_count < count + 500))
 }
 wait_until 5 back || fail "the menu did not close: $(screen)"
-tickaro stop
 echo "the menu's Start starts the count; the menu closes"
+# A lap while it counts opens the Laps window (where the compositor puts it); Esc closes it.
+key l
+wait_until 5 grown || fail "L opened no Laps window: $(screen)"
+key Escape
+wait_until 5 back || fail "Esc did not close the Laps window: $(screen)"
+tickaro stop
+echo "L opens the Laps window, Esc closes it"
 
 # The settings dialog, by its key, with the window's focus from the click above.
 key ctrl+s
@@ -246,6 +253,20 @@ tickaro status | grep -q stopped || fail "the timer did not answer while hidden"
 item_call org.kde.StatusNotifierItem.Activate int32:0 int32:0 >/dev/null
 wait_until 5 shown || fail "the tray's second click did not show the window again"
 echo "the tray's clicks hide and show the window"
+
+# Killed while it counts, it counts on from where it was when started again.
+tickaro reset
+tickaro start
+sleep 1.2
+kill -9 "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+(exec "${on_wayland[@]}" "$program") >>"$work/tickaro.log" 2>&1 &
+app_pid=$!
+wait_until 20 shown || fail "no window was shown after the restart"
+status=$(tickaro status)
+[[ $status == 00:00:0[1-9]$'\t'running ]] || fail "the count did not go on after a kill: $status"
+tickaro stop
+echo "killed and started again, it counts on: $status"
 
 # A transparency (Ctrl+F5, 50 %) is kept, and a note says once why it cannot be seen.
 read -r left top right bottom count <<<"$(screen)"
