@@ -11,6 +11,7 @@
 #include "TestEnv.h"
 #include "TestSupport.h"
 #include "TimerAssembly.h"
+#include "Translations.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -23,7 +24,9 @@
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -289,6 +292,33 @@ private Q_SLOTS:
         setKey(Key::StartStop, QString());
         QTRY_COMPARE(m_portal->closed.size(), 2);
         QCOMPARE(m_portal->sessions.size(), 2);
+    }
+
+    // In the user's language the note names the key as the language does, the portal is
+    // asked for the action in the language's words, and its trigger stays the portal's
+    // notation.
+    void boundInTheUsersLanguage()
+    {
+        qputenv("LANGUAGE", "de");
+        qputenv("LANG", "en_US.UTF-8");
+        InstallTranslations();
+        const auto restore = qScopeGuard([] {
+            for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+                QCoreApplication::removeTranslator(translator);
+                delete translator;
+            }
+            qunsetenv("LANGUAGE");
+            qunsetenv("LANG");
+        });
+        start("[Extras]\nKeyStartStop=Ctrl+Alt+S\nKeyLap=Ctrl+Shift+L\nKeyShow=Ctrl+Alt+Help\n");
+        m_form1->show();
+        QTRY_COMPARE(state(), PortalShortcuts::Status::Bound);
+        QCOMPARE(m_portal->options(0, QStringLiteral("preferred_trigger")),
+                 QStringList({QStringLiteral("CTRL+ALT+s"), QStringLiteral("SHIFT+CTRL+l")}));
+        QCOMPARE(m_portal->options(0, QStringLiteral("description")),
+                 QStringList({QStringLiteral("Start/Stopp"), QStringLiteral("Runde")}));
+        QCOMPARE(m_timer->Keys().Note(Key::Show),
+                 QStringLiteral("Strg+Alt+Hilfe hat keinen Namen, den das Desktop-Portal kennt"));
     }
 
     // The portal's program ends and starts again: its sessions are gone, the keys are bound
