@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """Checks every i18n/tickaro_LANG.ts: each message translated (none unfinished, none
 vanished or obsolete), its placeholders (%1 ... %9, %n), its shortcut letter (&) and the
-"tickaro: " before a line the program writes kept,
+"tickaro: " before a line the program writes kept, every number that counts a noun a %n,
 as many plural forms as the language has, and the catalogue in step with the sources
 (lupdate into a copy finds nothing new and nothing gone). Languages listed in
 i18n/in-progress.txt are held only to having no vanished entry until they are done; while
@@ -107,6 +107,23 @@ def check_in_step(lupdate, sources, forms, path, language, problems):
                             "(run update_translations)")
 
 
+# A number that counts a noun: a language's word after it changes with the number (Polish
+# 2 "bajty", 5 "bajtów"), which Qt's %n gives and %1 does not.
+COUNTED = re.compile(
+    r"%[1-9] (bytes?|runs?|ends?|commands?|laps?|rounds?|phases?|seconds?|minutes?|hours?|days?|characters?|"
+    r"sequences?|presets?|records?|times)\b")
+
+
+def check_counted(path, problems):
+    """Each number that counts a noun is a %n: one to a text, the others in texts of their own."""
+    for (context, source, _), message in messages(path).items():
+        counted = COUNTED.search(source or "")
+        if counted:
+            problems.append(f'{context} "{source}": the number before "{counted.group(1)}" is '
+                            f'{counted.group(0).split()[0]}; make it %n (one to a text, another number in a '
+                            "text of its own) so that each language takes its plural form")
+
+
 def check_desktop_files(desktop, metainfo, languages, problems):
     """The desktop entry and the metainfo speak every language of the catalogues."""
     entry = pathlib.Path(desktop).read_text(encoding="utf-8")
@@ -156,6 +173,8 @@ def main():
         language = path.stem[len("tickaro_"):]
         check_file(path, language, language in in_progress, problems)
         check_in_step(args.lupdate, args.sources, args.forms, path, language, pending if in_progress else problems)
+    if files:
+        check_counted(files[0], problems)
     if args.desktop and args.metainfo:
         check_desktop_files(args.desktop, args.metainfo, [p.stem[len("tickaro_"):] for p in files], problems)
     for problem in problems:
