@@ -54,25 +54,35 @@ void HistoryFollower::rewatch()
 {
     if (!m_watcher)
         return;
-    QStringList wanted;
+    // The directory before the files: a file made after its watch is told of by it, one
+    // made before is found below. While the file's directory is not there yet, the nearest
+    // one above it that is tells when it is made; one made while that watch was set is
+    // looked for again, so no step of a `mkdir -p` is missed.
+    const QString home = QFileInfo(m_path).absolutePath();
+    QString dir;
+    for (int level = 0; level < kMaxLevels; ++level) {
+        QString nearest = home;
+        for (int up = 0; up < kMaxLevels && !QFileInfo(nearest).isDir() && nearest != QStringLiteral("/"); ++up)
+            nearest = QFileInfo(nearest).absolutePath();
+        if (nearest == dir)
+            break;
+        if (!dir.isEmpty())
+            m_watcher->removePath(dir);
+        dir = nearest;
+        if (!m_watcher->directories().contains(dir))
+            m_watcher->addPath(dir);
+    }
+    for (const QString &old : m_watcher->directories()) {
+        if (old != dir)
+            m_watcher->removePath(old);
+    }
     for (const QString &file : {m_path, m_path + QStringLiteral("-wal")}) {
-        if (QFileInfo(file).isFile())
-            wanted << file;
-    }
-    // Before the first record the directory may not be there: the nearest one above it that
-    // is tells when it is made.
-    QDir dir = QFileInfo(m_path).absoluteDir();
-    for (int level = 0; level < kMaxLevels && !dir.exists() && !dir.isRoot(); ++level)
-        dir.setPath(QFileInfo(dir.path()).absolutePath());
-    wanted << dir.path();
-    const QStringList now = Watched();
-    for (const QString &path : now) {
-        if (!wanted.contains(path))
-            m_watcher->removePath(path);
-    }
-    for (const QString &path : wanted) {
-        if (!now.contains(path))
-            m_watcher->addPath(path);
+        const bool there = dir == home && QFileInfo(file).isFile();
+        const bool watched = m_watcher->files().contains(file);
+        if (there && !watched)
+            m_watcher->addPath(file);
+        else if (!there && watched)
+            m_watcher->removePath(file);
     }
 }
 
