@@ -115,7 +115,7 @@ XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$wo
     SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb \
     "${permissions[@]}" "$program" >>"$work/tickaro.log" 2>&1 &
 app_pid=$!
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tickaro$' 2>/dev/null | head -n 1) || true
+win=$(find_window 20 --onlyvisible --name '^Tickaro$') || true
 [[ -n "$win" ]] || fail "no window titled 'Tickaro' was mapped within 20 s"
 chmod 555 "$work/config"
 trap 'chmod 755 "$work/config"; stop_pids "$app_pid" "$wm_pid" "$xvfb_pid"; rm -rf "$work"' EXIT

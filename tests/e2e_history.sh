@@ -54,7 +54,7 @@ start_with_slow_writes() {
         -o "$work/strace.log" -e trace=pwrite64 -e inject=pwrite64:delay_enter="$1" "$program" \
         >>"$work/tickaro.log" 2>&1 &
     strace_pid=$!
-    win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tickaro$' 2>/dev/null | head -n 1) || true
+    win=$(find_window 30 --onlyvisible --name '^Tickaro$') || true
     [[ -n "$win" ]] || fail "no window titled 'Tickaro' was mapped within 30 s under strace"
     app_pid=$(pgrep -P "$strace_pid" | head -n 1)
     [[ -n "$app_pid" ]] || fail "strace runs no program"

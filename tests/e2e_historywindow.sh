@@ -61,7 +61,7 @@ runs_to_end() {
 open_history() {
     timeout 10 xdotool windowactivate --sync "$win" || fail "the timer's window could not be activated"
     xdotool key ctrl+h
-    history_win=$(timeout 10 xdotool search --sync --onlyvisible --name '^History$' 2>/dev/null | head -n 1) || true
+    history_win=$(find_window 10 --onlyvisible --name '^History$') || true
     [[ -n $history_win ]] || fail "Ctrl+H opened no window titled 'History'"
 }
 

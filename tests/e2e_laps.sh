@@ -45,7 +45,7 @@ timeout 10 xdotool windowactivate --sync "$win" || fail "the window could not be
 xdotool key space
 sleep 0.6
 xdotool key l
-laps=$(timeout 10 xdotool search --sync --onlyvisible --name '^Laps$' | head -n 1) || fail "no window 'Laps' after L"
+laps=$(find_window 10 --onlyvisible --name '^Laps$') || fail "no window 'Laps' after L"
 [[ -n "$laps" ]] || fail "no window 'Laps' after L"
 [[ "$(xdotool getactivewindow)" == "$win" ]] || fail "the lap list took the focus from the display"
 sleep 0.5 # framed by the window manager
@@ -66,7 +66,7 @@ echo "Ctrl+C copied: $(tr '\t\n' ' |' <<<"$text")"
 
 csv="$work/laps.csv"
 xdotool key alt+s
-timeout 10 xdotool search --sync --onlyvisible --name "^Save Laps$" >/dev/null || fail "no 'Save Laps' dialog"
+find_window 10 --onlyvisible --name "^Save Laps$" >/dev/null || fail "no 'Save Laps' dialog"
 sleep 0.5
 xdotool key ctrl+a
 xdotool type --delay 5 "$csv"
@@ -82,7 +82,7 @@ xdotool key Escape
 wait_until 5 bash -c "! xdotool search --onlyvisible --name '^Laps$' >/dev/null" || fail "Esc did not close the list"
 [[ $(tickaro status) == *$'\trunning' ]] || fail "Esc in the list changed the count: $(tickaro status)"
 tickaro lap || fail "'tickaro lap' failed"
-timeout 10 xdotool search --sync --onlyvisible --name '^Laps$' >/dev/null || fail "the next lap did not show the list"
+find_window 10 --onlyvisible --name '^Laps$' >/dev/null || fail "the next lap did not show the list"
 echo "Esc closed the list; the count ran on and the next lap showed it again"
 
 # Cancel in Timer Setting sets a paused countdown back to its start, its laps with it: the
@@ -95,7 +95,7 @@ tickaro stop || fail "'tickaro stop' failed"
 [[ $(tickaro status) == 00:00:5?$'\t'stopped ]] || fail "the countdown did not count: $(tickaro status)"
 timeout 10 xdotool windowactivate --sync "$win" || fail "the window could not be activated"
 xdotool key ctrl+s
-settings=$(timeout 10 xdotool search --sync --onlyvisible --name '計時器設定' | head -n 1) || fail "no settings dialog"
+settings=$(find_window 10 --onlyvisible --name '計時器設定') || fail "no settings dialog"
 timeout 10 xdotool windowactivate --sync "$settings" || fail "the settings dialog could not be activated"
 xdotool key Escape
 wait_until 5 bash -c "! xdotool search --onlyvisible --name '計時器設定' >/dev/null" || fail "Esc did not cancel"

@@ -29,7 +29,7 @@ echo "window $win is mapped"
 xmessage -geometry +500+300 'another program' >/dev/null 2>&1 &
 other_pid=$!
 trap 'stop_pids "$other_pid" "$app_pid" "$wm_pid" "$xvfb_pid"; rm -rf "$work"' EXIT
-other=$(timeout 10 xdotool search --sync --onlyvisible --name '^xmessage$' | head -n 1)
+other=$(find_window 10 --onlyvisible --name '^xmessage$') || true
 timeout 10 xdotool windowactivate --sync "$other" || fail "xmessage could not be activated"
 wait_until 5 active_is "$other" || fail "xmessage did not become active"
 
@@ -70,7 +70,7 @@ active_is "$other" || fail "a command took the focus"
 echo "toggle starts the count without the focus"
 
 tickaro --name work countdown 25m || fail "a named countdown failed"
-named=$(timeout 20 xdotool search --sync --onlyvisible --name '^work - Tickaro$' | head -n 1) ||
+named=$(find_window 20 --onlyvisible --name '^work - Tickaro$') ||
     fail "no window titled 'work - Tickaro'"
 [[ -n "$named" && "$named" != "$win" ]] || fail "the named timer has no window of its own"
 [[ "$(tickaro --name work status)" == $'00:25:00\tstopped' ]] || fail "the named timer: $(tickaro --name work status)"
@@ -81,7 +81,7 @@ echo "a named timer runs beside it, in its own window"
 # language of the command, and of the timer; what people read is the language's.
 LANGUAGE=de LANG=de_DE.UTF-8 tickaro --name talk sequence "Talk: Work 25m, Rest 5m x4" ||
     fail "a sequence in German failed"
-timeout 20 xdotool search --sync --onlyvisible --name '^Work 1/4 - talk - Tickaro$' >/dev/null ||
+find_window 20 --onlyvisible --name '^Work 1/4 - talk - Tickaro$' >/dev/null ||
     fail "no window for the German timer"
 tickaro --name talk stop
 c_status=$(LANG=C tickaro --name talk status)

@@ -80,7 +80,7 @@ start_with_slow_syncs() {
         SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb strace -f -qq --seccomp-bpf -o "$work/strace.log" \
         -e trace=fsync,fdatasync -e inject=fsync,fdatasync:delay_exit=500000 "$1" >>"$work/tickaro.log" 2>&1 &
     strace_pid=$!
-    win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tickaro$' 2>/dev/null | head -n 1) || true
+    win=$(find_window 30 --onlyvisible --name '^Tickaro$') || true
     [[ -n "$win" ]] || fail "no window titled 'Tickaro' was mapped within 30 s under strace"
     app_pid=$(pgrep -P "$strace_pid" | head -n 1)
     [[ -n "$app_pid" ]] || fail "strace runs no program"
@@ -252,7 +252,7 @@ tickaro lap || fail "lap failed"
 echo "a waiting phase came back waiting with 00:01:10.00 and its two laps; the next lap was appended"
 tickaro reset || fail "reset failed"
 tickaro countdown 10s || fail "countdown failed"
-win=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tickaro$' 2>/dev/null | head -n 1) || true
+win=$(find_window 10 --onlyvisible --name '^Tickaro$') || true
 [[ -n "$win" ]] || fail "the window is not titled 'Tickaro' once the sequence has ended"
 
 timeout 10 xdotool windowactivate --sync "$win" || fail "the window could not be activated"

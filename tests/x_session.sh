@@ -101,6 +101,24 @@ require_tools() {
     done
 }
 
+# find_window SECONDS SEARCH_ARGUMENT...: prints the first window that `xdotool search` finds
+# with these arguments within the time; status 1 when none comes. Searched again and again
+# rather than with --sync: a search walks the whole tree of windows, and a window destroyed
+# during the walk (a killed program's, the frame the window manager then takes away) ends
+# xdotool at once with BadWindow. e2e_history failed so 8 times in 230 runs, each right
+# after a kill and while builds ran beside it.
+find_window() {
+    local seconds=$1
+    shift
+    wait_until "$seconds" window_found "$@" || return 1
+    echo "$found_window"
+}
+window_found() {
+    found_window=$(xdotool search "$@" 2>/dev/null) || true
+    found_window=${found_window%%$'\n'*}
+    [[ -n $found_window ]]
+}
+
 # start_tickaro PROGRAM: starts the program with its own settings and state directories
 # under $work (the history's data too), without sound, and waits for its window; sets app_pid and win.
 start_tickaro() {
@@ -109,7 +127,7 @@ start_tickaro() {
     XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" \
         XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$1" >>"$work/tickaro.log" 2>&1 &
     app_pid=$!
-    win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tickaro$' 2>/dev/null | head -n 1) || true
+    win=$(find_window 20 --onlyvisible --name '^Tickaro$') || true
     [[ -n "$win" ]] || fail "no window titled 'Tickaro' was mapped within 20 s"
 }
 
@@ -161,7 +179,7 @@ start_named_tickaro() {
         XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$1" --name "$2" \
         >>"$work/tickaro.log" 2>&1 &
     named_pid=$!
-    timeout 20 xdotool search --sync --onlyvisible --name "^$2 - Tickaro\$" >/dev/null 2>&1 ||
+    find_window 20 --onlyvisible --name "^$2 - Tickaro\$" >/dev/null ||
         fail "no window titled '$2 - Tickaro' was mapped within 20 s"
 }
 
