@@ -449,17 +449,17 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
     <message numerus="yes">
         <source>has more than %n phases in a round</source>
         <translation>
-            <numerusform>hat mehr als %n Phase in einer Runde</numerusform>
-            <numerusform>hat mehr als %n Phasen in einer Runde</numerusform>
+            <numerusform>hat mehr als %n Phase in einem Durchgang</numerusform>
+            <numerusform>hat mehr als %n Phasen in einem Durchgang</numerusform>
         </translation>
     </message>
     <message>
         <source>has more than one phase after the rounds (xN or forever)</source>
-        <translation>hat mehr als eine Phase nach den Runden (xN oder forever)</translation>
+        <translation>hat mehr als eine Phase nach den Durchgängen (xN oder forever)</translation>
     </message>
     <message>
         <source>has rounds outside 1 to %1</source>
-        <translation>hat Runden außerhalb von 1 bis %1</translation>
+        <translation>hat Durchgänge außerhalb von 1 bis %1</translation>
     </message>
     <message>
         <source>has a phase shorter than a second or longer than %1</source>
@@ -467,7 +467,7 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
     </message>
     <message>
         <source>makes a round longer than %1</source>
-        <translation>macht eine Runde länger als %1</translation>
+        <translation>macht einen Durchgang länger als %1</translation>
     </message>
     <message>
         <source>makes the sequence longer than %1 in all</source>
@@ -479,7 +479,7 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
     </message>
     <message>
         <source>gives the rounds twice (the phases before the first xN repeat)</source>
-        <translation>nennt die Runden zweimal (die Phasen vor dem ersten xN wiederholen sich)</translation>
+        <translation>nennt die Durchgänge zweimal (die Phasen vor dem ersten xN wiederholen sich)</translation>
     </message>
     <message>
         <source>has a quote that is not closed</source>
@@ -499,7 +499,7 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
     </message>
     <message>
         <source>has no round (x1 to x%1, or forever)</source>
-        <translation>hat keine Runde (x1 bis x%1 oder forever)</translation>
+        <translation>hat keinen Durchgang (x1 bis x%1 oder forever)</translation>
     </message>
     <message>
         <source>has %1 after phase %2&apos;s duration, where only wait, xN or forever may follow</source>
@@ -692,8 +692,8 @@ Exit-Status: 0 erledigt (eine Änderung, die nicht gespeichert werden konnte, wi
     <message numerus="yes">
         <source>has more than %n rounds (x1 to x%1, or forever)</source>
         <translation>
-            <numerusform>hat mehr als %n Runde (x1 bis x%1 oder forever)</numerusform>
-            <numerusform>hat mehr als %n Runden (x1 bis x%1 oder forever)</numerusform>
+            <numerusform>hat mehr als %n Durchgang (x1 bis x%1 oder forever)</numerusform>
+            <numerusform>hat mehr als %n Durchgänge (x1 bis x%1 oder forever)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
