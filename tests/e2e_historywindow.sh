@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The History window follows the file on the real program: the unnamed timer's window open
-# (Ctrl+H), while the timer "work", another process, runs a countdown, a sequence and a
-# count killed and resumed; each of its runs shows in the open window's table once, as a
-# screen reader reads the table (AT-SPI, pyatspi), without opening the window again. While
-# the window is open the program watches the file (inotify watches of its own); closed, it
-# watches nothing more than before, and opened again it shows what came meanwhile.
+# (Ctrl+H), while the timer "work", another process, runs a countdown, a sequence, a count
+# killed and resumed, and a sequence held by SIGSTOP to its end; each of its runs shows in
+# the open window's table once, as a screen reader reads the table (AT-SPI, pyatspi),
+# without opening the window again. While the window is open the program watches the file
+# (inotify watches of its own); closed, it watches nothing more than before, and opened
+# again it shows what came meanwhile.
 # Usage: dbus-run-session -- e2e_historywindow.sh PATH_TO_TICKARO
 set -euo pipefail
 
@@ -89,6 +90,15 @@ runs_to_end
 wait_until 10 has_cells Countdown 2 || fail "the resumed countdown did not show: $(cells Countdown) rows"
 sleep 1
 has_cells Countdown 2 || fail "$(cells Countdown) countdowns shown, not 2"
+# A burst: "work" held (SIGSTOP) through a whole sequence of three phases and let go; the
+# three phases it then ends at once are three rows.
+work sequence 'x 1s, y 1s, z 1s' || fail "the sequence did not start"
+wait_until 5 is_running || fail "the sequence did not run: $(work status)"
+kill -STOP "$named_pid"
+sleep 4
+kill -CONT "$named_pid"
+wait_until 15 is_stopped || fail "the sequence did not end after the burst: $(work status)"
+wait_until 10 has_cells 'Sequence phase' 5 || fail "$(cells 'Sequence phase') phases shown after the burst, not 5"
 
 # Closed, it watches nothing of its own; opened again, it shows the run that came meanwhile.
 # Pressed as a user presses it: a key sent to the window by its id would find it gone at the
