@@ -27,6 +27,23 @@ public:
     // Why not: the loader's text, or the missing function.
     const std::string &Error() const { return m_error; }
 
+    // The table of `file`'s functions that `resolve` fills in, loaded at the first call (by
+    // whichever thread makes it) and kept; null when the library or one of its functions is
+    // missing, with the reason in `why` when it is given.
+    template <typename Functions>
+    static const Functions *Once(const char *file, void (*resolve)(LoadedLibrary &, Functions &), std::string *why)
+    {
+        static LoadedLibrary library(file);
+        static const Functions functions = [&] {
+            Functions table;
+            resolve(library, table);
+            return table;
+        }();
+        if (why != nullptr)
+            *why = library.Error();
+        return library.Usable() ? &functions : nullptr;
+    }
+
 private:
     void *symbol(const char *name);
 
