@@ -3,11 +3,11 @@
 # The history on a disk that fills, on the real program under a real X server and a private
 # session bus: the history's directory is a small tmpfs of a mount namespace of this
 # script's own, filled to its last byte while two timers (the unnamed one and "work") run
-# countdowns, a sequence, and a count killed and resumed. Each timer says the full disk
-# once (one box); every count runs to its end on time and as set; the settings and the
-# state files are whole; and once there is room again, every run is written while the
-# timers run on, each once, none lost, the file sound; a start after that writes nothing
-# twice.
+# countdowns, sequences (one held by SIGSTOP to its end), and a count killed and resumed.
+# Each timer says the full disk once (one box); every count runs to its end on time and as
+# set; the settings and the state files are whole; and once there is room again, every run
+# is written while the timers run on, each once, none lost, the file sound; a start after
+# that writes nothing twice.
 # Usage: dbus-run-session -- e2e_historyfull.sh PATH_TO_TICKARO
 set -euo pipefail
 
@@ -85,14 +85,22 @@ wait_until 20 has_rows 2 || fail "no records before the disk filled: $(sqlite3 "
 dd if=/dev/zero of="$disk/filler" bs=4k 2>/dev/null || true
 [[ $(df --output=avail "$disk" | tail -n 1 | tr -d ' ') == 0 ]] || fail "the disk is not full: $(df "$disk")"
 
-# While it is full: a countdown, a sequence of two phases, and on "work" a countdown killed
-# as it runs and resumed by the next start. Each runs to its end, on time, as set.
+# While it is full: a countdown, a sequence of two phases, one of three held by SIGSTOP to
+# its end, and on "work" a countdown killed as it runs and resumed by the next start. Each runs to its end, on time, as set.
 tickaro countdown 1s
 tickaro start
 ends tickaro $'00:00:01\tstopped' "the countdown"
 wait_until 10 test "$(boxes "$app_pid")" -ge 1 || fail "the full disk was not said"
 tickaro sequence 'a 1s, b 1s' || fail "the sequence did not start"
 ends tickaro $'00:00:01\tstopped\ta' "the sequence"
+# A burst: a sequence of three phases held by SIGSTOP past its end and let go.
+tickaro sequence 'c 1s, d 1s, e 1s' || fail "the second sequence did not start"
+wait_until 5 is_running tickaro || fail "the second sequence did not run: $(tickaro status)"
+kill -STOP "$app_pid"
+sleep 4
+kill -CONT "$app_pid"
+wait_until 10 is_stopped tickaro || fail "the held sequence did not end: $(tickaro status)"
+is_status tickaro $'00:00:01\tstopped\tc' || fail "the held sequence ended at $(tickaro status)"
 work countdown 2s
 work start
 sleep 0.5
@@ -110,7 +118,7 @@ sleep 1
 (($(boxes "$app_pid") == 1)) || fail "the unnamed timer said it $(boxes "$app_pid") times"
 (($(boxes "$named_pid") == 1)) || fail "'work' said it $(boxes "$named_pid") times"
 (($(rows) == 2)) || fail "records written on a full disk: $(sqlite3 "$db" 'SELECT * FROM runs')"
-(($(unwritten "") == 4)) || fail "the unnamed timer keeps $(unwritten "") runs, not 4: $(cat "$(run_file "")")"
+(($(unwritten "") == 7)) || fail "the unnamed timer keeps $(unwritten "") runs, not 7: $(cat "$(run_file "")")"
 (($(unwritten -work) == 1)) || fail "'work' keeps $(unwritten -work) runs, not 1: $(cat "$(run_file -work)")"
 grep -qx 'RevTime=00000070' "$work/config/Tickaro.ini" || fail "the settings: $(cat "$work/config/Tickaro.ini")"
 grep -qx 'RevTime=00000200' "$work/config/Tickaro-work.ini" || fail "work's settings: $(cat "$work/config/Tickaro-work.ini")"
@@ -119,11 +127,12 @@ grep -qx 'RevTime=00000200' "$work/config/Tickaro-work.ini" || fail "work's sett
 
 # Room again, and no command given: each timer's writer tries again by itself.
 rm -f "$disk/filler"
-wait_until 90 has_rows 7 || fail "$(rows) records once there was room, not 7: $(sqlite3 "$db" 'SELECT * FROM runs')"
+wait_until 90 has_rows 10 || fail "$(rows) records once there was room, not 10: $(sqlite3 "$db" 'SELECT * FROM runs')"
 wait_until 10 test ! -e "$(run_file "")" || fail "the unnamed timer still keeps runs: $(cat "$(run_file "")")"
 wait_until 10 test ! -e "$(run_file -work)" || fail "'work' still keeps runs: $(cat "$(run_file -work)")"
 
-expected=$'countdown,0.30,0.30,zero\ncountdown,1.00,1.00,zero\nphase,1.00,1.00,zero\nphase,1.00,1.00,zero\ncountdown,0.70,0.70,zero'
+expected=$'countdown,0.30,0.30,zero\ncountdown,1.00,1.00,zero\nphase,1.00,1.00,zero\nphase,1.00,1.00,zero'
+expected+=$'\nphase,1.00,1.00,zero\nphase,1.00,1.00,zero\nphase,1.00,1.00,zero\ncountdown,0.70,0.70,zero'
 got=$(sqlite3 -csv "$db" "SELECT kind, printf('%.2f', planned / 100.0), printf('%.2f', counted / 100.0), ended
                           FROM runs WHERE timer = '' ORDER BY start_ms, id")
 [[ $got == "$expected" ]] || fail "the unnamed timer's records: $got"
@@ -137,9 +146,9 @@ start_tickaro "$program"
 start_named_tickaro "$program" work
 tickaro countdown 0.2s
 tickaro start
-wait_until 20 has_rows 8 || fail "no record after the restart"
+wait_until 20 has_rows 11 || fail "no record after the restart"
 sleep 1
 [[ $(sqlite3 "$db" 'PRAGMA integrity_check') == ok ]] || fail "the history file is damaged"
-[[ $(sqlite3 "$db" 'SELECT count(*) || "," || count(DISTINCT run) || "," || sum(ended <> "") FROM runs') == 8,8,8 ]] ||
+[[ $(sqlite3 "$db" 'SELECT count(*) || "," || count(DISTINCT run) || "," || sum(ended <> "") FROM runs') == 11,11,11 ]] ||
     fail "runs in the file: $(sqlite3 "$db" 'SELECT * FROM runs')"
 echo "ok"
