@@ -6,6 +6,7 @@
 #include "KeyCombination.h"
 #include "KeyFields.h"
 #include "KeySymbols.h"
+#include "Platform.h"
 #include "PortalShortcuts.h"
 #include "SequenceRunner.h"
 #include "Unit1.h"
@@ -489,11 +490,7 @@ void GlobalKeys::Fire(Key key)
         return;
     auto *ui = m_form.ui.get();
     if (key == Key::Show) {
-        // A minimised window is restored, as a covered one is raised.
-        m_form.setWindowState((m_form.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-        m_form.show();
-        m_form.raise();
-        m_form.activateWindow();
+        BringWindowBack(m_form);
         return;
     }
     if (Form2 && Form2->isVisible()) {

@@ -2,6 +2,7 @@
 #include "Platform.h"
 
 #include <QGuiApplication>
+#include <QWidget>
 
 QByteArray ChoosePlatform(const SessionEnvironment &environment)
 {
@@ -35,4 +36,19 @@ bool WindowSystemKeepsOnTop()
 bool WindowSystemShowsOpacity()
 {
     return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
+
+void BringWindowBack(QWidget &window)
+{
+    // Wayland lets a program neither raise its window nor take it out of its minimised state,
+    // and does not say whether it is minimised: a window that is not the active one is shown
+    // anew there, which brings it up on top, where the compositor puts it.
+    if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland")) && window.isVisible()
+        && !window.isActiveWindow())
+        window.hide();
+    // A minimised window is restored, as a covered one is raised.
+    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window.show();
+    window.raise();
+    window.activateWindow();
 }

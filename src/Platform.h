@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+class QWidget;
+
 struct SessionEnvironment {
     QByteArray qtPlatform; // QT_QPA_PLATFORM: the user's own choice wins
     QByteArray waylandDisplay; // WAYLAND_DISPLAY
@@ -32,3 +34,8 @@ bool WindowSystemKeepsOnTop();
 
 // Whether a window's opacity can be seen (false on native Wayland, where Qt offers none).
 bool WindowSystemShowsOpacity();
+
+// Shows the window, restored if it was minimised, raised and active: the Show command, its
+// global key and the tray's click. Natively on Wayland a window that is not the active one is
+// shown anew, where the compositor puts it: the only way there to bring it up.
+void BringWindowBack(QWidget &window);

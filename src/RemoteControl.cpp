@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "Duration.h"
 #include "LapRecorder.h"
+#include "Platform.h"
 #include "SequenceRunner.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -396,11 +397,7 @@ RemoteControl::Answer RemoteControl::next()
 
 RemoteControl::Answer RemoteControl::show()
 {
-    // A minimised window is restored, as a covered one is raised.
-    m_form->setWindowState((m_form->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    m_form->show();
-    m_form->raise();
-    m_form->activateWindow();
+    BringWindowBack(*m_form);
     return done();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TrayIcon.h"
 
+#include "Platform.h"
 #include "SequenceRunner.h"
 #include "TrayHost.h"
 #include "TrayItemName.h"
@@ -76,7 +77,9 @@ bool TrayIcon::eventFilter(QObject *watched, QEvent *event)
         switch (event->type()) {
         case QEvent::Show:
         case QEvent::Hide:
-            m_showHide->setText(event->type() == QEvent::Show ? tr("Hide Window") : tr("Show Window"));
+        case QEvent::WindowStateChange:
+            // A minimised window is one to show.
+            m_showHide->setText(m_form.isVisible() && !m_form.isMinimized() ? tr("Hide Window") : tr("Show Window"));
             break;
         default:
             break;
@@ -127,16 +130,15 @@ void TrayIcon::ApplyOption()
 
 void TrayIcon::ToggleWindow()
 {
-    if (m_form.isVisible()) {
+    // A minimised window is brought back, not hidden: it is not to be seen either.
+    if (m_form.isVisible() && !m_form.isMinimized()) {
         m_hiddenAt = m_form.pos();
         m_form.hide();
         return;
     }
-    if (!m_hiddenAt.isNull())
+    if (m_form.isHidden() && !m_hiddenAt.isNull())
         m_form.move(m_hiddenAt);
-    m_form.show();
-    m_form.raise();
-    m_form.activateWindow();
+    BringWindowBack(m_form);
 }
 
 void TrayIcon::activated(QSystemTrayIcon::ActivationReason reason)

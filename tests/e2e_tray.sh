@@ -73,6 +73,12 @@ running || fail "the count stopped when the window was hidden"
 xdotool mousemove --window "$icon" 8 8 click 1
 wait_until 5 viewable || fail "a second left click did not show the window again"
 echo "a middle click starts the count, a left click hides the window and the next shows it"
+# A minimised window is brought back by one click, not hidden.
+xdotool windowminimize "$win"
+wait_until 5 hidden || fail "the window could not be minimised"
+xdotool mousemove --window "$icon" 8 8 click 1
+wait_until 5 viewable || fail "a click on the icon did not bring back the minimised window"
+echo "a click brings back a minimised window"
 
 stop_pids "$tray_pid"
 start_trayer

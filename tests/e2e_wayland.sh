@@ -253,6 +253,22 @@ tickaro status | grep -q stopped || fail "the timer did not answer while hidden"
 item_call org.kde.StatusNotifierItem.Activate int32:0 int32:0 >/dev/null
 wait_until 5 shown || fail "the tray's second click did not show the window again"
 echo "the tray's clicks hide and show the window"
+# Minimised by the title bar's button (Wayland gives a program no way back out of it, and does
+# not say it is minimised): the Show command brings it back; the tray's click, which hides a
+# window that is out, hides it first, its second click brings it back.
+minimise() {
+    read -r left top _ _ _ <<<"$(screen)"
+    click $((left + 30)) $((top + 12))
+    wait_until 5 hidden || fail "the title bar's minimise button did not minimise the window: $(screen)"
+}
+minimise
+tickaro show
+wait_until 5 shown || fail "'tickaro show' did not bring back the minimised window"
+minimise
+item_call org.kde.StatusNotifierItem.Activate int32:0 int32:0 >/dev/null
+item_call org.kde.StatusNotifierItem.Activate int32:0 int32:0 >/dev/null
+wait_until 5 shown || fail "two clicks on the tray did not bring back the minimised window"
+echo "minimised, it comes back by 'tickaro show', and by the tray's second click"
 
 # Killed while it counts, it counts on from where it was when started again.
 tickaro reset

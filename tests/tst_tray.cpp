@@ -630,6 +630,14 @@ void TstTray::followsTheWindow()
     tray.ToggleWindow();
     QVERIFY(form.isVisible());
     QCOMPARE(form.pos(), at);
+    // A minimised window is brought back by the click, not hidden; the menu offers to show it.
+    form.showMinimized();
+    QTRY_VERIFY(form.isMinimized());
+    QCOMPARE(tray.ShowHideAction()->text(), QStringLiteral("Show Window"));
+    tray.ToggleWindow();
+    QVERIFY(form.isVisible());
+    QVERIFY(!form.isMinimized());
+    QCOMPARE(tray.ShowHideAction()->text(), QStringLiteral("Hide Window"));
 
     // The option is written once it differs from its default.
     const auto saved = [&form] {
