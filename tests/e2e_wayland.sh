@@ -6,12 +6,12 @@
 # a private session bus, the accessibility bus, and a real tray host (xfce4-panel, on the X
 # server: the tray's item and host meet on the bus, whatever display each draws on).
 # The window shows and counts, a click on it stops the count, the popup menu opens by the
-# right button and starts the count from the keyboard, the settings dialog opens and says
-# which way global keys take, Always on TOP and a transparency say why they cannot act, F10
-# takes the title bar away and a drag of the time moves the window, L opens the Laps window,
-# the commands of the command line act, the tray item registers and hides and shows the
-# window, a count killed and started again goes on, and the title bar's close button ends
-# the program.
+# right button and starts the count from the keyboard, L opens the Laps window, the settings
+# dialog opens and says which way global keys take, Always on TOP and a transparency say why
+# they cannot act, the display types size the window, F10 takes the title bar away and a
+# drag of the time moves the window, the commands of the command line act, the tray item
+# registers and hides and shows the window, a minimised window comes back, a count killed
+# and started again goes on, and the title bar's close button ends the program.
 # Exits 77 (skipped) when weston cannot start here.
 # Usage: dbus-run-session -- e2e_wayland.sh PATH_TO_TICKARO
 set -euo pipefail
@@ -188,8 +188,18 @@ key Return
 # the compositor's move, and no click. The window takes the keys again by a click on its
 # title bar, after the note.
 wait_until 5 back || fail "the note did not close: $(screen)"
-read -r left top right bottom count <<<"$(screen)"
+window_box=$(screen)
+read -r left top right bottom count <<<"$window_box"
 click $((left + 4)) $((top + 12))
+# The display types: the window is as wide as the time it shows, on the compositor too.
+key ctrl+shift+F4
+wider() { read -r l _ r _ _ <<<"$(screen)" && ((r - l > right - left + 60)); }
+wait_until 5 wider || fail "Ctrl+Shift+F4 did not widen the window: $(screen), before $window_box"
+key ctrl+shift+F1
+narrow_again() { [[ $(screen) == "$window_box" ]]; }
+wait_until 5 narrow_again || fail "Ctrl+Shift+F1 did not give the window its width back: $(screen), before $window_box"
+echo "a longer display type widens the window, the first gives its width back"
+
 key F10
 framed_box=$window_box
 frameless() {
