@@ -10,14 +10,16 @@
 # never a feature.
 #
 # Only the program itself is linked so, with lld (package lld) where the compiler can use
-# it and not in the sanitizer builds; elsewhere the usual layout, which works the same.
+# it and not in the sanitizer builds; elsewhere, or with -DTICKARO_STARTUP_LAYOUT=OFF, the
+# usual layout, which works the same.
 include(CheckLinkerFlag)
 
-set(TICKARO_STARTUP_LAYOUT OFF)
-if(NOT TICKARO_SANITIZE)
+option(TICKARO_STARTUP_LAYOUT "Link the program with start-up's code together (needs lld)" ON)
+set(TICKARO_STARTUP_LAYOUT_USED OFF)
+if(TICKARO_STARTUP_LAYOUT AND NOT TICKARO_SANITIZE)
     check_linker_flag(CXX "-fuse-ld=lld" TICKARO_HAS_LLD)
     if(TICKARO_HAS_LLD)
-        set(TICKARO_STARTUP_LAYOUT ON)
+        set(TICKARO_STARTUP_LAYOUT_USED ON)
         add_compile_options(-ffunction-sections -fdata-sections)
     else()
         message(STATUS "lld not found: the program is linked in the usual layout (more resident memory)")
@@ -26,7 +28,7 @@ endif()
 
 # tickaro_startup_layout(TARGET ORDER_FILE)
 function(tickaro_startup_layout target order)
-    if(TICKARO_STARTUP_LAYOUT)
+    if(TICKARO_STARTUP_LAYOUT_USED)
         target_link_options(${target} PRIVATE -fuse-ld=lld LINKER:--symbol-ordering-file=${order}
                             LINKER:--no-warn-symbol-ordering LINKER:--gc-sections)
         set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${order})
