@@ -118,6 +118,7 @@ void TrayIcon::ApplyOption()
     m_faceShown = false;
     m_toolTip.clear();
     m_sinceShown.invalidate();
+    m_sinceState.invalidate();
     look();
     m_icon->show();
     // A named timer's item in a panel's lists: its title as its window's ("tea - Tickaro"),
@@ -154,9 +155,9 @@ void TrayIcon::activated(QSystemTrayIcon::ActivationReason reason)
 void TrayIcon::changed()
 {
     // A tick's change is looked at before the loop sleeps again: the picture then goes to
-    // the bus with the launcher's progress, at one wake-up of the bus's thread. A change
-    // already waiting is looked at when its time comes.
-    if (m_icon && !m_look.isActive() && !m_later.isActive())
+    // the bus with the launcher's progress, at one wake-up of the bus's thread. Also while
+    // a change waits: a new state need not wait with it.
+    if (m_icon && !m_look.isActive())
         m_look.start(0);
 }
 
@@ -226,13 +227,19 @@ void TrayIcon::look()
         return;
     // Only a change that shows arms the timer: one armed for nothing would wake the
     // program for nothing, and one that restarted the spacing at every look would push
-    // the pictures off the ticks for good.
-    const qint64 since = m_sinceShown.isValid() ? m_sinceShown.elapsed() : kMinRefreshMs;
+    // the pictures off the ticks for good. A new state (the colour, the red dot) shows at
+    // once, unless the last new state did less than the spacing ago: a start just after a
+    // reset is seen as it happens, and Space held down still makes about a picture a second.
+    const bool newState = m_faceShown && (face.tone != m_face.tone || face.ringing != m_face.ringing);
+    const auto elapsed = [](const QElapsedTimer &timer) { return timer.isValid() ? timer.elapsed() : kMinRefreshMs; };
+    const qint64 since = newState ? elapsed(m_sinceState) : elapsed(m_sinceShown);
     if (since < kMinRefreshMs) {
         m_later.start(int(kMinRefreshMs - since));
         return;
     }
     m_sinceShown.start();
+    if (newState)
+        m_sinceState.start();
     if (newFace) {
         m_face = face;
         m_faceShown = true;

@@ -52,8 +52,8 @@ private:
     // Something the picture or the tooltip shows may have changed: looked at once the
     // window's own handling of it is done, in the same turn of the event loop.
     void changed();
-    // Gives the icon what changed, at most about once a second: what changed sooner
-    // waits, and nothing waits that would show nothing new.
+    // Gives the icon what changed, at most about once a second (and a new state at once):
+    // what changed sooner waits, and nothing waits that would show nothing new.
     void look();
     PanelFace faceNow() const;
     void activated(QSystemTrayIcon::ActivationReason reason);
@@ -70,6 +70,7 @@ private:
     bool m_named = false;
     QString m_toolTip;
     QElapsedTimer m_sinceShown; // since the icon was last given something new
+    QElapsedTimer m_sinceState; // since it was last given a new state (colour, red dot)
     QTimer m_look; // a change to look at in this turn
     QTimer m_later; // a change that came too soon after the last
     QPoint m_hiddenAt;

@@ -240,6 +240,7 @@ private Q_SLOTS:
     void toolTipSaysHours_data();
     void toolTipSaysHours();
     void changeShowsAtOnceAfterQuietSeconds();
+    void newStateShowsAtOnce();
     void statusNotifierItem();
     void itemNamedAfterTheTimer_data();
     void itemNamedAfterTheTimer();
@@ -685,6 +686,41 @@ void TstTray::changeShowsAtOnceAfterQuietSeconds()
     for (int turn = 0; turn < 3; ++turn)
         QCoreApplication::processEvents();
     QCOMPARE(tray.Face().tone, PanelTone::Stopped);
+}
+
+void TstTray::newStateShowsAtOnce()
+{
+    TestEnv env;
+    TimerAssembly timer(TimerAssembly::Options{{}, TimerAssembly::SettingsLoad::WithDialog, nullptr});
+    TForm1 &form = timer.Form();
+    form.MMTimer->FInterval = 100000; // ticks handed over by the test
+    form.SetCountdown(FromHundredths(149000)); // 24:50
+    timer.Start();
+    TrayIcon &tray = timer.Tray();
+    if (!tray.Icon())
+        QTRY_VERIFY(tray.Icon());
+    form.StartStopCommand();
+    QTRY_COMPARE(tray.Face().tone, PanelTone::Running);
+    QTest::qWait(1000);
+    const auto turns = [] {
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+    };
+    // 51 s on: the minutes go from 24 to 23, a new picture.
+    for (int i = 0; i < 5100; ++i)
+        TForm1::TickHandOver(&form);
+    form.CatchUp();
+    turns();
+    QCOMPARE(tray.Face().digits, std::string("23"));
+    // Stopped right after it: shown at once, not a second later.
+    form.StartStopCommand();
+    turns();
+    QCOMPARE(tray.Face().tone, PanelTone::Stopped);
+    // Started again at once: a second new state so soon waits its turn, and then shows.
+    form.StartStopCommand();
+    turns();
+    QCOMPARE(tray.Face().tone, PanelTone::Stopped);
+    QTRY_COMPARE(tray.Face().tone, PanelTone::Running);
 }
 
 void TstTray::statusNotifierItem()
