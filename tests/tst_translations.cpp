@@ -286,6 +286,7 @@ private Q_SLOTS:
     void cleanup()
     {
         removeTranslations();
+        UseFormFace(QString()); // the next test's English windows as a program in English draws them
         for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
             qunsetenv(name);
     }
