@@ -10,6 +10,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusVariant>
@@ -65,6 +66,11 @@ RemoteControl::Registration RemoteControl::Register(const QString &timerName)
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return Registration::NoBus;
+    // The toolkit holds back what comes in on a bus connection made in the main thread until
+    // its event loop first runs, and then hands on newer messages before the held ones: a
+    // caller's first calls were carried out after its later ones. Delivery is let go now,
+    // while no caller can know this connection, so that none is ever held.
+    QCoreApplication::processEvents();
     if (!bus.registerVirtualObject(Remote::ObjectPath, this, QDBusConnection::SingleNode))
         return Registration::NoBus;
     const QString service = Remote::ServiceName(timerName);
