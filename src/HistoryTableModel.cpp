@@ -184,8 +184,11 @@ void HistoryTableModel::Refresh()
     m_loading = true;
     // Every record that starts no earlier than the oldest shown: the rows there, and any new
     // one among them (a run that started long ago and ended now has its place deep down).
+    // No more than a page beyond the rows shown: more new ones than that (a history written
+    // in bulk by another) are read anew from the top, as Reload does, rather than merged.
     HistoryFilter filter;
     filter.sinceMs = m_rows.back().startMs;
+    filter.limit = std::int64_t(m_rows.size()) + kPageSize + 1;
     const unsigned generation = m_generation;
     m_reader.Run([this, filter, generation](HistoryStore &store) -> std::function<void()> {
         bool failed = false;
@@ -211,6 +214,10 @@ void HistoryTableModel::merge(std::vector<HistoryRecord> &&now)
     const auto newer = [](const HistoryRecord &a, const HistoryRecord &b) {
         return a.startMs != b.startMs ? a.startMs > b.startMs : a.id > b.id;
     };
+    if (now.size() > m_rows.size() + std::size_t(kPageSize)) {
+        Reload();
+        return;
+    }
     std::size_t row = 0;
     for (HistoryRecord &record : now) {
         if (row < m_rows.size() && m_rows[row].id == record.id) {

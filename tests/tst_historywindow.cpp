@@ -481,6 +481,22 @@ private Q_SLOTS:
         QTest::newRow("another connection's two runs")
             << true << twoRuns << keys({"run-20", "run-3", "run-2", "run-21", "run-1"}) << QStringLiteral("Work")
             << std::int64_t(3 * 150000 + 15 * 6000) << true;
+        // More new ones than a page beyond the rows shown: read anew from the top (its first
+        // page), not merged.
+        QStringList bulk;
+        for (int n = 1249; n >= 1050; --n)
+            bulk << QStringLiteral("run-%1").arg(n);
+        QTest::newRow("another's bulk of 200 and more") << true << Change([](const QString &path) {
+            HistoryStore other(path.toStdString());
+            for (int n = 1000; n < 1250; ++n) {
+                HistoryRecord r = run(n, 0, 14, "Work", 1);
+                // 14:00 and one a second after it.
+                r.startMs = QDateTime(QDate::currentDate(), QTime(14, 0)).toMSecsSinceEpoch() + (n - 1000) * 1000LL;
+                r.endMs = r.startMs + 60000;
+                QVERIFY(other.Put(r));
+            }
+        }) << bulk << QStringLiteral("Work") << std::int64_t(3 * 150000 + 250 * 6000)
+                                                        << false;
         QTest::newRow("cleared by another") << true << Change([](const QString &path) {
             HistoryStore other(path.toStdString());
             QVERIFY(other.Clear());
