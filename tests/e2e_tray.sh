@@ -196,8 +196,8 @@ title=$(item_property "$tea_item" Title) id=$(item_property "$tea_item" Id)
 tip=$(dbus-send --session --print-reply=literal --dest="$tea_item" /StatusNotifierItem \
     org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem string:ToolTip 2>&1) || true
 [[ $tip == *tea* && $tip == *"min, stopped"* ]] || fail "the item's tooltip is not the timer's: $tip"
-tea_win=$(timeout 20 xdotool search --sync --onlyvisible --pid "$tea_pid" --name '^tea - Tickaro$' 2>/dev/null |
-    head -n 1) || fail "the timer named tea has no window titled 'tea - Tickaro'"
+tea_win=$(find_window 20 --onlyvisible --pid "$tea_pid" --name '^tea - Tickaro$') ||
+    fail "the timer named tea has no window titled 'tea - Tickaro'"
 xprop -id "$tea_win" WM_CLASS | grep -q '"Tickaro"$' || fail "the window's class changed: $(xprop -id "$tea_win" WM_CLASS)"
 echo "two timers in the panel: 'Tickaro' and '$title' ($id)"
 # The panel's own list of the items it has seen (its settings' list, its hidden items) holds
