@@ -4,13 +4,13 @@
 // a key acts while another client's window has the focus, with Num Lock on, and no more
 // once cleared; a key another client holds, or another timer, is said.
 #include "GlobalKeys.h"
+#include "InLanguage.h"
 #include "KeyFields.h"
 #include "KeySymbols.h"
 #include "LapRecorder.h"
 #include "TestEnv.h"
 #include "TestSupport.h"
 #include "TimerAssembly.h"
-#include "Translations.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "ui_Unit1.h"
@@ -24,7 +24,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
@@ -337,17 +336,7 @@ private Q_SLOTS:
         QFETCH(QString, taken);
         QFETCH(QString, said);
         QFETCH(QString, alone);
-        qputenv("LANGUAGE", language);
-        qputenv("LANG", "en_US.UTF-8");
-        InstallTranslations();
-        const auto restore = qScopeGuard([] {
-            for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
-                QCoreApplication::removeTranslator(translator);
-                delete translator;
-            }
-            qunsetenv("LANGUAGE");
-            qunsetenv("LANG");
-        });
+        const InLanguage inLanguage(language);
         start("[Extras]\nKeyLap=Ctrl+Shift+L\nKeyShow=ctrl+shift+l\n");
         QCOMPARE(m_timer->Keys().Note(Key::Show), taken);
         m_form2->show();

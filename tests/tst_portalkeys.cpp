@@ -5,13 +5,13 @@
 // with the keys' preferred triggers, a press (Activated) running the action, a key
 // cleared bound anew without it, and the portal refusing.
 #include "GlobalKeys.h"
+#include "InLanguage.h"
 #include "KeyFields.h"
 #include "LapRecorder.h"
 #include "PortalShortcuts.h"
 #include "TestEnv.h"
 #include "TestSupport.h"
 #include "TimerAssembly.h"
-#include "Translations.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -24,9 +24,7 @@
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTranslator>
 
 #include <memory>
 
@@ -299,17 +297,7 @@ private Q_SLOTS:
     // notation.
     void boundInTheUsersLanguage()
     {
-        qputenv("LANGUAGE", "de");
-        qputenv("LANG", "en_US.UTF-8");
-        InstallTranslations();
-        const auto restore = qScopeGuard([] {
-            for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
-                QCoreApplication::removeTranslator(translator);
-                delete translator;
-            }
-            qunsetenv("LANGUAGE");
-            qunsetenv("LANG");
-        });
+        const InLanguage inLanguage("de");
         start("[Extras]\nKeyStartStop=Ctrl+Alt+S\nKeyLap=Ctrl+Shift+L\nKeyShow=Ctrl+Alt+Help\n");
         m_form1->show();
         QTRY_COMPARE(state(), PortalShortcuts::Status::Bound);

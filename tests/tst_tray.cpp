@@ -2,11 +2,11 @@
 // The tray icon: its picture for each state and panel size, rendered offscreen, and the
 // real icon as a StatusNotifierWatcher on a private session bus sees it (its pixmaps,
 // tooltip and menu over the bus, a click that hides and shows the window).
+#include "InLanguage.h"
 #include "PanelFace.h"
 #include "PanelShapes.h"
 #include "TestEnv.h"
 #include "TimerAssembly.h"
-#include "Translations.h"
 #include "TrayHost.h"
 #include "TrayIcon.h"
 #include "TrayPicture.h"
@@ -23,10 +23,8 @@
 #include <QFontMetricsF>
 #include <QMutex>
 #include <QPainter>
-#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
-#include <QTranslator>
 #include <QtEndian>
 
 #include <atomic>
@@ -578,17 +576,7 @@ void TstTray::toolTipSaysHours()
     QFETCH(QByteArray, language);
     QFETCH(QString, expected);
     TestEnv env;
-    qputenv("LANGUAGE", language);
-    qputenv("LANG", "en_US.UTF-8");
-    InstallTranslations();
-    const auto restore = qScopeGuard([] {
-        for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-        qunsetenv("LANGUAGE");
-        qunsetenv("LANG");
-    });
+    const InLanguage inLanguage(language);
     TimerAssembly timer(TimerAssembly::Options{{}, TimerAssembly::SettingsLoad::WithDialog, nullptr});
     TForm1 &form = timer.Form();
     form.MMTimer->FInterval = 100000;
