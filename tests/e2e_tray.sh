@@ -129,27 +129,6 @@ activate_window
 exit_by_ctrl_x
 
 # --- A panel on the bus ----------------------------------------------------------------------
-watcher_items() {
-    dbus-send --session --print-reply=literal --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
-        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
-        string:RegisteredStatusNotifierItems 2>/dev/null
-}
-# The item of the program with process id PID (the one start_tickaro started if none is
-# given) among those the watcher holds: its bus name in `item`.
-registered() {
-    local entry name pid
-    item=
-    for entry in $(watcher_items | grep -o '[^ ]*StatusNotifierItem[^ ]*'); do
-        name=${entry%%/*}
-        pid=$(dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-            org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null | awk '{ print $2 }')
-        if [[ $pid == "${1:-$app_pid}" ]]; then
-            item=$name
-            return 0
-        fi
-    done
-    return 1
-}
 watcher_gone() { ! watcher_items >/dev/null; }
 start_panel() {
     XDG_CONFIG_HOME="$work/panel" XDG_CACHE_HOME="$work/cache" xfce4-panel >>"$work/panel.log" 2>&1 &

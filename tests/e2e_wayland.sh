@@ -18,7 +18,6 @@ set -euo pipefail
 
 program=${1:?usage: dbus-run-session -- e2e_wayland.sh PATH_TO_TICKARO}
 here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
-launcher=/usr/libexec/at-spi-bus-launcher
 python=/usr/bin/python3
 
 source "$here/x_session.sh"
@@ -28,7 +27,6 @@ require_session_bus
 require_tools Xvfb weston xdotool xwd xwininfo xfce4-panel dbus-send timeout
 compgen -G '/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so' >/dev/null ||
     fail "Qt's Wayland platform is not installed (Debian: qt6-wayland; ./test.sh installs it)"
-[[ -x $launcher ]] || fail "'$launcher' is not installed (./test.sh installs at-spi2-core)"
 "$python" -c 'import pyatspi' 2>/dev/null || fail "pyatspi is not installed (./test.sh installs python3-pyatspi)"
 xfconfd=$(compgen -G '/usr/lib/*/xfce4/xfconf/xfconfd' | head -n 1) || true
 [[ -x $xfconfd ]] || fail "xfconfd is not installed (Debian: xfconf)"
@@ -87,13 +85,7 @@ empty() { [[ $(screen) == none ]]; }
 wait_until 15 empty || fail "weston's output is not its plain background: $(screen)"
 
 # --- The accessibility bus, to read what the dialogs say --------------------------------------
-"$launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
-bus_pid=$!
-bus_up() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
-wait_until 10 bus_up || fail "the accessibility bus did not start: $(cat "$work/atspi.log")"
+start_atspi_bus
 probe() { timeout 20 "$python" "$here/atspi_probe.py" "$@"; }
 
 # --- The program, natively on Wayland -----------------------------------------------------------
@@ -233,22 +225,6 @@ DISPLAY=$x_display XDG_CONFIG_HOME="$work/panel" "$xfconfd" >"$work/xfconfd.log"
 conf_pid=$!
 DISPLAY=$x_display XDG_CONFIG_HOME="$work/panel" XDG_CACHE_HOME="$work/cache" xfce4-panel >>"$work/panel.log" 2>&1 &
 panel_pid=$!
-watcher_items() {
-    dbus-send --session --print-reply=literal --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
-        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
-        string:RegisteredStatusNotifierItems 2>/dev/null
-}
-registered() {
-    local entry name pid
-    item=
-    for entry in $(watcher_items | grep -o '[^ ]*StatusNotifierItem[^ ]*'); do
-        name=${entry%%/*}
-        pid=$(dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-            org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null | awk '{ print $2 }')
-        [[ $pid == "$app_pid" ]] && item=$name && return 0
-    done
-    return 1
-}
 wait_until 30 registered || fail "the tray item did not register with the panel's host: $(watcher_items)"
 item_call() {
     dbus-send --session --print-reply=literal --dest="$item" /StatusNotifierItem "$@" 2>&1

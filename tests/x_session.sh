@@ -201,3 +201,26 @@ atspi_bus_up() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
 }
+
+# The StatusNotifierItems a panel's watcher holds, as it lists them.
+watcher_items() {
+    dbus-send --session --print-reply=literal --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
+        string:RegisteredStatusNotifierItems 2>/dev/null
+}
+# The item of the program with process id PID (app_pid, the one started last, if none is
+# given) among those the watcher holds: its bus name in `item`.
+registered() {
+    local entry name pid
+    item=
+    for entry in $(watcher_items | grep -o '[^ ]*StatusNotifierItem[^ ]*'); do
+        name=${entry%%/*}
+        pid=$(dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null | awk '{ print $2 }')
+        if [[ $pid == "${1:-$app_pid}" ]]; then
+            item=$name
+            return 0
+        fi
+    done
+    return 1
+}
