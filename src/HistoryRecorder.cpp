@@ -116,13 +116,18 @@ void HistoryRecorder::Flush()
 void HistoryRecorder::onRunningChanged(bool running)
 {
     if (running) {
-        if (!m_open && m_form.Options().IsOn(TimerOptions::Flag::History))
-            begin();
+        const bool begun = !m_open && m_form.Options().IsOn(TimerOptions::Flag::History);
+        if (begun)
+            begin(std::nullopt);
         if (m_open && !m_open->counting) {
             m_open->counting = true;
             m_open->sleepMark = sleptNs();
             keepOpen();
         }
+        // Known beside the count first: a record the file has and the run file not would
+        // stay open in the file for ever.
+        if (begun)
+            writer().Put(m_open->record);
         return;
     }
     if (m_open && m_open->counting) {
@@ -133,7 +138,7 @@ void HistoryRecorder::onRunningChanged(bool running)
     }
 }
 
-void HistoryRecorder::begin()
+void HistoryRecorder::begin(std::optional<SequencePlace> place)
 {
     OpenRun run;
     HistoryRecord &r = run.record;
@@ -144,7 +149,7 @@ void HistoryRecorder::begin()
     if (sequence.Active()) {
         r.kind = "phase";
         r.sequence = sequence.Current()->name;
-        run.place = sequence.Place();
+        run.place = place ? *place : sequence.Place();
         if (const SequencePhase *phase = PhaseAt(*sequence.Current(), run.place)) {
             r.label = phase->label;
             r.planned = phase->duration;
@@ -158,11 +163,9 @@ void HistoryRecorder::begin()
     run.boot = bootId();
     run.lapsBefore = static_cast<std::int64_t>(m_laps.Laps().Entries().size());
     m_open = std::move(run);
-    writer().Put(m_open->record);
-    keepOpen();
 }
 
-void HistoryRecorder::finish(const char *how, bool phaseDone)
+void HistoryRecorder::finish(const char *how, bool phaseDone, bool keep)
 {
     OpenRun &run = *m_open;
     HistoryRecord &r = run.record;
@@ -189,16 +192,27 @@ void HistoryRecorder::finish(const char *how, bool phaseDone)
         m_unwritten.erase(m_unwritten.begin());
     writer().Put(r);
     m_open.reset();
-    keepOpen();
+    if (keep)
+        keepOpen();
 }
 
 void HistoryRecorder::onWritten(const std::string &run)
 {
     const auto before = m_unwritten.size();
     std::erase_if(m_unwritten, [&](const HistoryRecord &r) { return r.run == run; });
-    if (m_unwritten.size() != before)
+    // With a run open the file is saved again soon (the phase's end, a stop): the record
+    // goes from it then. Until then a start after a kill writes it again, which the file
+    // leaves as it stands; a save of its own here would cost an end a second save.
+    if (m_unwritten.size() != before && !m_open)
         keepOpen();
     Q_EMIT Recorded();
+}
+
+void HistoryRecorder::HistoryCleared()
+{
+    // Records the file had are gone from it: none may come back from the run file.
+    if (m_open)
+        keepOpen();
 }
 
 void HistoryRecorder::onCountdownEnded()
@@ -238,19 +252,17 @@ void HistoryRecorder::onPhaseEnded()
         return;
     const std::optional<SequencePlace> next = NextPlace(*sequence.Current(), m_open->place);
     const bool running = m_open->counting;
-    finish(skipped ? "skipped" : "zero", true);
     // The next phase runs on from here, unless it waits for a click: then it begins with that Start.
-    if (next && running && m_form.IsRunning()) {
-        begin();
-        m_open->place = *next;
-        if (const SequencePhase *phase = PhaseAt(*sequence.Current(), *next)) {
-            m_open->record.label = phase->label;
-            m_open->record.planned = phase->duration;
-        }
+    const bool follows = next && running && m_form.IsRunning();
+    // The end and the next phase's start go to the run file in one save: a kill before it
+    // leaves the phase open as the count's file left it, one after it has both.
+    finish(skipped ? "skipped" : "zero", true, !follows);
+    if (follows) {
+        begin(*next);
         m_open->counting = true;
         m_open->sleepMark = sleptNs();
-        writer().Put(m_open->record);
         keepOpen();
+        writer().Put(m_open->record);
     }
 }
 

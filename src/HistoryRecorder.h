@@ -34,6 +34,8 @@ public:
     void Restore();
     // Waits until every record so far is written (the tests, the History window).
     void Flush();
+    // The history was emptied: the run file keeps no finished record the file had.
+    void HistoryCleared();
     // The file the records go to.
     static QString DatabasePath();
 
@@ -60,8 +62,11 @@ private:
     void onPhaseEnded();
     void onAdjusted(qint64 change);
     void onClosed();
-    void begin();
-    void finish(const char *how, bool phaseDone = false);
+    // Opens a record of what counts now (a phase: the one at `place`, else the sequence's
+    // own place); the caller writes the run file, then hands the record to the writer.
+    void begin(std::optional<SequencePlace> place);
+    // Closes the open record; `keep` false when the caller writes the run file itself.
+    void finish(const char *how, bool phaseDone = false, bool keep = true);
     // Writes the run file: the open run and the finished records not yet in the history
     // file; removes it when there is neither.
     void keepOpen();

@@ -95,6 +95,10 @@ HistoryWindow &TimerAssembly::HistoryView()
             if (m_historyWindow->isVisible())
                 m_historyWindow->Refresh();
         });
+        QObject::connect(m_historyWindow.get(), &HistoryWindow::Cleared, m_history.get(), [this](bool emptied) {
+            if (emptied)
+                m_history->HistoryCleared();
+        });
         showHistoryState();
     }
     return *m_historyWindow;

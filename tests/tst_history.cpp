@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "HistoryRecorder.h"
 #include "HistoryStore.h"
+#include "HistoryWindow.h"
 #include "LapRecorder.h"
 #include "SequenceRunner.h"
 #include "TestEnv.h"
@@ -13,9 +14,14 @@
 #include "Unit1.h"
 #include "UserSteps.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -239,6 +245,52 @@ private Q_SLOTS:
         HistoryStore store(HistoryStore::DefaultPath());
         QCOMPARE(store.Records({})[0].run, before.run);
         QCOMPARE(store.Records({})[0].startMs, before.startMs);
+    }
+
+    // A kill right after a phase's end, or after the history was cleared in the next phase:
+    // the next start finishes the open phase and writes each ended phase once; none the
+    // history had when it was cleared comes back.
+    void killInTheNextPhase_data()
+    {
+        QTest::addColumn<bool>("clear");
+        QTest::addColumn<Records>("records");
+        const HistoryRecord a = expect("phase", "A", "S", 200, 200, 0, "zero", 0);
+        const HistoryRecord b = expect("phase", "B", "S", 300, 300, 0, "zero", 0);
+        QTest::newRow("kept") << false << Records{a, b};
+        QTest::newRow("cleared") << true << Records{b};
+    }
+    void killInTheNextPhase()
+    {
+        QFETCH(bool, clear);
+        QFETCH(Records, records);
+        makeTimer(QByteArray());
+        play({startSequence(QStringLiteral("S: A 2s, B 3s")), handOver(250)});
+        QCOMPARE(recorded(), Records{expect("phase", "A", "S", 200, 200, 0, "zero", 0)});
+        QCoreApplication::processEvents(); // the writer's word that the phase is in the file
+        if (clear) {
+            HistoryWindow &window = m_timer->HistoryView();
+            QSignalSpy cleared(&window, &HistoryWindow::Cleared);
+            QTimer::singleShot(50, qApp, [] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                    for (QAbstractButton *button : box->buttons())
+                        if (box->buttonRole(button) == QMessageBox::DestructiveRole)
+                            button->click();
+            });
+            window.ClearButton()->click();
+            QTRY_COMPARE(cleared.size(), 1);
+            QCOMPARE(recorded(), Records{});
+        }
+        m_timer.reset(); // as a kill leaves it
+        m_timer = std::make_unique<TimerAssembly>(
+            TimerAssembly::Options{QString(), TimerAssembly::SettingsLoad::WithDialog, nullptr});
+        m_form1 = &m_timer->Form();
+        m_timer->Start();
+        QVERIFY(m_form1->IsRunning());
+        m_form1->MMTimer->FInterval = 100000;
+        play({handOver(250)});
+        const Records got = recorded();
+        QVERIFY2(got == records, qPrintable(summaries(got)));
+        QCOMPARE(shown, QStringList());
     }
 
     // A run that ended but is not yet in the file when the program ends (here a directory
