@@ -13,7 +13,8 @@
 #
 # Usage: bench/tray.sh [PHASE_SECONDS]     (default 20)
 # Environment: BUILD_DIR (default build/release), PROGRAM (default BUILD_DIR/src/tickaro),
-#              STARTS (default 10 of each)
+#              STARTS (default 10 of each), ONLY=sequence (the sequence's phase alone, after
+#              the start-ups: with PHASE_SECONDS of 60, two of its phase ends in a few minutes)
 set -euo pipefail
 
 cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.."
@@ -40,6 +41,8 @@ xfconfd=$(compgen -G '/usr/lib/*/xfce4/xfconf/xfconfd' | head -n 1) || true
 [[ -x $xfconfd ]] || die "xfconfd is missing (Debian: xfconf, which xfce4-panel depends on)"
 
 starts=${STARTS:-10}
+only=${ONLY:-}
+[[ -z $only || $only == sequence ]] || die "ONLY may be 'sequence' only, not '$only'"
 [[ $starts =~ ^[1-9][0-9]*$ ]] || die "STARTS must be a positive whole number, not '$starts'"
 build=${BUILD_DIR:-build/release}
 [[ -f $build/CMakeCache.txt ]] || cmake --preset release >/dev/null
@@ -147,6 +150,14 @@ start_program() {
 run_case() {
     local name=$1 option=$2
     start_program "$name" "$option"
+    if [[ $only == sequence ]]; then
+        "$program" sequence "Short: On 30s, Off 20s x9" >/dev/null
+        sleep 1
+        measure "$name" "sequence of 30-s and 20-s phases"
+        stop_pids "$app_pid"
+        app_pid=
+        return
+    fi
     measure "$name" "stopped"
     xdotool key --clearmodifiers ctrl+shift+F1 space
     sleep 1
