@@ -165,7 +165,7 @@ void HistoryRecorder::begin(std::optional<SequencePlace> place)
     m_open = std::move(run);
 }
 
-void HistoryRecorder::finish(const char *how, bool phaseDone, bool keep)
+HistoryRecord HistoryRecorder::finish(const char *how, bool phaseDone, bool keep)
 {
     OpenRun &run = *m_open;
     HistoryRecord &r = run.record;
@@ -187,13 +187,16 @@ void HistoryRecorder::finish(const char *how, bool phaseDone, bool keep)
     r.ended = how;
     // Kept beside the count until the writer has it in the file: a kill before that (a
     // disk that is slow, a file another timer holds) leaves it for the next start to write.
-    m_unwritten.push_back(r);
+    HistoryRecord ended = r;
+    m_unwritten.push_back(ended);
     if (m_unwritten.size() > kMaxUnwritten)
         m_unwritten.erase(m_unwritten.begin());
-    writer().Put(r);
     m_open.reset();
-    if (keep)
+    if (keep) {
         keepOpen();
+        writer().Put(ended);
+    }
+    return ended;
 }
 
 void HistoryRecorder::onWritten(const std::string &run)
@@ -256,12 +259,14 @@ void HistoryRecorder::onPhaseEnded()
     const bool follows = next && running && m_form.IsRunning();
     // The end and the next phase's start go to the run file in one save: a kill before it
     // leaves the phase open as the count's file left it, one after it has both.
-    finish(skipped ? "skipped" : "zero", true, !follows);
+    const HistoryRecord ended = finish(skipped ? "skipped" : "zero", true, !follows);
     if (follows) {
         begin(*next);
         m_open->counting = true;
         m_open->sleepMark = sleptNs();
         keepOpen();
+        // Both at once: the writer takes them in one wake-up.
+        writer().Put(ended);
         writer().Put(m_open->record);
     }
 }

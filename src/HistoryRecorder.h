@@ -65,8 +65,9 @@ private:
     // Opens a record of what counts now (a phase: the one at `place`, else the sequence's
     // own place); the caller writes the run file, then hands the record to the writer.
     void begin(std::optional<SequencePlace> place);
-    // Closes the open record; `keep` false when the caller writes the run file itself.
-    void finish(const char *how, bool phaseDone = false, bool keep = true);
+    // Closes the open record and returns it; with `keep` writes the run file, then hands the
+    // record to the writer, else leaves both to the caller.
+    HistoryRecord finish(const char *how, bool phaseDone = false, bool keep = true);
     // Writes the run file: the open run and the finished records not yet in the history
     // file; removes it when there is neither.
     void keepOpen();
